@@ -1,0 +1,166 @@
+#include "app/application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <spdlog/spdlog.h>
+
+#include "app/bootstrap.h"
+#include "app/driver.h"
+#include "engine/log.h"
+#include "engine/prefs_store.h"
+#include "engine/world.h"
+#include "shell/shell_types.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kUsage =
+    "usage: summit [--headless] [--assets DIR] [--data DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+    "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png]";
+
+// A folder that is removed when the run ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("summit-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+int RunHeadless(engine::World& world, const Options& options) {
+  Driver driver(world, std::cout);
+  int status = 0;
+  if (options.script == "-") {
+    status = driver.Run(std::cin);
+  } else if (!options.script.empty()) {
+    std::ifstream file(options.script);
+    if (!file) {
+      std::cerr << "cannot read script " << options.script << std::endl;
+      return 2;
+    }
+    status = driver.Run(file);
+  }
+  if (status == 0 && !options.screenshot.empty()) {
+    std::cerr << "screenshots need the software renderer, which this build does not have yet" << std::endl;
+    status = 2;
+  }
+  return status;
+}
+}  // namespace
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) -> bool {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return "--assets needs a folder";
+    } else if (a == "--data") {
+      if (!value(o.data)) return "--data needs a folder";
+    } else if (a == "--seed") {
+      if (!value(v)) return "--seed needs a number";
+      try {
+        size_t used = 0;
+        o.seed = std::stoull(v, &used);
+        if (used != v.size()) return "--seed needs a number";
+      } catch (const std::exception&) {
+        return "--seed needs a number";
+      }
+      o.seedGiven = true;
+    } else if (a == "--now") {
+      if (!value(o.now) || !engine::ParseDateTime(o.now)) return "--now needs \"YYYY-MM-DD HH:MM:SS\"";
+    } else if (a == "--screen") {
+      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.screenWidth, &o.screenHeight) != 2 || o.screenWidth <= 0 ||
+          o.screenHeight <= 0) {
+        return "--screen needs WxH";
+      }
+    } else if (a == "--script") {
+      if (!value(o.script)) return "--script needs a file or -";
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return "--screenshot needs a file";
+    } else if (a == "--help" || a == "-h") {
+      return std::string(kUsage);
+    } else {
+      return "unknown option " + a;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string DefaultAssetsFolder() {
+  std::error_code ec;
+  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+  if (!ec && fs::is_directory(beside)) return beside.string();
+  return (fs::path(SUMMIT_SOURCE_DIR) / "assets").string();
+}
+
+std::string UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "summit").string();
+  if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/summit").string();
+  return (fs::temp_directory_path() / "summit").string();
+}
+
+int Main(int argc, char** argv) {
+  Options options;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto error = ParseOptions(args, options)) {
+    std::cerr << *error << "\n" << kUsage << std::endl;
+    return 2;
+  }
+  engine::InstallLogging(true);
+  if (!options.headless) {
+    std::cerr << "the window arrives with the renderer; run with --headless for now" << std::endl;
+    return 1;
+  }
+
+  std::optional<TemporaryFolder> temporary;
+  fs::path dataFolder = options.data;
+  if (dataFolder.empty()) {
+    temporary.emplace();
+    dataFolder = temporary->Path();
+  }
+  engine::PrefsStore prefs;
+  prefs.Open(dataFolder / "prefs.db");
+
+  engine::WorldOptions worldOptions;
+  worldOptions.assetsRoot = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
+  worldOptions.seed = options.seedGiven ? options.seed : std::random_device{}();
+  if (options.screenWidth > 0) {
+    worldOptions.screenWidth = options.screenWidth;
+    worldOptions.screenHeight = options.screenHeight;
+  }
+  int status = 0;
+  {
+    engine::World world(worldOptions);
+    world.SetPrefs(&prefs);
+    const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
+    world.Clock().SetSimulated(start);
+    Bootstrap(world);
+    world.LoadSceneNow(summit::SceneName::LOADING);
+    status = RunHeadless(world, options);
+  }
+  prefs.Close();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/bootstrap.h"
+
+#include "engine/world.h"
+#include "flow/game_scene.h"
+#include "flow/map_scenes.h"
+#include "shell/game_manager.h"
+#include "shell/loader_utility.h"
+#include "shell/loading.h"
+#include "shell/loading_scene.h"
+#include "shell/message_box.h"
+#include "shell/notification.h"
+#include "shell/sound_manager.h"
+#include "shell/utils.h"
+
+namespace app {
+
+namespace {
+template <class T>
+void AddManager(engine::World& world) {
+  world.PersistentRoot().AddChild(std::make_unique<T>());
+}
+
+template <class T>
+void AddScene(engine::World& world, const char* name) {
+  world.RegisterScene(name, [](engine::World&) { return std::make_unique<T>(); });
+}
+
+template <class T>
+void AddTemplate(engine::World& world, const char* path) {
+  world.GetResources().RegisterTemplate(path, [] { return std::make_unique<T>(); });
+}
+
+void StartNewPlayer() {
+  // Until the save record takes over, the start-up goes where a new player goes: the card table.
+  summit::GameManager::Instance()->OnLoadScene(summit::SceneName::DADIDIRUD);
+}
+}  // namespace
+
+void Bootstrap(engine::World& world) {
+  using namespace summit;
+  AddManager<GameManager>(world);
+  AddManager<LoaderUtility>(world);
+  AddManager<SoundManager>(world);
+  AddManager<LogManager>(world);
+  AddManager<LocalizationTables>(world);
+
+  AddTemplate<MessageBox>(world, "GUI/MessageBox");
+  AddTemplate<Notification>(world, "GUI/Notification");
+  AddTemplate<Loading>(world, "GUI/Loading");
+
+  AddScene<LoadingScene>(world, SceneName::LOADING);
+  AddScene<IslandScene>(world, SceneName::ISLAND);
+  AddScene<HomeScene>(world, SceneName::HOME);
+  AddScene<ChapterScene>(world, SceneName::CHAPTER);
+  AddScene<GameScene>(world, SceneName::DADIDIRUD);
+
+  auto* gm = GameManager::Instance();
+  gm->startup.handover = StartNewPlayer;
+  world.SetButtonClickHook([](engine::Node&) { SoundManager::Instance()->PlaySound(Sounds::kClick); });
+}
+
+}  // namespace app

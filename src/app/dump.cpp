@@ -1,0 +1,51 @@
+#include "app/dump.h"
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "shell/game_manager.h"
+#include "shell/message_box.h"
+
+namespace app {
+
+using nlohmann::ordered_json;
+
+namespace {
+void DumpShell(engine::World& world, ordered_json& out) {
+  auto* gm = summit::GameManager::TryInstance();
+  ordered_json dialogs = ordered_json::array();
+  ordered_json message = nullptr;
+  if (gm) {
+    for (auto* dialog : gm->Dialogs()) dialogs.push_back(dialog->resourcePath);
+    if (auto* box = gm->ShownMessageBox()) {
+      message = {{"title", box->title}, {"content", box->content}, {"type", static_cast<int>(box->type)}};
+    }
+  }
+  out["dialogs"] = dialogs;
+  out["message"] = message;
+  (void)world;
+}
+}  // namespace
+
+ordered_json BuildDump(engine::World& world) {
+  ordered_json out;
+  out["scene"] = world.SceneName();
+  out["schedule"] = {-1, -1, -1};
+  out["playing"] = false;
+  out["over"] = false;
+  out["busy"] = 0.0;
+  out["coins"] = 13000;
+  out["diamonds"] = 3;
+  out["desk"] = ordered_json::array();
+  out["draw"] = ordered_json::array();
+  out["collected"] = ordered_json::array();
+  out["streak"] = {{"link", 0}, {"level", 0}, {"grade", 0}, {"real", 0}, {"coins", 0}, {"completion", 0}};
+  out["undo"] = 0;
+  out["prices"] = {{"undo", 0}, {"step", 0}};
+  DumpShell(world, out);
+  ordered_json log = ordered_json::array();
+  for (auto& line : engine::TakeLoggedLines()) log.push_back(line);
+  out["log"] = log;
+  return out;
+}
+
+}  // namespace app

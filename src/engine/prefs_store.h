@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// String key → string value, kept in the SQLite file's one table prefs(key, value). A Set is
+// durable when it returns true (WAL with synchronous=FULL). A store that cannot be opened or
+// written logs the failure and goes on in memory, so the game never stops for it.
+class PrefsStore {
+ public:
+  PrefsStore() = default;  // in memory only
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  bool Open(const std::filesystem::path& file);
+  void Close();  // checkpoints, so that the database file alone is complete
+  bool IsPersistent() const { return db_ != nullptr; }
+  const std::filesystem::path& File() const { return file_; }
+
+  std::optional<std::string> Get(const std::string& key) const;
+  bool Set(const std::string& key, const std::string& value);
+  bool Delete(const std::string& key);
+  bool DeleteAll();
+  std::vector<std::string> Keys() const;
+
+ private:
+  bool Exec(const char* sql);
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* set_ = nullptr;
+  std::filesystem::path file_;
+  std::map<std::string, std::string> memory_;  // mirrors the table; the only copy when not persistent
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+
+class World;
+
+struct DrawItem {
+  const Node* node;
+  SortingLayer layer;
+  int order;
+  uint32_t sequence;  // tree order: later draws in front within the same layer and order
+  float alpha;
+};
+
+// Everything visible, back to front: sorting layer, then order, then tree order. Nodes under a
+// Canvas take the canvas's layer and order.
+std::vector<DrawItem> BuildDrawList(World& world);
+
+// Draws the world. The headless renderer draws nothing; the window and screenshot backends live
+// with the application.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Present(World& world) = 0;
+  virtual bool Screenshot(World& /*world*/, const std::string& /*pngPath*/) { return false; }
+};
+
+class HeadlessRenderer final : public Renderer {
+ public:
+  void Present(World& world) override;
+  uint64_t Frames() const { return frames_; }
+  size_t LastItemCount() const { return lastItems_; }
+
+ private:
+  uint64_t frames_ = 0;
+  size_t lastItems_ = 0;
+};
+
+}  // namespace engine

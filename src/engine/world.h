@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/node.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scheduler.h"
+#include "engine/tween.h"
+#include "engine/wall_clock.h"
+
+namespace engine {
+
+class PrefsStore;
+
+struct WorldOptions {
+  std::string assetsRoot;
+  uint64_t seed = 1;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+};
+
+using SceneBuilder = std::function<std::unique_ptr<Node>(World&)>;
+using TapHandler = std::function<void(const std::vector<Node*>& hits)>;
+
+// One running game: the persistent root and the current scene's root, the frame clock, tweens,
+// delayed calls and frame routines, the per-type singleton registry, and the services every part
+// of the game reaches through it (random streams, wall clock, resources, preferences, audio).
+// Only one World exists at a time; World::Current() is it.
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  static World* Current();
+
+  // One frame: per-frame updates, tweens, delayed calls and routines, end-of-frame callbacks,
+  // then deletion of the nodes destroyed during the frame.
+  void Step(float dt);
+  float DeltaTime() const { return dt_; }
+  double Time() const { return time_; }
+  uint64_t Frame() const { return frame_; }
+
+  Node& PersistentRoot() { return *persistentRoot_; }
+  Node* SceneRoot() { return sceneRoot_.get(); }
+  const std::string& SceneName() const { return sceneName_; }
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+  // Replaces the current scene at the start of the next frame's routine phase.
+  bool LoadScene(const std::string& name);
+  bool IsSceneLoading() const { return !pendingScene_.empty(); }
+  // Builds the scene at once (tests and start-up).
+  bool LoadSceneNow(const std::string& name);
+
+  TweenRunner& Tweens() { return tweens_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+  void StartRoutine(Node* owner, Routine routine, bool endless = false) {
+    scheduler_.StartRoutine(owner, std::move(routine), endless);
+  }
+  void AtEndOfFrame(Node* owner, std::function<void()> fn) { scheduler_.AtEndOfFrame(owner, std::move(fn)); }
+  // Something besides tweens and routines that keeps the game from settling (a loading bar, busy
+  // times); registered by its owner and dropped with it.
+  void AddActivity(Node* owner, std::function<bool()> busy);
+  bool HasPendingWork() const;
+
+  Random& PlayRandom() { return play_; }
+  Random& LookRandom() { return look_; }
+  uint64_t Seed() const { return seed_; }
+  // The play stream restarts at every level start from the run's seed and the count of starts.
+  void ReseedPlay(uint64_t levelStarts);
+
+  WallClock& Clock() { return clock_; }
+  Resources& GetResources() { return resources_; }
+  PrefsStore* Prefs() { return prefs_; }
+  void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
+  Audio& GetAudio() { return *audio_; }
+  void SetAudio(std::unique_ptr<Audio> audio);
+
+  // Screen and camera: an orthographic camera of half-height 5.4 at the origin.
+  static constexpr float kCameraHalfHeight = 5.4f;
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+  float CameraHalfWidth() const;
+  Vec2 ScreenToWorld(Vec2 pixel) const;  // pixel origin at the top left
+  Vec2 WorldToScreen(Vec3 world) const;
+
+  // Input: every hit under a world point, front to back, then the tap handlers.
+  std::vector<Node*> RayCast(Vec2 point) const;
+  std::vector<Node*> OverlapBox(const OrientedBox& box) const;
+  void Tap(Vec2 worldPoint);
+  void AddTapHandler(Node* owner, TapHandler handler);
+  void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
+  const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
+
+  // Per-type singletons.
+  Node* FindSingleton(std::type_index type) const;
+  bool RegisterSingleton(std::type_index type, Node* node);  // false when another one is registered
+  bool MarkInitialized(std::type_index type);                // false when it already was
+
+  // Called by nodes.
+  void OnAttached(Node& subtreeRoot);
+  void OnNodeDeleted(Node* node);
+  void ScheduleDestroy(Node* node);
+  void RegisterUpdate(Node* node);
+  void UnregisterUpdate(Node* node);
+
+ private:
+  void RunStarts();
+  void RunUpdates(float dt);
+  void DestroyPending();
+  void SwitchScene();
+  void DestroyTree(std::unique_ptr<Node>& root);
+  void CollectColliders(Node& node, std::vector<Node*>& out) const;
+
+  WorldOptions options_;
+  uint64_t seed_;
+  float dt_ = 0;
+  double time_ = 0;
+  uint64_t frame_ = 0;
+  TweenRunner tweens_;
+  Scheduler scheduler_;
+  Random play_, look_;
+  WallClock clock_;
+  Resources resources_;
+  PrefsStore* prefs_ = nullptr;
+  std::unique_ptr<Audio> audio_;
+  int screenWidth_, screenHeight_;
+
+  std::unique_ptr<Node> persistentRoot_;
+  std::unique_ptr<Node> sceneRoot_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  std::map<std::string, SceneBuilder> scenes_;
+
+  std::vector<Node*> updaters_;
+  std::vector<Node*> pendingStart_;
+  std::vector<Node*> pendingDestroy_;
+  struct Activity {
+    Node* owner;
+    std::function<bool()> busy;
+  };
+  std::vector<Activity> activities_;
+  struct Handler {
+    Node* owner;
+    TapHandler fn;
+  };
+  std::vector<Handler> tapHandlers_;
+  std::function<void(Node&)> clickHook_;
+  std::unordered_map<std::type_index, Node*> singletons_;
+  std::unordered_map<std::type_index, bool> initialized_;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "shell/base_scene.h"
+
+#include "shell/game_manager.h"
+
+namespace summit {
+
+BaseScene::BaseScene(std::string name) : engine::Node(std::move(name)) {
+  canvas = AddNew<engine::Canvas>("Canvas", engine::SortingLayer::UI, 0);
+  popup = AddNew<engine::Canvas>("popup", engine::SortingLayer::UI, 100);
+}
+
+void BaseScene::Awake() {
+  if (auto* gm = GameManager::Instance()) gm->setBaseScene(this);
+}
+
+void BaseScene::Start() { GetWorld()->StartRoutine(this, ParseNextFrame()); }
+
+engine::Routine BaseScene::ParseNextFrame() {
+  co_await engine::NextFrame();
+  OnParseData();
+}
+
+}  // namespace summit
