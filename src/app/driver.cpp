@@ -14,7 +14,6 @@
 
 namespace app {
 
-namespace {
 bool ParseNumber(const std::string& text, double& value) {
   try {
     size_t used = 0;
@@ -24,7 +23,16 @@ bool ParseNumber(const std::string& text, double& value) {
     return false;
   }
 }
-}  // namespace
+
+bool ParseInt(const std::string& text, int& value) {
+  try {
+    size_t used = 0;
+    value = std::stoi(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
@@ -48,7 +56,10 @@ double ParseDuration(std::string text) {
   }
 }
 
-Driver::Driver(engine::World& world, std::ostream& out) : world_(world), out_(out) { AddCommands(); }
+Driver::Driver(engine::World& world, std::ostream& out) : world_(world), out_(out) {
+  AddCommands();
+  AddSubsystemCommands(*this);
+}
 
 void Driver::Frames(long count) {
   for (long i = 0; i < count; ++i) world_.Step(kFrame);

@@ -24,20 +24,30 @@ class Driver {
   // One command; returns an error text, empty on success.
   std::string Execute(const std::string& line);
 
+  using Args = std::vector<std::string>;
+  // A handler returns an error text, empty on success.
+  using Handler = std::function<std::string(const Args&)>;
+  void AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+  engine::World& World() { return world_; }
+  std::ostream& Out() { return out_; }
+
   void Frames(long count);
   // Advances frames until nothing that changes the game is pending, or `maxSeconds` passed.
   void Settle(double maxSeconds);
 
  private:
-  using Args = std::vector<std::string>;
-  using Handler = std::function<std::string(const Args&)>;
   void AddCommands();
   engine::World& world_;
   std::ostream& out_;
   std::map<std::string, Handler> commands_;
 };
 
+// Commands that later subsystems add, each from its own file (commands.cpp lists them).
+void AddSubsystemCommands(Driver& driver);
+
 std::vector<std::string> SplitWords(const std::string& line);
+bool ParseNumber(const std::string& text, double& value);
+bool ParseInt(const std::string& text, int& value);
 // "90s", "30m", "25h", "2d" (with an optional leading "+") in seconds; negative when malformed.
 double ParseDuration(std::string text);
 

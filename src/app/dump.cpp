@@ -26,6 +26,9 @@ void DumpShell(engine::World& world, ordered_json& out) {
 }
 }  // namespace
 
+// Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
+void DumpSubsystems(engine::World& /*world*/, ordered_json& /*out*/) {}
+
 ordered_json BuildDump(engine::World& world) {
   ordered_json out;
   out["scene"] = world.SceneName();
@@ -42,6 +45,7 @@ ordered_json BuildDump(engine::World& world) {
   out["undo"] = 0;
   out["prices"] = {{"undo", 0}, {"step", 0}};
   DumpShell(world, out);
+  DumpSubsystems(world, out);
   ordered_json log = ordered_json::array();
   for (auto& line : engine::TakeLoggedLines()) log.push_back(line);
   out["log"] = log;

@@ -1,0 +1,9 @@
+#include "app/driver.h"
+
+namespace app {
+
+// Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
+// own commands_<subsystem>.cpp.
+void AddSubsystemCommands(Driver& /*driver*/) {}
+
+}  // namespace app
