@@ -1,5 +1,6 @@
 #include "app/bootstrap.h"
 
+#include "data/dadidirud_data.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/map_scenes.h"
@@ -43,6 +44,7 @@ void Bootstrap(engine::World& world) {
   AddManager<SoundManager>(world);
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
+  AddManager<DadidirudData>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");

@@ -1,5 +1,6 @@
 #include "app/dump.h"
 
+#include "data/dadidirud_data.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
@@ -36,8 +37,9 @@ ordered_json BuildDump(engine::World& world) {
   out["playing"] = false;
   out["over"] = false;
   out["busy"] = 0.0;
-  out["coins"] = 13000;
-  out["diamonds"] = 3;
+  auto* data = summit::DadidirudData::TryInstance();
+  out["coins"] = data ? data->GetUser().coin : summit::GameDefine::COIN_DEFAULT;
+  out["diamonds"] = data ? data->GetUser().diamond : summit::GameDefine::DIAMOND_DEFAULT;
   out["desk"] = ordered_json::array();
   out["draw"] = ordered_json::array();
   out["collected"] = ordered_json::array();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace summit {
+
+// The key of a level: world, chapter (0 in every key built at run time) and the global level number.
+struct ScheduleData {
+  int world = 0;
+  int chapter = 0;
+  int level = 0;
+
+  ScheduleData() = default;
+  ScheduleData(int w, int c, int l) : world(w), chapter(c), level(l) {}
+  explicit ScheduleData(int value) : world(value), chapter(value), level(value) {}
+  static ScheduleData Empty() { return ScheduleData(-1); }
+  bool IsEmpty() const { return world == -1 && chapter == -1 && level == -1; }
+  // Strictly greater in the order world, chapter, level.
+  bool Than(const ScheduleData& other) const;
+  std::string ToJson() const;  // "world-chapter-level"
+  friend bool operator==(const ScheduleData&, const ScheduleData&) = default;
+};
+
+}  // namespace summit
