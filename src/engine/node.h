@@ -19,8 +19,8 @@ enum class SortingLayer : int { Default = 0, Card = 1, Scene = 2, UI = 3, Loadin
 
 // A textured (or plain coloured) quad. Sizes are in the node's local units.
 struct Sprite {
-  std::string image;        // art name; empty draws a plain quad of `color`
-  std::string back;         // drawn instead when the quad faces away from the camera; empty: nothing
+  std::string image;        // art name; empty (or unknown) draws a plain quad of `color`
+  bool doubleSided = true;  // false: nothing is drawn while the quad faces away (card faces)
   Vec2 size{1, 1};
   Vec2 pivot{0.5f, 0.5f};
   Color color = Color::White();
