@@ -58,6 +58,15 @@ class GameDesk : public MonoSingleton<GameDesk> {
   bool IsOnDesk(const BaseCard* card) const;
   bool IsUpper(const BaseCard* card) const;
   BaseCard* FindByEntry(int entry) const;
+  // The first obstacle of kind T of every uncovered card that has one.
+  template <class T>
+  std::vector<T*> GetExtras() const {
+    std::vector<T*> out;
+    for (const BaseCard* card : Uppers) {
+      if (T* extra = card->GetExtra<T>()) out.push_back(extra);
+    }
+    return out;
+  }
 
   // A tap with hits; true when the desk consumed it.
   bool OnFindObjects(const std::vector<engine::Node*>& hits);

@@ -117,4 +117,13 @@ TEST(HudButtons, TheUndoButtonShowsWhileStepsRemain) {
   EXPECT_FALSE(scene.UndoButton->IsPressable());
 }
 
+TEST(HudButtons, TheFirstLessonNeverShowsTheUndoButton) {
+  Table table({.level = "board/row.json", .key = {1, 0, 0}});
+  ASSERT_TRUE(table.Play());
+  table.TapDraw();
+  table.Settle();
+  EXPECT_EQ(table.Steps().StepCount(), 1u);
+  EXPECT_FALSE(table.Scene().UndoButton->IsPressable());
+}
+
 }  // namespace

@@ -67,6 +67,8 @@ class RunTest : public ::testing::Test {
 TEST_F(RunTest, FiveInARowPaysTheirLinksAndTheFirstGradeBonus) {
   const long long before = table_.Coins();
   for (int entry = 0; entry < 4; ++entry) Collect(entry);
+  table_.Settle();
+  EXPECT_FLOAT_EQ(table_.Streaks().FillAmount(), 0.60f);
   EXPECT_EQ(table_.Streaks().StreaksGrade, 0);
   EXPECT_FALSE(table_.Streaks().GetFirstStar());
   Collect(4);

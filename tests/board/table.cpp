@@ -86,7 +86,7 @@ void Table::Load() {
 }
 
 bool Table::Play(const std::map<int, int>& codes, const std::vector<int>& hand) {
-  Load();
+  if (!summit::GameDesk::TryInstance()) Load();
   for (auto [entry, code] : codes) {
     summit::BaseCard* card = Card(entry);
     if (!card) return false;

@@ -66,7 +66,7 @@ class Table {
 
   // Builds the scene and steps its first frame: the desk is laid out and dealing starts.
   void Load();
-  // Load, then frames until play begins. Before that, `codes` gives desk cards (by entry) their
+  // Load (unless done), then frames until play begins. Before that, `codes` gives desk cards (by entry) their
   // faces and `hand` the codes of the draw pile's top cards in drawing order: the first is turned
   // over as play begins.
   bool Play(const std::map<int, int>& codes = {}, const std::vector<int>& hand = {});
