@@ -31,7 +31,7 @@ void NumberCard::DestoryCollect(bool step) {
   HandCardSystem::Instance()->FromDeskToRightHandCard(this);
   std::vector<BaseCard*> opened;
   const bool cleared = desk->CalcTopCard(&opened);
-  if (!cleared && step) {
+  if (!cleared && step && !desk->IsGameOver) {  // once the level is won nothing is taken back
     // Only the cards this one was covering turn back when the match is undone.
     std::erase_if(opened, [&](BaseCard* card) { return !engine::Overlaps(box, card->GetBox()); });
     OperatingHelper::Instance()->AppendStep(std::make_unique<MatchStep>(std::move(opened)));

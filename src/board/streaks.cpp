@@ -172,11 +172,12 @@ void PlayStreaksSystem::UpdateFillAmount(float amount) {
 }
 
 void PlayStreaksSystem::DoHideAnimtor(std::function<void()> action) {
-  if (!imgStreak) {
+  engine::Node* bar = streakBar ? streakBar : imgStreak;
+  if (!bar) {
     if (action) action();
     return;
   }
-  engine::tween::LocalMoveY(*imgStreak, 120, BoardTiming::kBarHide).OnComplete([action = std::move(action)] {
+  engine::tween::LocalMoveY(*bar, 120, BoardTiming::kBarHide).OnComplete([action = std::move(action)] {
     if (action) action();
   });
 }

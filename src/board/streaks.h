@@ -20,7 +20,8 @@ class PlayStreaksSystem : public MonoSingleton<PlayStreaksSystem> {
 
   PlayStreaksSystem() : MonoSingleton("PlayStreaksSystem") {}
 
-  engine::Node* imgStreak = nullptr;  // the bar; its sprite's fill shows progress inside a grade
+  engine::Node* imgStreak = nullptr;  // its sprite's fill shows progress inside a grade
+  engine::Node* streakBar = nullptr;  // the whole bar, which leaves the screen at a win
   int64_t StreaksCoins = 0;
   int64_t CompletionCoins = 0;
   int StreaksLevel = 0;

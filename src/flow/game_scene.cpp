@@ -72,6 +72,7 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   AddNew<FindObjectsWithClick>();
   BuildHud();
   streaks->imgStreak = imgStreak;
+  streaks->streakBar = imgStreak->Parent();
   AddNew<GameDesk>();
 }
 

@@ -5,6 +5,7 @@
 #include "board/number_card.h"
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "flow/join_game_helper.h"
 #include "shell/shell_types.h"
 #include "table.h"
 
@@ -227,6 +228,26 @@ TEST(Win, TheLevelIsWonTheMomentTheDeskIsEmpty) {
   engine::ClearLoggedLines();
   table.Settle();
   EXPECT_TRUE(Logged("DIALOG NOT FOUND: Games/Dialogs/LevelComplete"));
+}
+
+TEST(Win, TheFirstLessonPaysItsCoinsAndGoesOnToLevelOne) {
+  Table table({.level = "board/pair.json", .key = {1, 0, 0}});
+  ASSERT_TRUE(table.Play({{0, Code(5)}, {1, Code(6)}}, {Code(4)}));
+  table.TapCard(0);
+  table.TapCard(1);
+  ASSERT_TRUE(table.Desk().IsGameOver);
+  EXPECT_EQ(table.Steps().StepCount(), 1u) << "the winning card records no step";
+  const long long coins = table.Coins();
+  engine::ClearLoggedLines();
+  table.Settle();
+  const auto lines = engine::TakeLoggedLines();
+  auto logged = [&](const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(table.Coins(), coins + 60 + 5000) << "the draw pile's cards, then the lesson's reward";
+  EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 1));
+  EXPECT_TRUE(logged("KHONG LOAD DC LEVEL INFO DATA")) << "this table has no level 1 to go on to";
+  EXPECT_FALSE(logged("Games/Dialogs/LevelComplete")) << "no result dialog after the first lesson";
 }
 
 TEST(GiveUp, EndingTheGameLosesTheLevel) {
