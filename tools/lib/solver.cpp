@@ -1,7 +1,7 @@
 #include "lib/solver.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 namespace content {
 
@@ -11,8 +11,7 @@ bool Neighbours(int a, int b) { return a - b == 1 || b - a == 1 || (a == 12 && b
 
 namespace {
 
-using Mask = unsigned __int128;
-
+template <class Mask>
 struct Search {
   const Deal& deal;
   std::vector<Mask> blockers;  // per desk card, the cards that must be gone first
@@ -31,37 +30,93 @@ struct Search {
   }
 };
 
+template <class Mask>
 struct State {
   Mask removed;
   int top;  // rank of the collected pile's top
 };
 
-uint64_t Key(Mask removed, int drawIndex, int top) {
-  // Mix the 128-bit mask down; the draw index and top rank go in the low bits.
-  const uint64_t lo = static_cast<uint64_t>(removed), hi = static_cast<uint64_t>(removed >> 64);
-  uint64_t h = lo * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
-  return (h << 11) ^ (static_cast<uint64_t>(drawIndex) << 4) ^ static_cast<uint64_t>(top);
-}
+// The states of one level of draws: an open-addressing set that stores each state whole, so two
+// states never merge by accident.
+template <class Mask>
+class StateSet {
+  using State = content::State<Mask>;
+
+ public:
+  void Clear() {
+    if (++generation_ == 0) {  // the stamps wrapped: start them again
+      std::fill(used_.begin(), used_.end(), 0u);
+      generation_ = 1;
+    }
+    size_ = 0;
+  }
+  size_t Size() const { return size_; }
+  bool Insert(const State& s) {
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    return Place(s);
+  }
+
+ private:
+  static uint64_t Hash(const State& s) {
+    const uint64_t lo = static_cast<uint64_t>(s.removed);
+    uint64_t hi = 0;
+    if constexpr (sizeof(Mask) > 8) hi = static_cast<uint64_t>(s.removed >> 64);
+    uint64_t h = (lo ^ static_cast<uint64_t>(s.top) << 59) * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return h ^ (h >> 31);
+  }
+  bool Place(const State& s) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
+      if (used_[i] != generation_) {
+        used_[i] = generation_;
+        slots_[i] = s;
+        ++size_;
+        return true;
+      }
+      if (slots_[i].removed == s.removed && slots_[i].top == s.top) return false;
+    }
+  }
+  void Grow() {
+    std::vector<State> old;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (used_[i] == generation_) old.push_back(slots_[i]);
+    }
+    const size_t capacity = std::max<size_t>(1024, slots_.size() * 2);
+    slots_.assign(capacity, State{});
+    used_.assign(capacity, 0u);
+    size_ = 0;
+    for (const State& s : old) Place(s);
+  }
+  std::vector<State> slots_;
+  std::vector<uint32_t> used_;  // the generation that filled the slot
+  uint32_t generation_ = 1;
+  size_t size_ = 0;
+};
 
 }  // namespace
 
-SolveResult Solve(const Deal& deal, uint64_t stateLimit) {
+namespace {
+template <class Mask>
+SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
+  using State = content::State<Mask>;
   SolveResult result;
-  if (deal.desk.size() > 120 || deal.draw.empty()) {
-    result.decided = deal.desk.empty();
-    result.winnable = deal.desk.empty();
-    result.draws = deal.desk.empty() ? 0 : -1;
-    return result;
+  Search<Mask> s(deal);
+  const size_t count = deal.desk.size();
+  std::vector<int> ranks;
+  for (const auto& card : deal.desk) ranks.push_back(std::clamp(Rank(card.code), 0, 12));
+  const std::vector<Mask>& blockers = s.blockers;
+  uint32_t neighbourRanks[13] = {};
+  for (int a = 0; a < 13; ++a) {
+    for (int b = 0; b < 13; ++b) neighbourRanks[a] |= Neighbours(a, b) ? 1u << b : 0u;
   }
-  Search s(deal);
-  std::unordered_set<uint64_t> seen;
-  seen.reserve(1 << 16);
-  std::vector<State> level{{0, Rank(deal.draw[0])}};
+  StateSet<Mask> seen, nextSeen;
+  std::vector<State> level{{0, std::clamp(Rank(deal.draw[0]), 0, 12)}};
   for (int d = 0; d < static_cast<int>(deal.draw.size()); ++d) {
-    // Every state reachable from this draw's states by collecting alone.
+    // Every state reachable from this draw's states by collecting alone. A state of one level of
+    // draws never appears in another, so each level has its own set.
     std::vector<State> stack = level, reached;
-    for (const State& st : level) seen.insert(Key(st.removed, d, st.top));
+    seen.Clear();
+    for (const State& st : level) seen.Insert(st);
     while (!stack.empty()) {
       const State st = stack.back();
       stack.pop_back();
@@ -69,38 +124,54 @@ SolveResult Solve(const Deal& deal, uint64_t stateLimit) {
       if (st.removed == s.full) {
         result.winnable = true;
         result.draws = d;
-        result.states = seen.size();
+        result.states += seen.Size();
         return result;
       }
-      for (size_t i = 0; i < deal.desk.size(); ++i) {
-        const int rank = Rank(deal.desk[i].code);
-        if (!s.Free(st.removed, i) || !Neighbours(st.top, rank)) continue;
-        const State next{st.removed | Mask(1) << i, rank};
-        if (seen.insert(Key(next.removed, d, next.top)).second) stack.push_back(next);
+      const uint32_t fits = neighbourRanks[static_cast<size_t>(st.top)];
+      for (size_t i = 0; i < count; ++i) {
+        if (!(fits >> ranks[i] & 1) || (st.removed >> i & 1) || (blockers[i] & ~st.removed)) continue;
+        const State next{st.removed | Mask(1) << i, ranks[i]};
+        if (seen.Insert(next)) stack.push_back(next);
       }
-      if (seen.size() > stateLimit) {
+      if (result.states + seen.Size() > stateLimit) {
         result.decided = false;
-        result.states = seen.size();
+        result.states += seen.Size();
         return result;
       }
     }
+    result.states += seen.Size();
     if (d + 1 >= static_cast<int>(deal.draw.size())) break;
     // The next draw: the top becomes the drawn card whatever it was; equal masks merge.
     std::vector<State> next;
-    const int drawn = Rank(deal.draw[static_cast<size_t>(d) + 1]);
+    const int drawn = std::clamp(Rank(deal.draw[static_cast<size_t>(d) + 1]), 0, 12);
+    nextSeen.Clear();
     for (const State& st : reached) {
-      if (seen.insert(Key(st.removed, d + 1, drawn)).second) next.push_back({st.removed, drawn});
+      if (nextSeen.Insert({st.removed, drawn})) next.push_back({st.removed, drawn});
     }
     level.swap(next);
   }
-  result.states = seen.size();
   return result;
+}
+
+}  // namespace
+
+SolveResult Solve(const Deal& deal, uint64_t stateLimit) {
+  if (deal.desk.empty() || deal.draw.empty() || deal.desk.size() > 128) {
+    SolveResult result;
+    result.decided = deal.desk.empty() || deal.desk.size() <= 128;
+    result.winnable = deal.desk.empty();
+    result.draws = deal.desk.empty() ? 0 : -1;
+    return result;
+  }
+  return deal.desk.size() <= 64 ? SolveWith<uint64_t>(deal, stateLimit) : SolveWith<unsigned __int128>(deal, stateLimit);
 }
 
 namespace {
 
+using Mask = unsigned __int128;
+
 // Length of the longest run of collections from this position, looking `depth` cards ahead.
-int LongestRun(const Search& s, Mask removed, int top, int depth) {
+int LongestRun(const Search<Mask>& s, Mask removed, int top, int depth) {
   if (depth == 0) return 0;
   int best = 0;
   for (size_t i = 0; i < s.deal.desk.size(); ++i) {
@@ -116,7 +187,7 @@ template <class Choose>
 PlayResult Play(const Deal& deal, Choose choose) {
   PlayResult result;
   if (deal.draw.empty()) return result;
-  Search s(deal);
+  Search<Mask> s(deal);
   Mask removed = 0;
   int top = Rank(deal.draw[0]);
   size_t next = 1;
@@ -144,7 +215,7 @@ PlayResult Play(const Deal& deal, Choose choose) {
 }  // namespace
 
 PlayResult PlayHeuristic(const Deal& deal, int lookahead) {
-  return Play(deal, [lookahead](const Search& s, Mask removed, int top) {
+  return Play(deal, [lookahead](const Search<Mask>& s, Mask removed, int top) {
     int pick = -1, bestRun = -1, bestOpens = -1;
     for (size_t i = 0; i < s.deal.desk.size(); ++i) {
       const int rank = Rank(s.deal.desk[i].code);
@@ -164,7 +235,7 @@ PlayResult PlayHeuristic(const Deal& deal, int lookahead) {
 }
 
 PlayResult PlayGreedy(const Deal& deal) {
-  return Play(deal, [](const Search& s, Mask removed, int top) {
+  return Play(deal, [](const Search<Mask>& s, Mask removed, int top) {
     for (size_t i = 0; i < s.deal.desk.size(); ++i) {
       if (s.Free(removed, i) && Neighbours(top, Rank(s.deal.desk[i].code))) return static_cast<int>(i);
     }
