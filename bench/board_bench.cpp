@@ -6,7 +6,7 @@
 #include <chrono>
 #include <spdlog/spdlog.h>
 
-#include "../tools/board_bot.h"
+#include "lib/board_bot.h"
 #include "app/application.h"
 #include "app/bootstrap.h"
 

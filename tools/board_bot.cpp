@@ -9,7 +9,7 @@
 
 #include "app/application.h"
 #include "app/bootstrap.h"
-#include "board_bot.h"
+#include "lib/board_bot.h"
 
 int main(int argc, char** argv) {
   std::string assets = app::DefaultAssetsFolder();
