@@ -1,6 +1,7 @@
 #include "app/bootstrap.h"
 
 #include "data/dadidirud_data.h"
+#include "data/user_profile.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/map_scenes.h"
@@ -31,10 +32,7 @@ void AddTemplate(engine::World& world, const char* path) {
   world.GetResources().RegisterTemplate(path, [] { return std::make_unique<T>(); });
 }
 
-void StartNewPlayer() {
-  // Until the save record takes over, the start-up goes where a new player goes: the card table.
-  summit::GameManager::Instance()->OnLoadScene(summit::SceneName::DADIDIRUD);
-}
+void LoadSaveRecord() { summit::DadidirudData::Instance()->LoadLocalData(); }
 }  // namespace
 
 void Bootstrap(engine::World& world) {
@@ -45,6 +43,7 @@ void Bootstrap(engine::World& world) {
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
+  AddManager<UserProfile>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
@@ -57,7 +56,7 @@ void Bootstrap(engine::World& world) {
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
   auto* gm = GameManager::Instance();
-  gm->startup.handover = StartNewPlayer;
+  gm->startup.handover = LoadSaveRecord;
   world.SetButtonClickHook([](engine::Node&) { SoundManager::Instance()->PlaySound(Sounds::kClick); });
 }
 
