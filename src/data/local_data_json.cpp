@@ -1,6 +1,9 @@
 #include "data/local_data_json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -13,205 +16,282 @@ using Out = nlohmann::ordered_json;
 using In = nlohmann::json;
 
 // --- writing, member by member in the stored order ---
-
-Out Write(const ScheduleData& value);
-Out Write(const LevelMapData& value);
-Out Write(const WorldData& value);
-Out Write(const MapData& value);
-Out Write(const QuestConfig& value);
-Out Write(const QuestInfo& value);
-Out Write(const QuestData& value);
-Out Write(const CommodityNumber& value);
-Out Write(const BoosterCommodity& value);
-Out Write(const PackData& value);
-Out Write(const PokerData& value);
-Out Write(const AchievementInfo& value);
-Out Write(const AchievementData& value);
-Out Write(const FacebookData& value);
-Out Write(const TipGuideData& value);
-Out Write(const UserData& value);
-Out Write(const CoinBankData& value);
-Out Write(const DadidirudLocalData& value);
+//
+// Written straight into the text: building a JSON tree first costs more than the rest of a save.
+// Strings and reals that need care go through the JSON library, so the text is exactly its own.
 
 template <class T>
-Out WriteList(const std::vector<T>& list) {
-  Out array = Out::array();
-  for (const auto& item : list) array.push_back(Write(item));
-  return array;
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+class Object;
+void Put(Object& o, const ScheduleData& v);
+void Put(Object& o, const LevelMapData& v);
+void Put(Object& o, const WorldData& v);
+void Put(Object& o, const MapData& v);
+void Put(Object& o, const QuestConfig& v);
+void Put(Object& o, const QuestInfo& v);
+void Put(Object& o, const QuestData& v);
+void Put(Object& o, const CommodityNumber& v);
+void Put(Object& o, const BoosterCommodity& v);
+void Put(Object& o, const PackData& v);
+void Put(Object& o, const PokerData& v);
+void Put(Object& o, const AchievementInfo& v);
+void Put(Object& o, const AchievementData& v);
+void Put(Object& o, const FacebookData& v);
+void Put(Object& o, const TipGuideData& v);
+void Put(Object& o, const UserData& v);
+void Put(Object& o, const CoinBankData& v);
+void Put(Object& o, const DadidirudLocalData& v);
+
+// A growing text written through a raw pointer; appending to a std::string piece by piece costs
+// more than the rest of the writing.
+class TextBuffer {
+ public:
+  void Put(char c) {
+    Room(1);
+    text_[size_++] = c;
+  }
+  void Put(std::string_view part) {
+    Room(part.size());
+    std::memcpy(text_.data() + size_, part.data(), part.size());
+    size_ += part.size();
+  }
+  // ,"name": (without the comma before the first member)
+  template <size_t N>
+  void Key(bool comma, const char (&name)[N]) {
+    Room(N + 3);
+    char* at = text_.data() + size_;
+    if (comma) *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, name, N - 1);
+    at += N - 1;
+    *at++ = '"';
+    *at++ = ':';
+    size_ = static_cast<size_t>(at - text_.data());
+  }
+  template <class T>
+  void Integer(T value) {
+    Room(24);
+    char* at = text_.data() + size_;
+    size_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - text_.data());
+  }
+  std::string Take() {
+    text_.resize(size_);
+    size_ = 0;
+    return std::move(text_);
+  }
+
+ private:
+  void Room(size_t more) {
+    if (size_ + more > text_.size()) text_.resize(std::max(2 * text_.size(), size_ + more + 4096));
+  }
+  std::string text_;
+  size_t size_ = 0;
+};
+
+// One JSON object: members are added in order, the brace closes when it goes.
+class Object {
+ public:
+  explicit Object(TextBuffer& out) : out_(out) { out_.Put('{'); }
+  ~Object() { out_.Put('}'); }
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  template <size_t N, class T>
+  void Field(const char (&name)[N], const T& value) {
+    out_.Key(!first_, name);
+    first_ = false;
+    Value(out_, value);
+  }
+
+  template <class T>
+  static void Value(TextBuffer& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      out.Put(value ? std::string_view("true") : std::string_view("false"));
+    } else if constexpr (std::is_enum_v<T>) {
+      Value(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+      out.Integer(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      out.Put(Out(value).dump());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      String(out, value);
+    } else if constexpr (IsOptional<T>::value) {
+      if (value) {
+        Value(out, *value);
+      } else {
+        out.Put(std::string_view("null"));
+      }
+    } else if constexpr (IsVector<T>::value) {
+      out.Put('[');
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) out.Put(',');
+        Value(out, value[i]);
+      }
+      out.Put(']');
+    } else {
+      Object nested(out);
+      Put(nested, value);
+    }
+  }
+
+ private:
+  static void String(TextBuffer& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+      return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (plain) {
+      out.Put('"');
+      out.Put(text);
+      out.Put('"');
+    } else {
+      // Text typed by the player (a nickname) may hold broken UTF-8; it is replaced, never refused.
+      out.Put(Out(text).dump(-1, ' ', false, Out::error_handler_t::replace));
+    }
+  }
+
+  TextBuffer& out_;
+  bool first_ = true;
+};
+
+void Put(Object& o, const ScheduleData& v) {
+  o.Field("world", v.world);
+  o.Field("chapter", v.chapter);
+  o.Field("level", v.level);
 }
 
-Out Write(const ScheduleData& s) {
-  Out j;
-  j["world"] = s.world;
-  j["chapter"] = s.chapter;
-  j["level"] = s.level;
-  return j;
+void Put(Object& o, const LevelMapData& v) {
+  o.Field("StarComplete", v.StarComplete);
+  o.Field("StarTime", v.StarTime);
+  o.Field("StarSteaks", v.StarSteaks);
+  o.Field("WonCoins", v.WonCoins);
+  o.Field("ScheduleData", v.ScheduleData);
 }
 
-Out Write(const LevelMapData& l) {
-  Out j;
-  j["StarComplete"] = l.StarComplete;
-  j["StarTime"] = l.StarTime;
-  j["StarSteaks"] = l.StarSteaks;
-  j["WonCoins"] = l.WonCoins;
-  j["ScheduleData"] = Write(l.ScheduleData);
-  return j;
+void Put(Object& o, const WorldData& v) {
+  o.Field("levels", v.levels);
+  o.Field("world", v.world);
 }
 
-Out Write(const WorldData& w) {
-  Out j;
-  j["levels"] = WriteList(w.levels);
-  j["world"] = w.world;
-  return j;
+void Put(Object& o, const MapData& v) {
+  o.Field("worlds", v.worlds);
+  o.Field("LuckGames", v.LuckGames);
 }
 
-Out Write(const MapData& m) {
-  Out j;
-  j["worlds"] = WriteList(m.worlds);
-  j["LuckGames"] = m.LuckGames;
-  return j;
+void Put(Object& o, const QuestConfig& v) {
+  o.Field("identifier", v.identifier);
+  o.Field("QuestType", v.QuestType);
+  o.Field("ScheduleData", v.ScheduleData);
+  o.Field("NeedCount", v.NeedCount);
+  o.Field("BoosterType", v.BoosterType);
+  o.Field("RewardCount", v.RewardCount);
+  o.Field("StartTime", v.StartTime);
+  o.Field("Hours", v.Hours);
 }
 
-Out Write(const QuestConfig& c) {
-  Out j;
-  j["identifier"] = c.identifier;
-  j["QuestType"] = c.QuestType;
-  j["ScheduleData"] = Write(c.ScheduleData);
-  j["NeedCount"] = c.NeedCount;
-  j["BoosterType"] = static_cast<int>(c.BoosterType);
-  j["RewardCount"] = c.RewardCount;
-  j["StartTime"] = c.StartTime;
-  j["Hours"] = c.Hours;
-  return j;
+void Put(Object& o, const QuestInfo& v) {
+  o.Field("QuestStyle", v.QuestStyle);
+  o.Field("identifier", v.identifier);
+  o.Field("CurrentCount", v.CurrentCount);
+  o.Field("Ticks", v.Ticks);
+  o.Field("ReceiveTime", v.ReceiveTime);
+  o.Field("Viewd", v.Viewd);
+  o.Field("Config", v.Config);
 }
 
-Out Write(const QuestInfo& q) {
-  Out j;
-  j["QuestStyle"] = static_cast<int>(q.QuestStyle);
-  j["identifier"] = q.identifier;
-  j["CurrentCount"] = q.CurrentCount;
-  j["Ticks"] = q.Ticks;
-  j["ReceiveTime"] = q.ReceiveTime;
-  j["Viewd"] = q.Viewd;
-  j["Config"] = q.Config ? Write(*q.Config) : Out(nullptr);
-  return j;
+void Put(Object& o, const QuestData& v) {
+  o.Field("quests", v.quests);
+  o.Field("receives", v.receives);
+  o.Field("QuestCount", v.QuestCount);
+  o.Field("QuestBonusCount", v.QuestBonusCount);
+  o.Field("QuestOpen", v.QuestOpen);
 }
 
-Out Write(const QuestData& q) {
-  Out j;
-  j["quests"] = WriteList(q.quests);
-  j["receives"] = q.receives;
-  j["QuestCount"] = q.QuestCount;
-  j["QuestBonusCount"] = q.QuestBonusCount;
-  j["QuestOpen"] = q.QuestOpen;
-  return j;
+void Put(Object& o, const CommodityNumber& v) {
+  o.Field("source", v.source);
+  o.Field("total", v.total);
+  o.Field("current", v.current);
 }
 
-Out Write(const CommodityNumber& n) {
-  Out j;
-  j["source"] = static_cast<int>(n.source);
-  j["total"] = n.total;
-  j["current"] = n.current;
-  return j;
+void Put(Object& o, const BoosterCommodity& v) {
+  o.Field("boosterType", v.boosterType);
+  o.Field("sourceNumbers", v.sourceNumbers);
 }
 
-Out Write(const BoosterCommodity& c) {
-  Out j;
-  j["boosterType"] = static_cast<int>(c.boosterType);
-  j["sourceNumbers"] = WriteList(c.sourceNumbers);
-  return j;
+void Put(Object& o, const PackData& v) {
+  o.Field("commoditys", v.commoditys);
+  o.Field("boosters", v.boosters);
 }
 
-Out Write(const PackData& p) {
-  Out j;
-  j["commoditys"] = WriteList(p.commoditys);
-  Out boosters = Out::array();
-  for (BoosterType type : p.boosters) boosters.push_back(static_cast<int>(type));
-  j["boosters"] = std::move(boosters);
-  return j;
+void Put(Object& o, const PokerData& v) {
+  o.Field("poker", v.poker);
+  o.Field("unlocks", v.unlocks);
+  o.Field("isTip", v.isTip);
 }
 
-Out Write(const PokerData& p) {
-  Out j;
-  j["poker"] = p.poker;
-  j["unlocks"] = p.unlocks;
-  j["isTip"] = p.isTip;
-  return j;
+void Put(Object& o, const AchievementInfo& v) {
+  o.Field("identifier", v.identifier);
+  o.Field("CurrentCount", v.CurrentCount);
+  o.Field("IsTips", v.IsTips);
 }
 
-Out Write(const AchievementInfo& a) {
-  Out j;
-  j["identifier"] = a.identifier;
-  j["CurrentCount"] = a.CurrentCount;
-  j["IsTips"] = a.IsTips;
-  return j;
+void Put(Object& o, const AchievementData& v) { o.Field("AchievementDatas", v.AchievementDatas); }
+
+void Put(Object& o, const FacebookData& v) {
+  o.Field("id", v.id);
+  o.Field("isLogin", v.isLogin);
+  o.Field("nickname", v.nickname);
+  o.Field("avatar", v.avatar);
+  o.Field("isReward", v.isReward);
 }
 
-Out Write(const AchievementData& a) {
-  Out j;
-  j["AchievementDatas"] = WriteList(a.AchievementDatas);
-  return j;
+void Put(Object& o, const TipGuideData& v) {
+  o.Field("isBuyStepCard", v.isBuyStepCard);
+  o.Field("isBuyVideoCard", v.isBuyVideoCard);
+  o.Field("isInboxTip", v.isInboxTip);
+  o.Field("isMapTip", v.isMapTip);
+  o.Field("isWorldTip", v.isWorldTip);
+  o.Field("isFreeCoin", v.isFreeCoin);
 }
 
-Out Write(const FacebookData& f) {
-  Out j;
-  j["id"] = f.id;
-  j["isLogin"] = f.isLogin;
-  j["nickname"] = f.nickname;
-  j["avatar"] = f.avatar;
-  j["isReward"] = f.isReward;
-  return j;
+void Put(Object& o, const UserData& v) {
+  o.Field("deviceId", v.deviceId);
+  o.Field("nickname", v.nickname);
+  o.Field("avatar", v.avatar);
+  o.Field("coin", v.coin);
+  o.Field("diamond", v.diamond);
+  o.Field("star", v.star);
+  o.Field("isRate", v.isRate);
+  o.Field("isFirstPlay", v.isFirstPlay);
+  o.Field("facebook", v.facebook);
+  o.Field("tip", v.tip);
+  o.Field("isLoginGoogle", v.isLoginGoogle);
+  o.Field("CoinBankReward", v.CoinBankReward);
+  o.Field("WatchVideoRewardWildCount", v.WatchVideoRewardWildCount);
 }
 
-Out Write(const TipGuideData& t) {
-  Out j;
-  j["isBuyStepCard"] = t.isBuyStepCard;
-  j["isBuyVideoCard"] = t.isBuyVideoCard;
-  j["isInboxTip"] = t.isInboxTip;
-  j["isMapTip"] = t.isMapTip;
-  j["isWorldTip"] = t.isWorldTip;
-  j["isFreeCoin"] = t.isFreeCoin;
-  return j;
+void Put(Object& o, const CoinBankData& v) {
+  o.Field("CoinsInBank", v.CoinsInBank);
+  o.Field("Level", v.Level);
+  o.Field("IsOpened", v.IsOpened);
 }
 
-Out Write(const UserData& u) {
-  Out j;
-  j["deviceId"] = u.deviceId;
-  j["nickname"] = u.nickname;
-  j["avatar"] = u.avatar;
-  j["coin"] = u.coin;
-  j["diamond"] = u.diamond;
-  j["star"] = u.star;
-  j["isRate"] = u.isRate;
-  j["isFirstPlay"] = u.isFirstPlay;
-  j["facebook"] = Write(u.facebook);
-  j["tip"] = Write(u.tip);
-  j["isLoginGoogle"] = u.isLoginGoogle;
-  j["CoinBankReward"] = u.CoinBankReward;
-  j["WatchVideoRewardWildCount"] = u.WatchVideoRewardWildCount;
-  return j;
-}
-
-Out Write(const CoinBankData& c) {
-  Out j;
-  j["CoinsInBank"] = c.CoinsInBank;
-  j["Level"] = c.Level;
-  j["IsOpened"] = c.IsOpened;
-  return j;
-}
-
-Out Write(const DadidirudLocalData& d) {
-  Out j;
-  j["MapData"] = Write(d.MapData);
-  j["Quest"] = Write(d.Quest);
-  j["PackData"] = Write(d.PackData);
-  j["Poker"] = Write(d.Poker);
-  j["AchievementData"] = Write(d.AchievementData);
-  j["UserData"] = Write(d.UserData);
-  j["CoinBankData"] = Write(d.CoinBankData);
-  j["LastLogin"] = d.LastLogin;
-  j["isNewDay"] = d.isNewDay;
-  return j;
+void Put(Object& o, const DadidirudLocalData& v) {
+  o.Field("MapData", v.MapData);
+  o.Field("Quest", v.Quest);
+  o.Field("PackData", v.PackData);
+  o.Field("Poker", v.Poker);
+  o.Field("AchievementData", v.AchievementData);
+  o.Field("UserData", v.UserData);
+  o.Field("CoinBankData", v.CoinBankData);
+  o.Field("LastLogin", v.LastLogin);
+  o.Field("isNewDay", v.isNewDay);
 }
 
 // --- reading, each member guarded ---
@@ -235,15 +315,6 @@ void ReadRecord(Reader& r, TipGuideData& t);
 void ReadRecord(Reader& r, UserData& u);
 void ReadRecord(Reader& r, CoinBankData& c);
 void ReadRecord(Reader& r, DadidirudLocalData& d);
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 
 class Reader {
  public:
@@ -483,8 +554,9 @@ void ReadRecord(Reader& r, DadidirudLocalData& d) {
 }  // namespace
 
 std::string WriteLocalData(const DadidirudLocalData& data) {
-  // Text typed by the player (a nickname) may hold broken UTF-8; it is replaced, never refused.
-  return Write(data).dump(-1, ' ', false, Out::error_handler_t::replace);
+  TextBuffer text;
+  Object::Value(text, data);
+  return text.Take();
 }
 
 LocalDataReading ReadLocalData(std::string_view text, int64_t now) {

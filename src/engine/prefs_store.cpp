@@ -30,7 +30,10 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     return false;
   }
   sqlite3_busy_timeout(db_, 2000);
+  // A small write-ahead log is checkpointed often and rewritten in place, which keeps each
+  // commit close to the cost of one write and fsync; a long one makes every commit slower.
   const bool ready = Exec("PRAGMA journal_mode=WAL;") && Exec("PRAGMA synchronous=FULL;") &&
+                     Exec("PRAGMA wal_autocheckpoint=100;") && Exec("PRAGMA journal_size_limit=1048576;") &&
                      Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT);") &&
                      sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",

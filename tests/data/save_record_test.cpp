@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/local_data_json.h"
@@ -57,6 +58,17 @@ TEST(SaveRecordText, ReadingWhatWasWrittenGivesTheSameText) {
   ASSERT_TRUE(reading.data) << reading.error;
   EXPECT_TRUE(reading.problems.empty());
   EXPECT_EQ(WriteLocalData(*reading.data), text);
+}
+
+TEST(SaveRecordText, TextIsCompactJsonExactlyAsTheJsonLibraryWritesIt) {
+  DadidirudLocalData d = FullRecord();
+  d.UserData.deviceId = "tab\tquote\"back\\slash\nline\x01\x7f";
+  d.Quest.quests[0].ReceiveTime = 0.5;
+  d.Quest.quests[1].ReceiveTime = 1e300;
+  d.UserData.CoinBankReward = std::numeric_limits<int64_t>::max();
+  d.UserData.diamond = std::numeric_limits<long long>::min();
+  const std::string text = WriteLocalData(d);
+  EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(), text);
 }
 
 TEST(SaveRecordText, StoredExamplesOfTheLevelResultAndInventoryEntry) {
