@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -12,21 +11,19 @@
 
 #include "data/local_data_json.h"
 #include "data_fixture.h"
+#include "save_loop.h"
 
 namespace summit::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What tools/save_loop prints after each save returned.
-struct SavedState {
-  long long coin = 0, diamond = 0, wild = 0;
-  int levels = 0;
-  long long Changes() const { return coin + diamond + wild + levels; }
-};
+using tools::SaveLoopState;
 
-std::optional<SavedState> ParseLine(const std::string& line) {
-  SavedState s;
+long long Changes(const SaveLoopState& s) { return s.coin + s.diamond + s.wild + s.levels; }
+
+std::optional<SaveLoopState> ParseLine(const std::string& line) {
+  SaveLoopState s;
   char tag[16];
   if (std::sscanf(line.c_str(), "%15s coin=%lld diamond=%lld wild=%lld levels=%d", tag, &s.coin, &s.diamond, &s.wild,
                   &s.levels) != 5) {
@@ -35,26 +32,18 @@ std::optional<SavedState> ParseLine(const std::string& line) {
   return s;
 }
 
-SavedState StateOf(DadidirudLocalData& d) {
-  SavedState s{d.UserData.coin, d.UserData.diamond, d.PackData.GetValueBooster(BoosterType::Wild), 0};
-  for (const auto& world : d.MapData.worlds) s.levels += static_cast<int>(world.levels.size());
-  return s;
-}
-
-// A running save_loop whose standard output is read line by line.
+// A child process running the save loop of tools/save_loop, its output read line by line. It is
+// forked rather than started afresh, which keeps a hundred starts quick in sanitizer builds.
 class SaveLoop {
  public:
-  SaveLoop(const fs::path& tool, const fs::path& db) {
+  explicit SaveLoop(const fs::path& db) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      if (int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);  // its log lines
       close(fds[0]);
-      close(fds[1]);
-      execl(tool.c_str(), tool.c_str(), db.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
+      FILE* out = fdopen(fds[1], "w");
+      _exit(out ? tools::RunSaveLoop(db, 0, out) : 127);
     }
     close(fds[1]);
     out_ = fdopen(fds[0], "r");
@@ -84,7 +73,7 @@ class SaveLoop {
 };
 
 // The record as the next start of the game finds it.
-SavedState LoadAsTheGameDoes(const fs::path& db, std::vector<std::string>& brokenKeys) {
+SaveLoopState LoadAsTheGameDoes(const fs::path& db, std::vector<std::string>& brokenKeys) {
   engine::PrefsStore prefs;
   EXPECT_TRUE(prefs.Open(db));
   engine::World world;
@@ -94,23 +83,21 @@ SavedState LoadAsTheGameDoes(const fs::path& db, std::vector<std::string>& broke
   for (const auto& key : prefs.Keys()) {
     if (key != GameDefine::DADIDIRUD_DATA) brokenKeys.push_back(key);
   }
-  return StateOf(data->GetDadidirudLocalData());
+  return tools::StateOf(data->GetDadidirudLocalData());
 }
 
 TEST(SaveCrash, KilledAtAnyMomentTheRecordLoadsWithEverySaveThatReturned) {
-  const fs::path tool = fs::path(SUMMIT_BINARY).parent_path() / "save_loop";
-  ASSERT_TRUE(fs::exists(tool)) << tool << " is built with the tools";
   TempFolder folder;
   const fs::path db = folder.Path() / "prefs.db";
   engine::InstallLogging(false);
   std::mt19937 random(20240305);
   std::uniform_int_distribution<int> delayMicros(0, 12000);
-  SavedState verified{GameDefine::COIN_DEFAULT, GameDefine::DIAMOND_DEFAULT, 0, 0};
+  SaveLoopState verified{GameDefine::COIN_DEFAULT, GameDefine::DIAMOND_DEFAULT, 0, 0};
   long long totalSaves = 0;
   for (int run = 0; run < 100; ++run) {
-    SavedState last = verified;
+    SaveLoopState last = verified;
     {
-      SaveLoop loop(tool, db);
+      SaveLoop loop(db);
       ASSERT_TRUE(loop.Started());
       const auto ready = loop.ReadLine();  // the record is loaded; saving starts now
       ASSERT_TRUE(ready && ParseLine(*ready)) << "run " << run;
@@ -124,14 +111,14 @@ TEST(SaveCrash, KilledAtAnyMomentTheRecordLoadsWithEverySaveThatReturned) {
       }
     }
     std::vector<std::string> broken;
-    const SavedState stored = LoadAsTheGameDoes(db, broken);
+    const SaveLoopState stored = LoadAsTheGameDoes(db, broken);
     ASSERT_TRUE(broken.empty()) << "run " << run << ": the record did not load, kept as " << broken[0];
     // Every printed change is there; at most the one save in flight when killed is there too.
     ASSERT_GE(stored.coin, last.coin) << "run " << run;
     ASSERT_GE(stored.diamond, last.diamond) << "run " << run;
     ASSERT_GE(stored.wild, last.wild) << "run " << run;
     ASSERT_GE(stored.levels, last.levels) << "run " << run;
-    ASSERT_LE(stored.Changes() - last.Changes(), 1) << "run " << run;
+    ASSERT_LE(Changes(stored) - Changes(last), 1) << "run " << run;
     verified = stored;
   }
   EXPECT_GT(totalSaves, 100) << "the kills should mostly land while saving";
