@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   const int saves = argc > 2 ? std::max(10, std::atoi(argv[2])) : 1000;
   fs::create_directories(folder);
 
-  std::vector<double> saveMicros, floorMicros;
+  std::vector<double> saveMicros, floorMicros, textMicros;
   size_t bytes = 0;
   {
     engine::PrefsStore prefs;
@@ -108,19 +108,24 @@ int main(int argc, char** argv) {
       const bool written = ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
       const bool synced = ::fsync(fd) == 0;
       const double floor = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-      if (!ok || !written || !synced) return 1;
+      start = Clock::now();
+      const std::string again = summit::WriteLocalData(data->GetDadidirudLocalData());
+      const double textTime = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      if (!ok || !written || !synced || again.size() != text.size()) return 1;
       if (i >= 20) {  // the first ones warm the files up
         saveMicros.push_back(save);
         floorMicros.push_back(floor);
+        textMicros.push_back(textTime);
       }
     }
     ::close(fd);
   }
   if (argc <= 1) fs::remove_all(folder);
 
-  const Figures save = Summarise(saveMicros), floor = Summarise(floorMicros);
+  const Figures save = Summarise(saveMicros), floor = Summarise(floorMicros), textFigures = Summarise(textMicros);
   std::printf("record: %zu bytes, %d saves\n", bytes, saves);
   std::printf("save         median %8.1f us   p99 %8.1f us\n", save.median, save.p99);
+  std::printf("  its text   median %8.1f us   p99 %8.1f us\n", textFigures.median, textFigures.p99);
   std::printf("write+fsync  median %8.1f us   p99 %8.1f us\n", floor.median, floor.p99);
   std::printf("ratio        median %8.2f      p99 %8.2f\n", save.median / floor.median, save.p99 / floor.p99);
   return 0;

@@ -53,6 +53,7 @@ void Put(Object& o, const DadidirudLocalData& v);
 // more than the rest of the writing.
 class TextBuffer {
  public:
+  explicit TextBuffer(size_t expected) : text_(expected, '\0') {}
   void Put(char c) {
     Room(1);
     text_[size_++] = c;
@@ -119,7 +120,7 @@ class Object {
     } else if constexpr (std::is_integral_v<T>) {
       out.Integer(value);
     } else if constexpr (std::is_floating_point_v<T>) {
-      out.Put(Out(value).dump());
+      Real(out, static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
       String(out, value);
     } else if constexpr (IsOptional<T>::value) {
@@ -142,6 +143,16 @@ class Object {
   }
 
  private:
+  static void Real(TextBuffer& out, double value) {
+    // Whole numbers, the usual case (ReceiveTime is always 0), come out as the library writes them.
+    if (std::trunc(value) == value && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
+      out.Integer(static_cast<long long>(value));
+      out.Put(std::string_view(".0"));
+    } else {
+      out.Put(Out(value).dump());
+    }
+  }
+
   static void String(TextBuffer& out, const std::string& text) {
     const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
       return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
@@ -554,9 +565,13 @@ void ReadRecord(Reader& r, DadidirudLocalData& d) {
 }  // namespace
 
 std::string WriteLocalData(const DadidirudLocalData& data) {
-  TextBuffer text;
+  // The record changes little between saves, so the last size is a good guess of the next.
+  static thread_local size_t lastSize = 0;
+  TextBuffer text(lastSize + lastSize / 8 + 1024);
   Object::Value(text, data);
-  return text.Take();
+  std::string written = text.Take();
+  lastSize = written.size();
+  return written;
 }
 
 LocalDataReading ReadLocalData(std::string_view text, int64_t now) {

@@ -65,6 +65,12 @@ TEST(SaveRecordText, TextIsCompactJsonExactlyAsTheJsonLibraryWritesIt) {
   d.UserData.deviceId = "tab\tquote\"back\\slash\nline\x01\x7f";
   d.Quest.quests[0].ReceiveTime = 0.5;
   d.Quest.quests[1].ReceiveTime = 1e300;
+  d.Quest.quests.push_back(d.Quest.quests[0]);
+  for (double real : {-0.0, 12345.0, -7.0, 999999999999999.0, 1e15, 3.25e-7}) {
+    d.Quest.quests.back().ReceiveTime = real;
+    const std::string text = WriteLocalData(d);
+    EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(), text) << real;
+  }
   d.UserData.CoinBankReward = std::numeric_limits<int64_t>::max();
   d.UserData.diamond = std::numeric_limits<long long>::min();
   const std::string text = WriteLocalData(d);
