@@ -79,7 +79,8 @@ Figures Summarise(std::vector<double> micros) {
 
 int main(int argc, char** argv) {
   engine::InstallLogging(false);
-  fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("summit-bench-" + std::to_string(std::random_device{}()));
+  const fs::path folder = argc > 1 ? fs::path(argv[1])
+                                   : fs::temp_directory_path() / ("summit-bench-" + std::to_string(std::random_device{}()));
   const int saves = argc > 2 ? std::max(10, std::atoi(argv[2])) : 1000;
   fs::create_directories(folder);
 

@@ -102,18 +102,18 @@ void DadidirudData::ReportSave(bool ok, const char* reason) {
 }
 
 bool DadidirudData::SaveDadidirud() {
-  if (!loaded_) {
-    // Writing a record that was never loaded would replace the player's stored one.
-    ReportSave(false, "the save record is not loaded yet");
+  engine::PrefsStore* store = Store();
+  if (!loaded_ || !store) {
+    // Writing a record that was never loaded would replace the player's stored one; without a
+    // store (a test's World) there is nowhere to write.
+    if (!quietNoticeGiven_) {
+      spdlog::warn("SAVE SKIPPED: {}", loaded_ ? "no preference store" : "the record is not loaded yet");
+    }
+    quietNoticeGiven_ = true;
     return false;
   }
   if (keepStored_) {
     ReportSave(false, "the unreadable stored record could not be kept");
-    return false;
-  }
-  engine::PrefsStore* store = Store();
-  if (!store) {
-    ReportSave(false, "no preference store");
     return false;
   }
   const bool ok = store->Set(GameDefine::DADIDIRUD_DATA, WriteLocalData(data_)) && store->IsPersistent();

@@ -88,6 +88,7 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   bool loaded_ = false;
   bool keepStored_ = false;  // the stored text could not be kept elsewhere, so it is never overwritten
   bool saveFailing_ = false;
+  bool quietNoticeGiven_ = false;
 };
 
 }  // namespace summit

@@ -82,8 +82,8 @@ int PrefsStore::OnCommit(void* self, sqlite3* db, const char* name, int walFrame
 
 void PrefsStore::StartCheckpointer() {
   sqlite3* connection = nullptr;
-  const bool opened = sqlite3_open_v2(file_.string().c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
-                                      nullptr) == SQLITE_OK &&
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+  const bool opened = sqlite3_open_v2(file_.string().c_str(), &connection, flags, nullptr) == SQLITE_OK &&
                       sqlite3_exec(connection, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (!opened) {
     // Without the helper, commits copy the log back themselves.

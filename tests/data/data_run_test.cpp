@@ -16,7 +16,8 @@ namespace summit::testing {
 namespace {
 
 std::vector<std::string> RunLines(const std::string& script, const std::filesystem::path& data) {
-  const std::string command = "printf '" + script + "' | " SUMMIT_BINARY " --headless --seed 5 --now '2024-03-05 10:00:00' --data '" +
+  const std::string command = "printf '" + script + "' | " SUMMIT_BINARY
+                              " --headless --seed 5 --now '2024-03-05 10:00:00' --data '" +
                               data.string() + "' --script - 2>/dev/null";
   std::vector<std::string> lines;
   FILE* pipe = popen(command.c_str(), "r");
