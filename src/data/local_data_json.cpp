@@ -365,6 +365,10 @@ class Reader {
       out = value.get<T>();
       return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
+      if (value.is_null()) {  // a string without a value, as in a list of identifiers
+        out.clear();
+        return true;
+      }
       if (!value.is_string()) return false;
       out = value.get_ref<const std::string&>();
       return true;

@@ -126,6 +126,15 @@ TEST(SaveRecordText, AbsentMembersKeepTheNewRecordsValues) {
   EXPECT_EQ(ReadLocalData("{}", kNow).data->LastLogin, kNow) << "an absent LastLogin is the time of reading";
 }
 
+TEST(SaveRecordText, NullStringsReadAsEmpty) {
+  const auto reading = ReadLocalData(R"({"Quest":{"receives":[null,"a"],"quests":[{"identifier":null}]}})", kNow);
+  ASSERT_TRUE(reading.data);
+  EXPECT_TRUE(reading.problems.empty());
+  EXPECT_EQ(reading.data->Quest.receives, (std::vector<std::string>{"", "a"}));
+  ASSERT_EQ(reading.data->Quest.quests.size(), 1u);
+  EXPECT_FALSE(reading.data->Quest.quests[0].Config) << "a quest without its rule";
+}
+
 TEST(SaveRecordText, UnknownMembersAreIgnored) {
   const auto reading = ReadLocalData(R"({"Future":{"x":1},"UserData":{"coin":9,"pet":"cat"},"isNewDay":false})", kNow);
   ASSERT_TRUE(reading.data);
