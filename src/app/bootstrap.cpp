@@ -1,10 +1,15 @@
 #include "app/bootstrap.h"
 
+#include "board/board_data.h"
+#include "board/card_manager.h"
+#include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
+#include "flow/join_game_helper.h"
 #include "flow/map_scenes.h"
+#include "quests/quest_helper.h"
 #include "shell/game_manager.h"
 #include "shell/loader_utility.h"
 #include "shell/loading.h"
@@ -44,10 +49,14 @@ void Bootstrap(engine::World& world) {
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
   AddManager<UserProfile>(world);
+  AddManager<MapManager>(world);
+  AddManager<JoinGameHelper>(world);
+  AddManager<QuestHelper>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
   AddTemplate<Loading>(world, "GUI/Loading");
+  RegisterCardTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IslandScene>(world, SceneName::ISLAND);

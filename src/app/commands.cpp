@@ -4,6 +4,8 @@ namespace app {
 
 // Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
 // own commands_<subsystem>.cpp.
-void AddSubsystemCommands(Driver& /*driver*/) {}
+void AddBoardCommands(Driver& driver);
+
+void AddSubsystemCommands(Driver& driver) { AddBoardCommands(driver); }
 
 }  // namespace app

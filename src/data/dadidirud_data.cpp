@@ -2,10 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "config/map_manager.h"
 #include "data/local_data_json.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 
 namespace summit {
@@ -142,8 +144,16 @@ void DadidirudData::CheckLogin() {
 
 void DadidirudData::JoinGame() {
   const JoinChoice choice = ChooseJoin(data_.MapData, data_.UserData);
-  // Until the join helper and the world loader take over, the scene is loaded directly.
-  if (auto* gm = GameManager::Instance()) gm->OnLoadScene(choice.scene);
+  auto* join = JoinGameHelper::Instance();
+  if (!choice.joinWorld) {
+    // Sets the key, loads world 1's economics and joins the level, or logs that it has none.
+    join->JoinWithoutFee(choice.key);
+    return;
+  }
+  // Entering a world's map; JoinGameHelper.JoinWorld takes this over once it exists.
+  join->SetSchedule(choice.key);
+  MapManager::Instance()->LoadData();
+  GameManager::Instance()->OnLoadScene(choice.scene);
 }
 
 void DadidirudData::PutPlayLevelData(LevelMapData level) {

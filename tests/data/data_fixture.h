@@ -42,11 +42,13 @@ inline constexpr const char* kNewRecordText =
 
 class DataWorld {
  public:
-  explicit DataWorld(const char* now = "2024-03-05 10:00:00") {
+  explicit DataWorld(const char* now = "2024-03-05 10:00:00", std::string assets = "") {
     engine::InstallLogging(false);
     engine::ClearLoggedLines();
     OpenStore();
-    world = std::make_unique<engine::World>();
+    engine::WorldOptions options;
+    options.assetsRoot = std::move(assets);
+    world = std::make_unique<engine::World>(options);
     world->SetPrefs(&prefs);
     world->Clock().SetSimulated(Ticks(now));
     data = world->PersistentRoot().AddNew<DadidirudData>();

@@ -3,6 +3,7 @@
 #include "app/bootstrap.h"
 #include "data/local_data_json.h"
 #include "data_fixture.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 
 namespace summit::testing {
@@ -101,9 +102,11 @@ TEST(StartupLinks, SignInsFollowTheRecordAndTheAlignmentAlwaysRuns) {
   }
 }
 
-// The whole start-up: the loading bar fills, the record is loaded, and the first scene is chosen.
+// The whole start-up over the shipped content: the loading bar fills, the record is loaded, and
+// the first scene is chosen.
 class StartupFlow : public ::testing::Test {
  protected:
+  StartupFlow() : w("2024-03-05 10:00:00", std::string(SUMMIT_SOURCE_DIR) + "/assets") {}
   std::string RunStartup() {
     app::Bootstrap(*w.world);
     w.world->LoadSceneNow(SceneName::LOADING);
@@ -115,10 +118,29 @@ class StartupFlow : public ::testing::Test {
   DataWorld w;
 };
 
-TEST_F(StartupFlow, NewPlayerGoesStraightToTheCardTableWithASavedRecord) {
+TEST_F(StartupFlow, NewPlayerGoesStraightToTheFirstLessonWithASavedRecord) {
   EXPECT_EQ(RunStartup(), SceneName::DADIDIRUD);
+  EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 0));
   EXPECT_TRUE(w.data->IsLoaded());
   EXPECT_EQ(WithoutLastLogin(w.StoredOnDisk()), kNewRecordText);
+}
+
+TEST_F(StartupFlow, PlayerPastTheFirstLessonStartsAtLevelOne) {
+  DadidirudLocalData d = DadidirudLocalData::New(0);
+  d.UserData.isFirstPlay = false;
+  w.prefs.Set(GameDefine::DADIDIRUD_DATA, WriteLocalData(d));
+  EXPECT_EQ(RunStartup(), SceneName::DADIDIRUD);
+  EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 1));
+}
+
+TEST(StartupWithoutContent, NoEconomicsForTheFirstLevelKeepsTheStartUpScene) {
+  DataWorld w;  // no assets at all
+  app::Bootstrap(*w.world);
+  w.world->LoadSceneNow(SceneName::LOADING);
+  for (int frame = 0; frame < 60 * 5; ++frame) w.world->Step(1.0f / 60);
+  EXPECT_EQ(w.world->SceneName(), SceneName::LOADING);
+  EXPECT_TRUE(Logged(engine::TakeLoggedLines(), "KHONG LOAD DC LEVEL INFO DATA"));
+  EXPECT_EQ(WithoutLastLogin(w.StoredOnDisk()), kNewRecordText) << "the record is saved all the same";
 }
 
 TEST_F(StartupFlow, PlayerWithResultsEntersTheIslandMap) {
@@ -131,7 +153,7 @@ TEST_F(StartupFlow, PlayerWithResultsEntersTheIslandMap) {
   w.prefs.Set(GameDefine::DADIDIRUD_DATA, WriteLocalData(d));
   EXPECT_EQ(RunStartup(), SceneName::HOME);
   EXPECT_EQ(w.User().coin, 4321);
-  EXPECT_EQ(ChooseJoin(w.Record().MapData, w.User()).key, ScheduleData(2, 0, 20));
+  EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(2, 0, 20));
 }
 
 }  // namespace
