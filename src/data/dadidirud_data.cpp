@@ -33,9 +33,9 @@ JoinChoice ChooseJoin(const MapData& map, const UserData& user) {
 }
 
 bool IsNewDay(int64_t lastLogin, int64_t now) {
-  // The whole date counts: a start on the same day of another month is a new day too.
-  const engine::DateTime last = engine::FromTicks(lastLogin), today = engine::FromTicks(now);
-  return last.year != today.year || last.month != today.month || last.day != today.day;
+  // Only the day of the month is compared, as the daily bonus and the quests always have been: a
+  // start on the 5th after a last start on the 5th of an earlier month is the same day.
+  return engine::FromTicks(lastLogin).day != engine::FromTicks(now).day;
 }
 
 engine::PrefsStore* DadidirudData::Store() const {

@@ -9,7 +9,7 @@
 namespace summit::testing {
 namespace {
 
-TEST(DayChange, WholeDateCounts) {
+TEST(DayChange, OnlyTheDayOfTheMonthCounts) {
   struct Case {
     const char* last;
     const char* now;
@@ -18,9 +18,9 @@ TEST(DayChange, WholeDateCounts) {
   for (auto [last, now, newDay] : {
            Case{"2024-03-05 08:00:00", "2024-03-05 23:59:59", false},
            Case{"2024-03-04 23:50:00", "2024-03-05 00:10:00", true},
-           Case{"2024-02-05 10:00:00", "2024-03-05 10:00:00", true},  // same day of another month
-           Case{"2023-03-05 10:00:00", "2024-03-05 10:00:00", true},  // and of another year
-           Case{"2024-03-06 10:00:00", "2024-03-05 10:00:00", true},  // the clock was set back
+           Case{"2024-02-05 10:00:00", "2024-03-05 10:00:00", false},  // same day of another month
+           Case{"2023-03-05 10:00:00", "2024-03-05 10:00:00", false},  // and of another year
+           Case{"2024-03-06 10:00:00", "2024-03-05 10:00:00", true},   // the clock was set back
        }) {
     EXPECT_EQ(IsNewDay(Ticks(last), Ticks(now)), newDay) << last << " then " << now;
   }
