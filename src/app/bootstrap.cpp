@@ -8,8 +8,13 @@
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
+#include "flow/level_complete_dialog.h"
+#include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
 #include "quests/quest_helper.h"
+#include "rewards/rate_dialog.h"
+#include "services/analytics_manager.h"
+#include "services/leaderboard_manager.h"
 #include "shell/game_manager.h"
 #include "shell/loader_utility.h"
 #include "shell/loading.h"
@@ -52,14 +57,19 @@ void Bootstrap(engine::World& world) {
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
   AddManager<QuestHelper>(world);
+  AddManager<AnalyticsManager>(world);
+  AddManager<LeaderboardManager>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
   AddTemplate<Loading>(world, "GUI/Loading");
+  AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
+  AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
+  AddTemplate<RateDialog>(world, RateDialog::kPath);
   RegisterCardTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
-  AddScene<IslandScene>(world, SceneName::ISLAND);
+  AddScene<IsLandScene>(world, SceneName::ISLAND);
   AddScene<HomeScene>(world, SceneName::HOME);
   AddScene<ChapterScene>(world, SceneName::CHAPTER);
   AddScene<GameScene>(world, SceneName::DADIDIRUD);

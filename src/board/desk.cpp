@@ -245,9 +245,7 @@ void GameDesk::LoadLevel() {
 void GameDesk::FailLoad(const std::string& error) {
   loadError = error.empty() ? "the level could not be loaded" : error;
   spdlog::error("LOAD LEVEL: {}", loadError);
-  // Nothing can be played on an empty table: the player is told and goes back to the map.
-  GameManager::Instance()->ShowMessageBox("", "This level could not be loaded.", MESSAGETYPE::OK,
-                                          [] { GameManager::Instance()->OnLoadScene(SceneName::HOME); });
+  JoinGameHelper::Instance()->LevelLoadFailed();  // gives the entry fee back, then to the map
 }
 
 bool GameDesk::BuildDesk(std::string& error) {

@@ -8,6 +8,8 @@
 
 namespace summit {
 
+enum class AchievementType : int;
+
 struct AchievementInfo {
   std::string identifier;
   int CurrentCount = 0;
@@ -18,6 +20,8 @@ struct AchievementData {
   std::vector<AchievementInfo> AchievementDatas;
 
   static AchievementData* Instance();  // the loaded save record's
+  // Reports progress of one kind to the held achievements, then saves the record.
+  void DoAchievement(AchievementType type, int delta);
 };
 
 }  // namespace summit

@@ -150,10 +150,7 @@ void DadidirudData::JoinGame() {
     join->JoinWithoutFee(choice.key);
     return;
   }
-  // Entering a world's map; JoinGameHelper.JoinWorld takes this over once it exists.
-  join->SetSchedule(choice.key);
-  MapManager::Instance()->LoadData();
-  GameManager::Instance()->OnLoadScene(choice.scene);
+  join->JoinWorld(choice.key.world, choice.key.level);
 }
 
 void DadidirudData::PutPlayLevelData(LevelMapData level) {

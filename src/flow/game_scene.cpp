@@ -70,6 +70,7 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   AddNew<TipManager>();
   AddNew<Totem>();
   AddNew<FindObjectsWithClick>();
+  AddNew<TopUserUI>();
   BuildHud();
   streaks->imgStreak = imgStreak;
   streaks->streakBar = imgStreak->Parent();
@@ -85,7 +86,6 @@ void GameScene::BuildHud() {
     const float w = static_cast<float>(world->ScreenWidth()), h = static_cast<float>(world->ScreenHeight());
     if (h * 1.7777778f > w) a = w / (h * 1.7777778f);
   }
-  hud->AddNew<TopUserUI>();
   panelBooster = hud->AddNew<engine::Node>("panelBooster");
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");

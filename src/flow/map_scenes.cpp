@@ -1,18 +1,179 @@
 #include "flow/map_scenes.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/map_data.h"
+#include "engine/world.h"
+#include "flow/icons.h"
+#include "flow/island.h"
+#include "flow/islands.h"
+#include "flow/join_game_helper.h"
+#include "flow/map_marker.h"
+#include "flow/top_user_ui.h"
+#include "flow/world_item.h"
+#include "shell/game_manager.h"
+#include "shell/sound_manager.h"
+
 namespace summit {
 
 namespace {
-void AddSceneTitle(engine::Canvas& canvas, const char* title, unsigned colour) {
-  engine::AddImage(canvas, "background", {1920, 1080}, engine::Color::Rgb(colour), "bg/map");
-  auto* text = engine::AddText(canvas, "txtTitle", title, 96, {1600, 160});
-  text->label->bold = true;
-  text->SetLocalPosition({0, 380, 0});
+constexpr const char* kMusic = "Sounds/music/background";
+constexpr int kItemsPerRow = 5;
+constexpr float kItemSpacing = 340, kRowSpacing = 390;
+
+engine::Canvas* AddMapCanvas(BaseScene& scene) {
+  // The map lies beneath the marker (drawn on the scene layer) and the interface above it.
+  return scene.AddNew<engine::Canvas>("map", engine::SortingLayer::Scene, 0);
+}
+
+engine::Node* AddBanner(engine::Node& parent, const std::string& text, engine::Vec2 at, float width) {
+  auto* banner = engine::AddImage(parent, "banner", {width, 80}, engine::Color::Rgb(0x10243a, 0.8f), "ui/banner");
+  banner->sprite->cornerRadius = 40;
+  banner->SetLocalPosition({at.x, at.y, 0});
+  auto* caption = engine::AddText(*banner, "txtTitle", text, 48, {width - 40, 70});
+  caption->label->bold = true;
+  caption->label->outline = 3;
+  return banner;
+}
+
+void ShowPendingNotice() {
+  auto* join = JoinGameHelper::Instance();
+  if (join->pendingNotice.empty()) return;
+  GameManager::Instance()->ShowNotification(join->pendingNotice);
+  join->pendingNotice.clear();
+}
+
+// Places `count` cards in rows of five, centred, scaled down when more than two rows are needed.
+std::vector<engine::Vec2> GridPositions(int count, float& scale) {
+  const int rows = std::max(1, (count + kItemsPerRow - 1) / kItemsPerRow);
+  scale = rows <= 2 ? 1.0f : 2.0f / static_cast<float>(rows);
+  std::vector<engine::Vec2> out;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / kItemsPerRow;
+    const int inRow = std::min(kItemsPerRow, count - row * kItemsPerRow);
+    const float x = (static_cast<float>(i % kItemsPerRow) - static_cast<float>(inRow - 1) / 2) * kItemSpacing;
+    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowSpacing - 30;
+    out.push_back({x * scale, y * scale});
+  }
+  return out;
 }
 }  // namespace
 
-IslandScene::IslandScene() : BaseScene("IslandScene") { AddSceneTitle(*canvas, "Islands", 0x1f6f8b); }
-HomeScene::HomeScene() : BaseScene("HomeScene") { AddSceneTitle(*canvas, "Island Map", 0x2f8f5b); }
-ChapterScene::ChapterScene() : BaseScene("ChapterScene") { AddSceneTitle(*canvas, "Chapters", 0x6b4f8f); }
+IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
+  engine::Canvas* map = AddMapCanvas(*this);
+  engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x2b78a8), "bg/map");
+  AddBanner(*map, "Choose an Island", {0, 370}, 640);
+  const int shipped = Islands::ShippedCount();
+  float scale = 1;
+  const auto places = GridPositions(shipped + 1, scale);
+  for (int w = 1; w <= shipped; ++w) {
+    auto* item = map->AddNew<WorldItem>(w);
+    item->SetLocalPosition({places[static_cast<size_t>(w - 1)].x, places[static_cast<size_t>(w - 1)].y, 0});
+    item->SetLocalScale(scale);
+    items.push_back(item);
+  }
+  auto* soon = map->AddNew<ComingSoonItem>();
+  soon->SetLocalPosition({places.back().x, places.back().y, 0});
+  soon->SetLocalScale(scale);
+  AddNew<MapMarker>();
+  AddNew<TopUserUI>();
+  AddMapIcons(*canvas);
+}
+
+WorldItem* IsLandScene::FindWorld(int world) const {
+  for (WorldItem* item : items) {
+    if (item->world == world) return item;
+  }
+  return nullptr;
+}
+
+WorldItem* IsLandScene::ActingItem() const {
+  const MapData* map = MapData::Instance();
+  const int w = map ? map->GetCurrentWorld() : -1;
+  if (w == -1) return FindWorld(1);
+  if (WorldItem* next = FindWorld(w + 1); next && next->isUnlock) return next;
+  // The island after the last one with results is still closed: the marker stays on the island
+  // the player is climbing.
+  WorldItem* open = nullptr;
+  for (WorldItem* item : items) {
+    if (item->isUnlock) open = item;
+  }
+  return open;
+}
+
+void IsLandScene::OnParseData() {
+  SoundManager::Instance()->PlayMusic(kMusic);
+  for (WorldItem* item : items) {
+    item->Init();
+    item->LoadWorld();
+  }
+  auto* join = JoinGameHelper::Instance();
+  const bool announced = join->IsJoinIsLand;
+  join->IsJoinIsLand = false;
+  ShowPendingNotice();
+  WorldItem* acting = ActingItem();
+  if (!acting) return;
+  auto* marker = MapMarker::Instance();
+  const MapData* map = MapData::Instance();
+  const bool hasRecords = map && map->GetCurrentWorld() != -1;
+  if (announced && hasRecords && acting->isUnlock) {
+    // A new island was just announced: the marker goes there by itself and the island opens.
+    if (WorldItem* before = FindWorld(acting->world - 1)) {
+      marker->SetCharacter(before->MarkerPosition(), before);
+    } else {
+      marker->SetCharacter(acting->MarkerPosition() + engine::Vec3{-3.4f, 0, 0}, nullptr);
+    }
+    marker->Jump(acting->MarkerPosition(), [w = acting->world] { JoinGameHelper::Instance()->JoinWorld(w); }, acting);
+    return;
+  }
+  marker->SetCharacter(acting->MarkerPosition(), acting);
+}
+
+HomeScene::HomeScene() : BaseScene("HomeScene") {
+  const int world = std::max(1, JoinGameHelper::Instance()->GetSchedule().world);
+  engine::Canvas* map = AddMapCanvas(*this);
+  engine::AddImage(*map, "background", {1920, 1080}, Islands::LandColor(world), "bg/island" + std::to_string(world));
+  island = map->AddNew<IsLand>(world);
+  AddBanner(*map, Islands::Name(world), {0, 385}, 560);
+  AddNew<MapMarker>();
+  AddNew<TopUserUI>();
+  AddMapIcons(*canvas);
+}
+
+void HomeScene::OnParseData() {
+  SoundManager::Instance()->PlayMusic(kMusic);
+  // The interstitial advert asked for here comes with the online services.
+  island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
+  island->InitIsLand();
+  ShowPendingNotice();
+}
+
+ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
+  engine::Canvas* map = AddMapCanvas(*this);
+  engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x3d3270), "bg/map");
+  AddBanner(*map, "Chapters", {0, 370}, 520);
+  const int shipped = Islands::ShippedCount();
+  const MapData* records = MapData::Instance();
+  const float spacing = std::min(120.0f, 600.0f / static_cast<float>(std::max(1, shipped)));
+  for (int w = 1; w <= shipped; ++w) {
+    // One line per island, each leading back to the world chooser.
+    auto* item = canvas->AddNew<engine::Button>("ChapterItem", "chapter-" + std::to_string(w), engine::Vec2{900, 96});
+    item->sprite->color = Islands::LandColor(w);
+    item->SetLocalPosition({0, 240 - spacing * static_cast<float>(w - 1), 0});
+    if (spacing < 110) item->SetLocalScale(spacing / 110);
+    const WorldData* data = records ? records->GetWorldData(w) : nullptr;
+    item->SetCaption("Island " + std::to_string(w) + ": " + Islands::Name(w) + "   " +
+                     std::to_string(data ? data->GetTotalStar() : 0) + "/" + std::to_string(Islands::kStarsPerIsland));
+    item->AddListener([] { GameManager::Instance()->OnLoadScene(SceneName::ISLAND); });
+  }
+  auto* back = canvas->AddNew<engine::Button>("btBack", "back", engine::Vec2{260, 100});
+  back->SetLocalPosition({-780, -440, 0});
+  back->SetCaption("Back");
+  back->AddListener([] { GameManager::Instance()->OnLoadScene(SceneName::ISLAND); });
+  AddNew<TopUserUI>();
+}
+
+void ChapterScene::OnParseData() { SoundManager::Instance()->PlayMusic(kMusic); }
 
 }  // namespace summit

@@ -1,25 +1,39 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/base_scene.h"
 
 namespace summit {
 
-// The world chooser: the list of islands.
-class IslandScene : public BaseScene {
+class IsLand;
+class WorldItem;
+
+// The world chooser: the islands that ship, each open, climbed or locked.
+class IsLandScene : public BaseScene {
  public:
-  IslandScene();
+  IsLandScene();
+  std::vector<WorldItem*> items;
+  void OnParseData() override;
+  WorldItem* FindWorld(int world) const;
+
+ private:
+  WorldItem* ActingItem() const;
 };
 
-// One island's map of level buttons.
+// One island's map of level buttons, with the marker on the last level won.
 class HomeScene : public BaseScene {
  public:
   HomeScene();
+  IsLand* island = nullptr;
+  void OnParseData() override;
 };
 
-// The chapter list, reached from the home icon.
+// The chapter list, reached from the home icon of the world chooser; every way out leads back.
 class ChapterScene : public BaseScene {
  public:
   ChapterScene();
+  void OnParseData() override;
 };
 
 }  // namespace summit

@@ -16,6 +16,8 @@ class QuestHelper : public MonoSingleton<QuestHelper> {
   void DoQuest(QuestType type, int value) { DoQuest(type, ScheduleData(value)); }
   // Runs the report over the held quests of that type; with none held nothing changes.
   void DoQuest(QuestType type, const ScheduleData& value);
+  // Whether the quest screen has something to show between levels; it always has.
+  bool HasQuest() const { return true; }
 };
 
 }  // namespace summit

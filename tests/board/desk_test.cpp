@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "flow/join_game_helper.h"
+#include "shell/game_manager.h"
 #include "shell/shell_types.h"
 #include "table.h"
 
@@ -225,9 +226,10 @@ TEST(Win, TheLevelIsWonTheMomentTheDeskIsEmpty) {
   EXPECT_FALSE(table.Desk().IsPlaying);
   EXPECT_TRUE(table.Desk().Pokers.empty());
   EXPECT_TRUE(table.World().Tweens().IsTweening(table.Top()->MoveId())) << "the last card is still flying";
-  engine::ClearLoggedLines();
   table.Settle();
-  EXPECT_TRUE(Logged("DIALOG NOT FOUND: Games/Dialogs/LevelComplete"));
+  const auto& dialogs = summit::GameManager::Instance()->Dialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs.front()->resourcePath, "Games/Dialogs/LevelComplete");
 }
 
 TEST(Win, TheFirstLessonPaysItsCoinsAndGoesOnToLevelOne) {

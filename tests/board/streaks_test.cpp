@@ -138,7 +138,8 @@ TEST(DrawPilePayout, CardsLeftInTheDrawPilePayAtAWin) {
   const long long before = table.Coins();
   table.Settle();
   EXPECT_EQ(table.Streaks().CompletionCoins, 0 + 10 + 20 + 30);
-  EXPECT_EQ(table.Coins(), before + 60);
+  constexpr long long kCompletion = 200;  // the level's completion bonus, paid as the result is stored
+  EXPECT_EQ(table.Coins(), before + 60 + kCompletion);
   EXPECT_TRUE(table.Draw().empty());
 }
 

@@ -72,7 +72,8 @@ TEST(BoardWallet, DrawPilePayoutAtAWinIsStored) {
   ASSERT_TRUE(table.Desk().IsGameOver);
   const long long won = t.Wallet();
   table.Settle();
-  EXPECT_EQ(t.Wallet(), won + 0 + 10 + 20 + 30);
+  constexpr long long kCompletion = 200;  // the level's completion bonus, paid as the result is stored
+  EXPECT_EQ(t.Wallet(), won + 0 + 10 + 20 + 30 + kCompletion);
   EXPECT_EQ(t.Stored(), t.Wallet());
 }
 

@@ -147,13 +147,13 @@ TEST_F(StartupFlow, PlayerWithResultsEntersTheIslandMap) {
   DadidirudLocalData d = DadidirudLocalData::New(0);
   LevelMapData level;
   level.StarComplete = true;
-  level.ScheduleData = ScheduleData(1, 0, 20);
+  level.ScheduleData = ScheduleData(1, 0, 7);
   d.MapData.PutLevelMapData(level);
   d.UserData.coin = 4321;
   w.prefs.Set(GameDefine::DADIDIRUD_DATA, WriteLocalData(d));
   EXPECT_EQ(RunStartup(), SceneName::HOME);
   EXPECT_EQ(w.User().coin, 4321);
-  EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(2, 0, 20));
+  EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 7));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "flow/free_play_ui.h"
+
+#include "data/user_data.h"
+#include "engine/ui.h"
+#include "engine/wall_clock.h"
+#include "shell/utils.h"
+
+namespace summit {
+
+FreePlayUI::FreePlayUI() : engine::Node("FreePlayUI") {
+  panel = engine::AddImage(*this, "panel", {520, 84}, engine::Color::Rgb(0x2f6f3e), "ui/panel");
+  panel->sprite->cornerRadius = 42;
+  auto* icon = engine::AddImage(*panel, "imgTicket", {64, 48}, engine::Color::Rgb(0xffd45c), "ui/icon_play");
+  icon->SetLocalPosition({-205, 0, 0});
+  txtTicket = engine::AddText(*panel, "txtTicket", "x0", 40, {110, 60}, engine::Color::White(), engine::TextAlign::Left);
+  txtTicket->label->bold = true;
+  txtTicket->SetLocalPosition({-105, 0, 0});
+  txtTimeRemain = engine::AddText(*panel, "txtTimeRemain", "", 36, {260, 60}, engine::Color::Rgb(0xd8f5d0),
+                                  engine::TextAlign::Right);
+  txtTimeRemain->SetLocalPosition({110, 0, 0});
+  panel->SetActive(false);
+  EnableUpdate();
+}
+
+void FreePlayUI::UpdateFreePlay(const BoosterCommodity& booster, CommoditySource commodity) {
+  panel->SetActive(commodity != CommoditySource::None);
+  engine::SetText(txtTicket, "x" + std::to_string(booster.GetTotal()));
+  const int64_t now = NowTicks();
+  const int64_t midnight = (now / engine::kTicksPerDay + 1) * engine::kTicksPerDay;
+  untilMidnight = static_cast<double>(midnight - now) / engine::kTicksPerSecond;
+  timeRemain = static_cast<float>(untilMidnight);
+  time = 0;
+  isRun = true;
+  engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
+}
+
+void FreePlayUI::Update(float dt) {
+  if (!isRun) return;
+  time += dt;
+  if (time < 1) return;
+  time = 0;
+  untilMidnight -= 1;
+  engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
+}
+
+}  // namespace summit

@@ -1,0 +1,88 @@
+#include "flow/icons.h"
+
+#include "data/map_data.h"
+#include "engine/world.h"
+#include "shell/game_manager.h"
+
+namespace summit {
+
+namespace {
+constexpr float kIconSize = 120;
+const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
+}  // namespace
+
+Icon::Icon(std::string name, std::string cmd, std::string image, std::string caption)
+    : engine::Button(std::move(name), std::move(cmd), {kIconSize, kIconSize}) {
+  sprite->color = kIconColor;
+  sprite->cornerRadius = kIconSize / 2;
+  auto* picture = engine::AddImage(*this, "imgIcon", {74, 74}, engine::Color::White(), std::move(image));
+  picture->SetLocalPosition({0, 8, 0});
+  auto* text = engine::AddText(*this, "txtCaption", std::move(caption), 24, {160, 34});
+  text->label->bold = true;
+  text->label->outline = 2;
+  text->SetLocalPosition({0, -kIconSize / 2 - 4, 0});
+  panelNoti = engine::AddImage(*this, "panelNoti", {46, 46}, engine::Color::Rgb(0xe0342b), "ui/dot");
+  panelNoti->sprite->cornerRadius = 23;
+  panelNoti->SetLocalPosition({kIconSize / 2 - 14, kIconSize / 2 - 14, 0});
+  txtValue = engine::AddText(*panelNoti, "txtValue", "", 28, {46, 46});
+  txtValue->label->bold = true;
+  panelNoti->SetActive(false);
+  AddListener([this] { OnClick(); });
+}
+
+void Icon::Clear() {
+  panelNoti->SetActive(false);
+  engine::SetText(txtValue, "");
+}
+
+void Icon::PushNoti(int value) {
+  panelNoti->SetActive(value > 0);
+  engine::SetText(txtValue, value > 0 ? std::to_string(value) : "");
+}
+
+IconHome::IconHome() : Icon("IconHome", "home", "ui/icon_home", "Home") {}
+
+void IconHome::OnClick() {
+  auto* gm = GameManager::Instance();
+  gm->OnLoadScene(gm->GetCurrentScene() == SceneName::ISLAND ? SceneName::CHAPTER : SceneName::ISLAND);
+}
+
+DialogIcon::DialogIcon(std::string name, std::string cmd, std::string image, std::string caption, std::string dialog)
+    : Icon(std::move(name), std::move(cmd), std::move(image), std::move(caption)), dialog_(std::move(dialog)) {}
+
+void DialogIcon::OnClick() { GameManager::Instance()->OnShowDialog(dialog_); }
+
+bool DialogIcon::IsAvailable() const {
+  auto* world = engine::World::Current();
+  return world && world->GetResources().HasTemplate(dialog_);
+}
+
+IconQuest::IconQuest() : DialogIcon("IconQuest", "quests", "ui/icon_check", "Quests", "GUI/Dialogs/Quest/QuestDialog") {}
+
+bool IconQuest::IsAvailable() const {
+  const MapData* map = MapData::Instance();
+  return DialogIcon::IsAvailable() && map && map->IsShowQuest();
+}
+
+IconBag::IconBag() : DialogIcon("IconBag", "bag", "ui/icon_gift", "Bag", "GUI/Dialogs/Bag/BagDialog") {}
+
+IconAchievement::IconAchievement()
+    : DialogIcon("IconAchievement", "achievements", "ui/icon_trophy", "Trophies", "GUI/Dialogs/Achievement/Achievement") {}
+
+IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
+
+void AddMapIcons(engine::Node& canvas) {
+  auto* home = canvas.AddNew<IconHome>();
+  home->SetLocalPosition({-860, -440, 0});
+  float y = 300;
+  Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
+                   canvas.AddNew<IconBag>()};
+  for (Icon* icon : icons) {
+    icon->SetActive(icon->IsAvailable());
+    if (!icon->ActiveSelf()) continue;
+    icon->SetLocalPosition({860, y, 0});
+    y -= 170;
+  }
+}
+
+}  // namespace summit

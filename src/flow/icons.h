@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui.h"
+
+namespace summit {
+
+// A round icon button of the map screens, with a badge for a number.
+class Icon : public engine::Button {
+ public:
+  Icon(std::string name, std::string command, std::string image, std::string caption);
+  engine::Node* txtValue = nullptr;
+  engine::Node* panelNoti = nullptr;
+
+  virtual void Init() {}
+  virtual void Clear();
+  virtual void PushNoti(int value);  // hides the badge for 0 or less
+  virtual void OnClick() {}          // the click sound comes with every button
+  // Whether the feature behind the icon exists yet; icons without one stay hidden.
+  virtual bool IsAvailable() const { return true; }
+
+ protected:
+  void OnEnable() override { Init(); }
+  void OnDisable() override { Clear(); }
+};
+
+// On the world chooser it opens the chapter list, elsewhere the world chooser.
+class IconHome : public Icon {
+ public:
+  IconHome();
+  void OnClick() override;
+};
+
+// An icon that opens a dialog; it stays hidden until that dialog exists.
+class DialogIcon : public Icon {
+ public:
+  DialogIcon(std::string name, std::string command, std::string image, std::string caption, std::string dialog);
+  void OnClick() override;
+  bool IsAvailable() const override;
+  const std::string& DialogPath() const { return dialog_; }
+
+ private:
+  std::string dialog_;
+};
+
+class IconQuest : public DialogIcon {
+ public:
+  IconQuest();
+  bool IsAvailable() const override;  // once a level above 13 is won
+};
+
+class IconBag : public DialogIcon {
+ public:
+  IconBag();
+};
+
+class IconAchievement : public DialogIcon {
+ public:
+  IconAchievement();
+};
+
+class IconInbox : public DialogIcon {
+ public:
+  IconInbox();
+};
+
+// Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.
+void AddMapIcons(engine::Node& canvas);
+
+}  // namespace summit

@@ -1,0 +1,133 @@
+#include "flow/level_detail_dialog.h"
+
+#include <spdlog/spdlog.h>
+
+#include "data/dadidirud_data.h"
+#include "engine/tween.h"
+#include "flow/join_game_helper.h"
+#include "shell/game_manager.h"
+#include "shell/utils.h"
+
+namespace summit {
+
+namespace tw = engine::tween;
+
+namespace {
+constexpr float kButtonDelay = 0.3f, kButtonTime = 0.2f;
+constexpr float kVideoFrom = 700, kVideoTime = 0.5f;
+
+const BoosterCommodity* Held(BoosterType type) {
+  for (const auto& commodity : DadidirudData::Instance()->GetDadidirudLocalData().PackData.commoditys) {
+    if (commodity.boosterType == type && commodity.GetTotal() > 0) return &commodity;
+  }
+  return nullptr;
+}
+}  // namespace
+
+LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 780}) {
+  txtLevelLabel = AddTitle("LEVEL: ");
+  txtLevelLabel->SetLocalPosition({0, 300, 0});
+  stars = panel->AddNew<IStarGroupUI>(120.0f, 140.0f, true);
+  stars->SetLocalPosition({0, 150, 0});
+
+  auto* cost = engine::AddImage(*panel, "panelCost", {420, 100}, engine::Color::Rgb(0x173049), "ui/panel");
+  cost->sprite->cornerRadius = 50;
+  cost->SetLocalPosition({0, 10, 0});
+  imgCostCoin_ = engine::AddImage(*cost, "imgCoin", {64, 64}, engine::Color::Rgb(0xf2c14e), "ui/coin");
+  imgCostCoin_->SetLocalPosition({-130, 0, 0});
+  txtCostLabel = engine::AddText(*cost, "txtCostLabel", "", 54, {300, 80}, engine::Color::Rgb(0xffd45c));
+  txtCostLabel->label->bold = true;
+  txtCostLabel->SetLocalPosition({30, 0, 0});
+
+  freePlayUI = panel->AddNew<FreePlayUI>();
+  freePlayUI->SetLocalPosition({0, -100, 0});
+
+  btPlay = AddButton("btPlay", "play", "Play", {0, -250}, {380, 120});
+  btPlay->sprite->color = engine::Color::Rgb(0x3fa34d);
+  btPlay->AddListener([this] { ClickPlay(); });
+  btClose = AddCloseButton();
+
+  // Coins for a rewarded video: it stays hidden until adverts can be shown.
+  auto* videoPlace = AddNew<engine::Node>("videoPlace");
+  videoPlace->SetLocalPosition({0, -470, 0});
+  panelVideo = engine::AddImage(*videoPlace, "panelVideo", {520, 110}, engine::Color::Rgb(0x6b3fa0), "ui/panel");
+  panelVideo->sprite->cornerRadius = 40;
+  auto* video = panelVideo->AddNew<engine::Button>("btVideo", "video-coins", engine::Vec2{500, 96});
+  video->sprite->color = engine::Color::Rgb(0x8a55c7);
+  video->SetCaption("Watch video: +1000");
+  video->AddListener([this] { ClickWatchVideo(); });
+  panelVideo->SetActive(false);
+}
+
+void LevelDetailDialog::OnShow(std::any shownWith) {
+  BaseDialog::OnShow(std::move(shownWith));
+  const auto* detail = std::any_cast<LevelDetail>(&data);
+  if (!detail) return;
+  levelDetail = *detail;
+  isPaid_ = false;
+  for (engine::Button* button : {btPlay, btClose}) {
+    tw::KillTarget(*button);
+    button->SetLocalScale(0);
+  }
+  const MapData* map = MapData::Instance();
+  const LevelMapData* record = map ? map->GetLevelPlayerData(detail->scheduleData) : nullptr;
+  const LevelMapData empty;
+  stars->SetLevelData(record ? record : &empty);
+  UpdateFreePlay();
+  engine::SetText(txtLevelLabel, "LEVEL: " + std::to_string(detail->scheduleData.level));
+  tw::Scale(*btPlay, 1, kButtonTime).SetDelay(kButtonDelay).OnComplete([this] {
+    if (!VideoAvailable()) return;
+    panelVideo->SetActive(true);
+    panelVideo->SetLocalPosition({0, kVideoFrom, 0});
+    tw::LocalMoveY(*panelVideo, 0, kVideoTime);
+  });
+  tw::Scale(*btClose, 1, kButtonTime).SetDelay(kButtonDelay);
+}
+
+void LevelDetailDialog::UpdateFreePlay() {
+  costTicket_ = BoosterType::None;
+  for (auto [ticket, source] : {std::pair{BoosterType::FreePlay, CommoditySource::Free},
+                                std::pair{BoosterType::ExpiredPlay, CommoditySource::Free}}) {
+    if (const BoosterCommodity* held = Held(ticket)) {
+      costTicket_ = ticket;
+      freePlayUI->UpdateFreePlay(*held, source);
+      engine::SetText(txtCostLabel, kFree);
+      imgCostCoin_->SetActive(false);
+      return;
+    }
+  }
+  freePlayUI->UpdateFreePlay(BoosterCommodity(BoosterType::FreePlay), CommoditySource::None);
+  imgCostCoin_->SetActive(true);
+  const long long price = levelDetail ? levelDetail->levelInfoData.LevelTicketCoins : 0;
+  engine::SetText(txtCostLabel, Utils::FormatMoneyDot(price, "."));
+}
+
+void LevelDetailDialog::ClickPlay() {
+  // One payment per showing: taps while the curtain closes find the fee paid.
+  if (!levelDetail || isPaid_) return;
+  auto* join = JoinGameHelper::Instance();
+  const std::optional<EntryFee> fee = join->PayEntry(levelDetail->levelInfoData, levelDetail->scheduleData);
+  if (!fee) return;  // coins short: the dialog stays open
+  isPaid_ = true;
+  if (fee->ticket != BoosterType::None) UpdateFreePlay();
+  join->JoinGame(levelDetail->scheduleData, levelDetail->levelInfoData, *fee);
+}
+
+// Adverts arrive with the online services; until then no video can be watched.
+bool LevelDetailDialog::VideoAvailable() const { return false; }
+
+void LevelDetailDialog::ClickWatchVideo() {
+  if (!VideoAvailable()) return;
+}
+
+void LevelDetailDialog::OnCloseDialog() {
+  JoinGameHelper::Instance()->gameType = GameType::None;
+  BaseDialog::OnCloseDialog();
+}
+
+void LevelDetailDialog::OnHide() {
+  panelVideo->SetActive(false);
+  BaseDialog::OnHide();
+}
+
+}  // namespace summit

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "config/level_info_data.h"
+#include "data/schedule_data.h"
+#include "flow/free_play_ui.h"
+#include "flow/star_group.h"
+#include "shell/base_dialog.h"
+
+namespace summit {
+
+// What the level detail dialog is shown with.
+struct LevelDetail {
+  LevelInfoData levelInfoData;
+  ScheduleData scheduleData;
+};
+
+// A level about to be played: its stars so far, its entry fee (or the free plays held) and Play.
+class LevelDetailDialog : public BaseDialog {
+ public:
+  static constexpr const char* kPath = "Games/Dialogs/LevelDetail";
+  static constexpr const char* kFree = "Free";
+  LevelDetailDialog();
+
+  engine::Node* txtCostLabel = nullptr;
+  engine::Node* txtLevelLabel = nullptr;
+  FreePlayUI* freePlayUI = nullptr;
+  IStarGroupUI* stars = nullptr;
+  engine::Button* btPlay = nullptr;
+  engine::Button* btClose = nullptr;
+  engine::Node* panelVideo = nullptr;
+  std::vector<engine::Node*> boosters;  // the booster picks of the level, once they exist
+  std::optional<LevelDetail> levelDetail;
+
+  void OnShow(std::any data) override;
+  void UpdateFreePlay();
+  void ClickPlay();
+  void ClickWatchVideo();
+  void OnCloseDialog() override;
+  void OnHide() override;
+
+  bool IsPaid() const { return isPaid_; }
+  // What the cost label offers: none (coins), or the ticket kind that the next Play uses.
+  BoosterType CostTicket() const { return costTicket_; }
+
+ private:
+  bool VideoAvailable() const;
+  BoosterType costTicket_ = BoosterType::None;
+  engine::Node* imgCostCoin_ = nullptr;
+  bool isPaid_ = false;
+};
+
+}  // namespace summit

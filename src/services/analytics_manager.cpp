@@ -1,0 +1,22 @@
+#include "services/analytics_manager.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace summit {
+
+std::string AnalyticsManager::LevelEventName(const std::string& prefix, const ScheduleData& schedule) {
+  return fmt::format("{}{:03d}", prefix, schedule.level);
+}
+
+void AnalyticsManager::LogEvent(const std::string& name) { spdlog::info("ANALYTICS EVENT: {}", name); }
+
+void AnalyticsManager::LogLevelPlay(const ScheduleData& schedule) { LogEvent(LevelEventName("LEVEL_PLAY_", schedule)); }
+
+void AnalyticsManager::LogLevelComplete(const ScheduleData& schedule) {
+  LogEvent(LevelEventName("LEVEL_WIN_", schedule));
+}
+
+void AnalyticsManager::LogLevelFail(const ScheduleData& schedule) { LogEvent(LevelEventName("LEVEL_FAIL_", schedule)); }
+
+}  // namespace summit
