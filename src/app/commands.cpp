@@ -5,7 +5,11 @@ namespace app {
 // Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
 // own commands_<subsystem>.cpp.
 void AddBoardCommands(Driver& driver);
+void AddFlowCommands(Driver& driver);
 
-void AddSubsystemCommands(Driver& driver) { AddBoardCommands(driver); }
+void AddSubsystemCommands(Driver& driver) {
+  AddBoardCommands(driver);
+  AddFlowCommands(driver);
+}
 
 }  // namespace app
