@@ -77,6 +77,8 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   AddNew<GameDesk>();
 }
 
+void GameScene::OnParseData() { SoundManager::Instance()->PlayMusic("Sounds/music/background_enter"); }
+
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
   // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the

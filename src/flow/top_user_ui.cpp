@@ -56,9 +56,9 @@ TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
   auto* avatar = panel->AddNew<UserAvatar>();
   avatar->SetLocalPosition({-880, 0, 0});
   auto* nickname = panel->AddNew<UserNickname>();
-  nickname->SetLocalPosition({-680, 0, 0});
+  nickname->SetLocalPosition({-705, 0, 0});
   auto* star = panel->AddNew<UserStar>();
-  star->SetLocalPosition({-440, 0, 0});
+  star->SetLocalPosition({-445, 0, 0});
   auto* money = panel->AddNew<UserMoney>();
   money->SetLocalPosition({520, 0, 0});
   auto* diamond = panel->AddNew<UserDiamond>();
@@ -206,10 +206,9 @@ void UserAvatar::OnDisable() {
 }
 
 UserNickname::UserNickname() : engine::Node("UserNickname") {
-  txtNickname = engine::AddText(*this, "txtNickname", "", 40, {280, 60}, engine::Color::White(), engine::TextAlign::Left);
+  txtNickname = engine::AddText(*this, "txtNickname", "", 40, {200, 60}, engine::Color::White(), engine::TextAlign::Left);
   txtNickname->label->bold = true;
   txtNickname->label->outline = 2;
-  txtNickname->SetLocalPosition({40, 0, 0});
 }
 
 void UserNickname::OnEnable() {
