@@ -61,7 +61,10 @@ LevelCompleteDialog::LevelCompleteDialog() : BaseDialog("LevelCompleteDialog", {
   txtLevelLabel = engine::AddText(*panel, "txtLevelLabel", "", 40, {600, 60}, engine::Color::Rgb(0xb9d3ee));
   txtLevelLabel->SetLocalPosition({0, 290, 0});
   stars = panel->AddNew<IStarGroupUI>(150.0f, 175.0f, true);
-  stars->SetLocalPosition({0, 150, 0});
+  stars->SetLocalPosition({0, 140, 0});
+  txtLossHint_ = engine::AddText(*panel, "txtLossHint", "Out of moves this time.\nEvery streak still paid its coins!", 40,
+                                 {800, 140}, engine::Color::Rgb(0xd6e4f2));
+  txtLossHint_->SetLocalPosition({0, 140, 0});
   txtComboBonus = AddRow(*panel, "txtComboBonus", "Combo Bonus", 0);
   txtLevelBonus = AddRow(*panel, "txtLevelBonus", "Level Bonus", -100);
   txtLevelTotal = AddRow(*panel, "txtLevelTotal", "Total", -200);
@@ -99,6 +102,7 @@ void LevelCompleteDialog::OnShow(std::any shownWith) {
 
 void LevelCompleteDialog::ShowWin() {
   engine::SetText(txtTitle_, "Level Complete!");
+  txtLossHint_->SetActive(false);
   btReplay->SetLocalPosition({-190, -330, 0});
   comboBonus_ = StreaksCoins();
   levelBonus_ = CompletionCoin();
@@ -153,6 +157,7 @@ void LevelCompleteDialog::StarsLanded() {
 
 void LevelCompleteDialog::ShowLoss() {
   engine::SetText(txtTitle_, "Level Failed");
+  txtLossHint_->SetActive(true);
   btNext->SetActive(false);
   btReplay->SetLocalPosition({0, -330, 0});  // alone in the row
   comboBonus_ = StreaksCoins();

@@ -56,6 +56,7 @@ class LevelCompleteDialog : public BaseDialog {
   void ShowRainbow();
   bool Leave();  // false when a button has already been used
   engine::Node* txtTitle_ = nullptr;
+  engine::Node* txtLossHint_ = nullptr;
   bool hasResult_ = false;
   bool isHaveLevel_ = false;
   bool leaving_ = false;

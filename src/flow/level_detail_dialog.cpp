@@ -30,9 +30,11 @@ LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 7
   stars = panel->AddNew<IStarGroupUI>(120.0f, 140.0f, true);
   stars->SetLocalPosition({0, 150, 0});
 
+  auto* caption = engine::AddText(*panel, "txtCostCaption", "Entry fee", 34, {420, 50}, engine::Color::Rgb(0xb9d3ee));
+  caption->SetLocalPosition({0, 55, 0});
   auto* cost = engine::AddImage(*panel, "panelCost", {420, 100}, engine::Color::Rgb(0x173049), "ui/panel");
   cost->sprite->cornerRadius = 50;
-  cost->SetLocalPosition({0, 10, 0});
+  cost->SetLocalPosition({0, -15, 0});
   imgCostCoin_ = engine::AddImage(*cost, "imgCoin", {64, 64}, engine::Color::Rgb(0xf2c14e), "ui/coin");
   imgCostCoin_->SetLocalPosition({-130, 0, 0});
   txtCostLabel = engine::AddText(*cost, "txtCostLabel", "", 54, {300, 80}, engine::Color::Rgb(0xffd45c));
@@ -40,9 +42,9 @@ LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 7
   txtCostLabel->SetLocalPosition({30, 0, 0});
 
   freePlayUI = panel->AddNew<FreePlayUI>();
-  freePlayUI->SetLocalPosition({0, -100, 0});
+  freePlayUI->SetLocalPosition({0, -120, 0});
 
-  btPlay = AddButton("btPlay", "play", "Play", {0, -250}, {380, 120});
+  btPlay = AddButton("btPlay", "play", "Play", {0, -265}, {380, 120});
   btPlay->sprite->color = engine::Color::Rgb(0x3fa34d);
   btPlay->AddListener([this] { ClickPlay(); });
   btClose = AddCloseButton();

@@ -53,7 +53,7 @@ std::vector<engine::Vec2> GridPositions(int count, float& scale) {
     const int row = i / kItemsPerRow;
     const int inRow = std::min(kItemsPerRow, count - row * kItemsPerRow);
     const float x = (static_cast<float>(i % kItemsPerRow) - static_cast<float>(inRow - 1) / 2) * kItemSpacing;
-    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowSpacing - 30;
+    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowSpacing - 60;
     out.push_back({x * scale, y * scale});
   }
   return out;
@@ -63,7 +63,7 @@ std::vector<engine::Vec2> GridPositions(int count, float& scale) {
 IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x2b78a8), "bg/map");
-  AddBanner(*map, "Choose an Island", {0, 370}, 640);
+  AddBanner(*map, "Choose an Island", {0, 395}, 640);
   const int shipped = Islands::ShippedCount();
   float scale = 1;
   const auto places = GridPositions(shipped + 1, scale);
@@ -133,7 +133,7 @@ void IsLandScene::OnParseData() {
 HomeScene::HomeScene() : BaseScene("HomeScene") {
   const int world = std::max(1, JoinGameHelper::Instance()->GetSchedule().world);
   engine::Canvas* map = AddMapCanvas(*this);
-  engine::AddImage(*map, "background", {1920, 1080}, Islands::LandColor(world), "bg/island" + std::to_string(world));
+  engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
   island = map->AddNew<IsLand>(world);
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<MapMarker>();

@@ -58,7 +58,7 @@ TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
   auto* nickname = panel->AddNew<UserNickname>();
   nickname->SetLocalPosition({-705, 0, 0});
   auto* star = panel->AddNew<UserStar>();
-  star->SetLocalPosition({-445, 0, 0});
+  star->SetLocalPosition({-455, 0, 0});
   auto* money = panel->AddNew<UserMoney>();
   money->SetLocalPosition({520, 0, 0});
   auto* diamond = panel->AddNew<UserDiamond>();
@@ -206,7 +206,7 @@ void UserAvatar::OnDisable() {
 }
 
 UserNickname::UserNickname() : engine::Node("UserNickname") {
-  txtNickname = engine::AddText(*this, "txtNickname", "", 40, {200, 60}, engine::Color::White(), engine::TextAlign::Left);
+  txtNickname = engine::AddText(*this, "txtNickname", "", 40, {190, 60}, engine::Color::White(), engine::TextAlign::Left);
   txtNickname->label->bold = true;
   txtNickname->label->outline = 2;
 }
@@ -221,8 +221,9 @@ void UserNickname::OnDisable() {
 }
 
 UserStar::UserStar() : engine::Node("UserStar") {
-  auto* pill = AddPill(*this, "panel", 0, 240, "ui/star", engine::Color::Rgb(0xffc83d));
-  txtStars = AddValue(*pill, "txtStars", 240);
+  auto* pill = AddPill(*this, "panel", 0, 280, "ui/star", engine::Color::Rgb(0xffc83d));
+  txtStars = AddValue(*pill, "txtStars", 280);
+  txtStars->label->fontSize = 36;
 }
 
 void UserStar::OnEnable() {

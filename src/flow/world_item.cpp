@@ -25,8 +25,7 @@ WorldItem::WorldItem(int id) : engine::Node("WorldItem"), world(id) {
   bg->sprite->color = engine::Color::Rgb(0x18324f, 0.92f);
   bg->sprite->cornerRadius = 34;
   bg->AddListener([this] { ClickJoinIsland(); });
-  auto* picture = engine::AddImage(*bg, "imgIsland", {260, 190}, Islands::LandColor(world),
-                                   "map/island" + std::to_string(world));
+  auto* picture = engine::AddImage(*bg, "imgIsland", {260, 190}, engine::Color::White(), "map/island" + std::to_string(world));
   picture->sprite->cornerRadius = 26;
   picture->SetLocalPosition({0, 60, 0});
   auto* name = engine::AddText(*bg, "txtName", Islands::Name(world), 32, {280, 44});
