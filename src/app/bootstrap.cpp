@@ -2,12 +2,15 @@
 
 #include "board/board_data.h"
 #include "board/card_manager.h"
+#include "boosters/booster_effects.h"
+#include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
 #include "flow/map_scenes.h"
+#include "obstacles/base_extra.h"
 #include "quests/quest_helper.h"
 #include "shell/game_manager.h"
 #include "shell/loader_utility.h"
@@ -54,11 +57,14 @@ void Bootstrap(engine::World& world) {
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
   AddManager<QuestHelper>(world);
+  AddManager<AppearNodeConfigHolder>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
   AddTemplate<Loading>(world, "GUI/Loading");
   RegisterCardTemplates(world);
+  RegisterExtraTemplates(world);
+  RegisterBoosterTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IslandScene>(world, SceneName::ISLAND);

@@ -19,6 +19,7 @@ bool IsShowCommomBooster() { return false; }
 bool HasLevelData(const ScheduleData&) { return false; }
 bool IsFirstPlay() { return true; }
 void FinishFirstPlay() {}
+int UserPoker() { return 1; }
 
 std::any NewLevelMapData(bool starComplete, bool starTime, bool starSteaks, const ScheduleData& schedule) {
   return LevelResult{starComplete, starTime, starSteaks, schedule};
