@@ -44,10 +44,14 @@ void BoosterManager::OnStart(const std::vector<BoosterType>& globalBoosterTypes,
 }
 
 void BoosterManager::ActiveBooster() {
+  // Every change of a frame is seen by one act step at its end.
+  if (actPending_) return;
+  actPending_ = true;
   GetWorld()->AtEndOfFrame(this, [this] { ActNow(); });
 }
 
 void BoosterManager::ActNow() {
+  actPending_ = false;
   const std::vector<BaseBooster*> snapshot = boosters;
   for (BaseBooster* booster : snapshot) booster->ClosePoker();
   for (BaseBooster* booster : snapshot) {

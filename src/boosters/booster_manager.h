@@ -46,6 +46,7 @@ class BoosterManager : public MonoSingleton<BoosterManager> {
  private:
   void ActNow();
   std::unique_ptr<TaskQueueOnByoneUtility> startQueue_;
+  bool actPending_ = false;
 };
 
 }  // namespace summit
