@@ -34,7 +34,8 @@ std::vector<BoosterType> LevelConfig::GetInsideBoosters() const {
   };
   // The boosters that come with a card or obstacle introduced on this level are offered first.
   const AppearNodeConfig& catalogue = AppearNodeConfig::Get();
-  const ScheduleData& key = JoinGameHelper::Instance()->GetSchedule();
+  const JoinGameHelper* join = JoinGameHelper::TryInstance();
+  const ScheduleData key = join ? join->GetSchedule() : ScheduleData::Empty();
   const CardTypeNodeConfig* card = catalogue.GetCardType(key);
   const ExtraTypeNodeConfig* extra = catalogue.GetExtraConfig(key);
   bool full = false;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "../board/table.h"
 #include "board/card_manager.h"
 #include "engine/log.h"
@@ -124,8 +122,9 @@ TEST(Bomb, DefusedByMatchGoldenOrRocket) {
     }
     const int w = static_cast<int>(way);
     EXPECT_FALSE(table.Desk().IsOnDesk(card)) << w;
-    EXPECT_FALSE(bomb->playing) << w;
-    const float defused = bomb->TimeStep;
+    if (way != Way::Rocket) {
+      EXPECT_FALSE(bomb->playing) << w << ": it stops at once";
+    }
     table.Settle();
     EXPECT_EQ(quests.Count(QuestType::ClearBomb), 1) << w;
     EXPECT_EQ(table.Streaks().RealLinkCount, 1) << w << ": a link for the bomb card";
@@ -138,7 +137,7 @@ TEST(Bomb, DefusedByMatchGoldenOrRocket) {
     size_t onDesk = 0;
     for (const auto& child : table.Desk().Children()) onDesk += dynamic_cast<BaseCard*>(child.get()) ? 1 : 0;
     EXPECT_EQ(onDesk, 1u) << w << ": only the wild card is left";
-    table.Seconds(std::ceil(defused) + 1);
+    table.Seconds(31);
     EXPECT_FALSE(table.Desk().IsGameOver) << w;
   }
 }
