@@ -63,13 +63,6 @@ std::vector<LevelPlan> DefaultPlan() {
   return plans;
 }
 
-bool WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << json.dump(1, '\t') << "\n";
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,39 +81,22 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (init && !WriteJson(planFile, content::WritePlan(DefaultPlan()))) {
+  if (init && !content::WritePlanFile(planFile.string(), DefaultPlan())) {
     std::cerr << "cannot write " << planFile << "\n";
     return 1;
   }
-  std::ifstream in(planFile);
-  if (!in) {
-    std::cerr << "cannot read " << planFile << "\n";
-    return 1;
-  }
-  nlohmann::json planJson;
-  try {
-    planJson = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    std::cerr << planFile << ": " << e.what() << "\n";
+  std::string error;
+  const auto plans = content::ReadPlanFile(planFile.string(), error);
+  if (!plans) {
+    std::cerr << error << "\n";
     return 1;
   }
   int failures = 0;
-  for (const LevelPlan& plan : content::ReadPlan(planJson)) {
-    auto slots = content::MakeLayout(plan.layout, plan.params);
-    if (!slots) {
-      std::cerr << "level " << plan.level << ": unknown layout " << plan.layout << "\n";
-      ++failures;
-      continue;
-    }
-    const float scale = std::floor(content::FitScale(*slots, plan.maxScale) * 100) / 100;
-    const auto placed = content::CentreInView(*slots, scale);
-    for (const auto& problem : content::CheckLayout(placed, scale)) {
+  for (const LevelPlan& plan : *plans) {
+    for (const auto& problem : content::GenerateLevel(plan, outFolder.string())) {
       std::cerr << "level " << plan.level << ": " << problem << "\n";
       ++failures;
     }
-    const std::string world = std::to_string(plan.World()), name = std::to_string(plan.level) + ".json";
-    WriteJson(outFolder / "Games/Levels" / world / name, content::LevelJson(plan, placed, scale));
-    WriteJson(outFolder / "Games/Maps" / world / name, content::EconomicsJson(plan.level));
   }
   return failures == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/user_profile.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
@@ -39,11 +40,7 @@ void AddTemplate(engine::World& world, const char* path) {
   world.GetResources().RegisterTemplate(path, [] { return std::make_unique<T>(); });
 }
 
-void StartNewPlayer() {
-  // Until the save record takes over, the start-up goes where a new player goes: the first level.
-  const int level = summit::BoardData::IsFirstPlay() ? 0 : 1;
-  summit::JoinGameHelper::Instance()->JoinWithoutFee(summit::ScheduleData(1, 0, level));
-}
+void LoadSaveRecord() { summit::DadidirudData::Instance()->LoadLocalData(); }
 }  // namespace
 
 void Bootstrap(engine::World& world) {
@@ -54,6 +51,7 @@ void Bootstrap(engine::World& world) {
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
+  AddManager<UserProfile>(world);
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
   AddManager<QuestHelper>(world);
@@ -73,7 +71,7 @@ void Bootstrap(engine::World& world) {
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
   auto* gm = GameManager::Instance();
-  gm->startup.handover = StartNewPlayer;
+  gm->startup.handover = LoadSaveRecord;
   world.SetButtonClickHook([](engine::Node&) { SoundManager::Instance()->PlaySound(Sounds::kClick); });
 }
 

@@ -12,7 +12,8 @@ namespace content {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kRowStep = 1.25f;  // rows two apart do not touch: 2 × 1.25 > 2.46
+constexpr float kRowStep = 1.25f;     // rows two apart do not touch: 2 × 1.25 > 2.46
+constexpr float kColumnStep = 1.70f;  // side by side with a small gap, so neighbours never overlap
 
 using Params = nlohmann::json;
 
@@ -32,7 +33,7 @@ void Row(std::vector<Slot>& out, int n, float centre, float y, float step, int z
 std::vector<Slot> Peaks(const Params& params) {
   const int peaks = std::clamp(Int(params, "peaks", 3), 1, 5);
   const int depth = std::clamp(Int(params, "depth", 4), 2, 5);
-  const float w = kCardWidth;
+  const float w = kColumnStep;
   std::vector<Slot> out;
   // Bottom row: every peak's widest row shares its edge cards with the neighbouring peak.
   const int bottom = peaks * (depth - 1) + 1;
@@ -51,9 +52,9 @@ std::vector<Slot> Peaks(const Params& params) {
 // One peak: rows of 1, 2, ..., n from the top; the widest row lies on top.
 std::vector<Slot> Pyramid(const Params& params) {
   const int rows = std::clamp(Int(params, "rows", 7), 2, 9);
-  const float overlap = Real(params, "step", kCardWidth);
+  const float overlap = Real(params, "step", kColumnStep);
   std::vector<Slot> out;
-  for (int r = 0; r < rows; ++r) Row(out, r + 1, 0, -r * kRowStep * 0.8f, overlap, r + 1);
+  for (int r = 0; r < rows; ++r) Row(out, r + 1, 0, -r * kRowStep, overlap, r + 1);
   return out;
 }
 
@@ -64,7 +65,7 @@ std::vector<Slot> Diamond(const Params& params) {
   int z = 1;
   for (int r = 0; r < 2 * half - 1; ++r) {
     const int n = r < half ? r + 1 : 2 * half - 1 - r;
-    Row(out, n, 0, -r * kRowStep * 0.8f, kCardWidth, z++);
+    Row(out, n, 0, -r * kRowStep, kColumnStep, z++);
   }
   return out;
 }
@@ -74,7 +75,7 @@ std::vector<Slot> Wall(const Params& params) {
   const int rows = std::clamp(Int(params, "rows", 4), 2, 6);
   const int width = std::clamp(Int(params, "width", 8), 3, 11);
   std::vector<Slot> out;
-  for (int r = 0; r < rows; ++r) Row(out, r % 2 == 0 ? width : width - 1, 0, -r * kRowStep, kCardWidth, r + 1);
+  for (int r = 0; r < rows; ++r) Row(out, r % 2 == 0 ? width : width - 1, 0, -r * kRowStep, kColumnStep, r + 1);
   return out;
 }
 
