@@ -196,6 +196,22 @@ TEST(TypeCatalogue, AnIntroductionLevelKeepsTheFilesFaces) {
   }
 }
 
+TEST(TypeCatalogue, TheTableShowsItsWorldsBackgroundAndThePlayersCardBack) {
+  Table table({.level = "cards/coin.json", .key = {2, 0, 22}, .chances = NoChances(),
+               .files = {{"Games/Configs/AppearNodeConfig.json", "config/catalogue.json"}}});
+  table.Load();
+  const engine::Node* background = table.Scene().FindDeep("background");
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->sprite->image, "bg/table2");
+  EXPECT_EQ(table.Card(1)->BackgroundPoker->sprite->image, "Prefabs/Pokers/Backs/1");
+  EXPECT_EQ(table.Card(0)->BackgroundPoker->sprite->image, "Prefabs/Pokers/CoinBackgroundPoker") << "a coin card keeps its back";
+
+  Table elsewhere({.level = "cards/coin.json", .key = {3, 0, 42}, .chances = NoChances(),
+                   .files = {{"Games/Configs/AppearNodeConfig.json", "config/catalogue.json"}}});
+  elsewhere.Load();
+  EXPECT_EQ(elsewhere.Scene().FindDeep("background")->sprite->image, "bg/table") << "no picture for world 3";
+}
+
 // The shipped catalogue: every introduction names a kind the game can build, on a level of
 // islands 1 to 5 after the lessons, with a hint; every booster it names has its texts.
 TEST(TypeCatalogue, TheShippedCatalogueIsComplete) {
