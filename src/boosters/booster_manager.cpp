@@ -13,7 +13,7 @@ void BaseBooster::ShowEffectEveryOnce() {
   if (showing) return;
   showing = true;
   EffectManager::Instance()->BoosterEffect(boosterType);
-  SoundManager::Instance()->PlaySound("Sounds/effect/effect_ui_booster_scissors");
+  SoundManager::Instance()->PlaySound("Sounds/efffect/effect_ui_booster_scissors");  // the folder as the sound set names it
 }
 
 BaseBooster* BoosterManager::CreateBoosterByType(BoosterType type) {
