@@ -1,5 +1,6 @@
 #include "board/special_cards.h"
 
+#include <cmath>
 #include <spdlog/spdlog.h>
 
 #include "board/board_timing.h"
@@ -71,6 +72,10 @@ void FoxCard::LeaveCollectedPile() {
   BaseCard* fox = hand->FlyRightCard();
   fox->UpdateOrderLayer(kFlyingOrder);
   tw::Kill(fox->MoveId());  // it may still be landing
+  // Whole turns from its spin onto the pile are dropped, so it tips over instead of spinning back.
+  engine::Vec3 euler = fox->LocalEuler();
+  euler.z = std::fmod(euler.z, 360.0f);
+  fox->SetLocalEuler(euler);
   const engine::Vec3 below = fox->WorldPosition() - engine::Vec3{0, T::kFoxDrop, 0};
   tw::NewSequence(fox)
       .Append(tw::Move(*fox, below, T::kFoxLeave))
