@@ -19,14 +19,14 @@ struct ScriptRun {
   std::string errors;
 };
 
-// Runs the game headless over the shipped assets with `script`.
+// Runs the game headless over a small fixed set of levels with `script`.
 ScriptRun RunScript(const std::string& script, int seed = 3) {
   testing_board::TempAssets scratch;
   const auto scriptFile = scratch.Root() / "script.txt";
   const auto errorFile = scratch.Root() / "stderr.txt";
   std::ofstream(scriptFile) << script;
   const std::string command = std::string("'") + SUMMIT_BINARY + "' --headless --seed " + std::to_string(seed) +
-                              " --assets '" + SUMMIT_SOURCE_DIR + "/assets' --script '" + scriptFile.string() +
+                              " --assets '" + SUMMIT_FIXTURES + "/driver' --script '" + scriptFile.string() +
                               "' 2>'" + errorFile.string() + "'";
   ScriptRun run;
   FILE* pipe = popen(command.c_str(), "r");
