@@ -19,8 +19,8 @@ struct ScriptRun {
   std::string errors;
 };
 
-// Runs the game headless with `script`, over the shipped assets unless `assets` is given.
-ScriptRun RunScript(const std::string& script, int seed = 3, const std::string& assets = std::string(SUMMIT_SOURCE_DIR) + "/assets") {
+// Runs the game headless with `script`, over a small fixed set of levels unless `assets` is given.
+ScriptRun RunScript(const std::string& script, int seed = 3, const std::string& assets = std::string(SUMMIT_FIXTURES) + "/driver") {
   testing_board::TempAssets scratch;
   const auto scriptFile = scratch.Root() / "script.txt";
   const auto errorFile = scratch.Root() / "stderr.txt";
