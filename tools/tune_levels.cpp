@@ -5,8 +5,8 @@
 // For every level the draw pile is the smallest for which the heuristic player (a stand-in for a
 // careful player) wins at least the level's target share of deals; the target falls gently over
 // each island and from island to island, with two harder levels per island. The ticket is then set
-// to about half of what a play earns on average, so that winning most levels keeps a player able
-// to afford the next ones.
+// to about half of what a play earns on average (within the island's price range), so that winning
+// most levels keeps a player able to afford the next ones.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "lib/game_deal.h"
 #include "lib/level_writer.h"
 #include "lib/solver.h"
+#include "lib/sweep.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ double TargetWinRate(int level) {
 }
 
 struct Measure {
-  double winRate = 0;
+  double winRate = 0;   // the heuristic player's
+  double perfect = 0;   // perfect play's
   double earnings = 0;  // per play
 };
 
@@ -48,7 +50,7 @@ Measure Evaluate(const content::LevelPlan& plan, const std::string& assets, int 
   }
   const auto info = summit::LevelInfoData::Parse(text, error);
   Measure m;
-  int dealt = 0, won = 0;
+  int dealt = 0, won = 0, solvable = 0;
   for (int s = 0; s < seeds; ++s) {
     request.seed = 1 + static_cast<unsigned long long>(s);
     const auto deal = content::DealFromGame(request);
@@ -56,10 +58,12 @@ Measure Evaluate(const content::LevelPlan& plan, const std::string& assets, int 
     ++dealt;
     const auto play = content::PlayHeuristic(*deal);
     won += play.won ? 1 : 0;
+    solvable += play.won || content::Solve(*deal).winnable ? 1 : 0;
     if (info) m.earnings += static_cast<double>(content::PlayEarnings(*info, play, static_cast<int>(deal->draw.size())));
   }
   if (dealt > 0) {
     m.winRate = static_cast<double>(won) / dealt;
+    m.perfect = static_cast<double>(solvable) / dealt;
     m.earnings /= dealt;
   }
   return m;
@@ -94,11 +98,15 @@ int main(int argc, char** argv) {
   for (auto& plan : *plans) {
     if (plan.level < std::max(from, 3) || plan.level > to) continue;
     const double target = TargetWinRate(plan.level);
+    // Perfect play must clear the island's floor with room to spare, so that nearly every deal
+    // the player loses could have been won.
+    const double floor = content::PerfectPlayFloor(plan.level) + 0.04;
     plan.ticket = 0;
-    int lo = 8, hi = 44;
+    int lo = 8, hi = 48;
     while (lo < hi) {
       plan.handCount = (lo + hi) / 2;
-      if (Evaluate(plan, assets, seeds).winRate >= target) {
+      const Measure m = Evaluate(plan, assets, seeds);
+      if (m.winRate >= target && m.perfect >= floor) {
         hi = plan.handCount;
       } else {
         lo = plan.handCount + 1;
@@ -106,10 +114,14 @@ int main(int argc, char** argv) {
     }
     plan.handCount = lo;
     const Measure m = Evaluate(plan, assets, seeds);
-    plan.ticket = Round(0.5 * m.earnings, 50);
+    // Large desks pay long runs; the ticket follows them only so far, so prices stay in one range
+    // on each island.
+    const double cap = 4000 + 1000 * (plan.World() - 1);
+    plan.ticket = Round(0.5 * std::min(m.earnings, cap), 50);
     content::GenerateLevel(plan, assets);
-    std::printf("level %3d %-8s hand %2d  heuristic %.2f (target %.2f)  earns %5.0f  ticket %d\n", plan.level,
-                plan.layout.c_str(), plan.handCount, m.winRate, target, m.earnings, plan.ticket);
+    std::printf("level %3d %-8s hand %2d  heuristic %.2f (target %.2f)  perfect %.2f (floor %.2f)  earns %5.0f  ticket %d%s\n",
+                plan.level, plan.layout.c_str(), plan.handCount, m.winRate, target, m.perfect, floor, m.earnings,
+                plan.ticket, m.winRate < target || m.perfect < floor ? "  OUT OF REACH" : "");
     std::fflush(stdout);
     content::WritePlanFile(planFile, *plans);
   }

@@ -2,6 +2,8 @@
 
 #include "board/board_data.h"
 #include "board/card_manager.h"
+#include "boosters/booster_effects.h"
+#include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
@@ -11,6 +13,7 @@
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
+#include "obstacles/base_extra.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
@@ -59,6 +62,7 @@ void Bootstrap(engine::World& world) {
   AddManager<QuestHelper>(world);
   AddManager<AnalyticsManager>(world);
   AddManager<LeaderboardManager>(world);
+  AddManager<AppearNodeConfigHolder>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
@@ -67,6 +71,8 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   RegisterCardTemplates(world);
+  RegisterExtraTemplates(world);
+  RegisterBoosterTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IsLandScene>(world, SceneName::ISLAND);

@@ -3,6 +3,7 @@
 #include "data/dadidirud_data.h"
 #include "data/map_data.h"
 #include "data/pack_data.h"
+#include "data/poker_data.h"
 #include "data/user_data.h"
 
 namespace summit::BoardData {
@@ -37,6 +38,11 @@ void FinishFirstPlay() {
   if (!data) return;
   data->GetUser().isFirstPlay = false;
   data->SaveDadidirud();
+}
+
+int UserPoker() {
+  auto* poker = PokerData::Instance();
+  return poker ? poker->poker : 1;
 }
 
 std::any NewLevelMapData(bool starComplete, bool starTime, bool starSteaks, const ScheduleData& schedule) {

@@ -18,6 +18,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "flow/effect_manager.h"
+#include "flow/game_background.h"
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "obstacles/base_extra.h"
@@ -56,7 +57,7 @@ engine::Node* AddPrice(engine::Button& button) {
 }  // namespace
 
 GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
-  engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
+  engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table")->AddNew<GameBackground>();
   // The board lives and dies with the scene. The desk comes last: it reads the level when it
   // starts, after the others have started.
   AddNew<GameConfigs>();

@@ -91,7 +91,8 @@ TEST(SaveCrash, KilledAtAnyMomentTheRecordLoadsWithEverySaveThatReturned) {
   const fs::path db = folder.Path() / "prefs.db";
   engine::InstallLogging(false);
   std::mt19937 random(20240305);
-  std::uniform_int_distribution<int> delayMicros(0, 12000);
+  std::uniform_int_distribution<int> delayMicros(0, 3000);
+  std::uniform_int_distribution<int> savesFirst(0, 4);
   SaveLoopState verified{GameDefine::COIN_DEFAULT, GameDefine::DIAMOND_DEFAULT, 0, 0};
   long long totalSaves = 0;
   for (int run = 0; run < 100; ++run) {
@@ -101,6 +102,15 @@ TEST(SaveCrash, KilledAtAnyMomentTheRecordLoadsWithEverySaveThatReturned) {
       ASSERT_TRUE(loop.Started());
       const auto ready = loop.ReadLine();  // the record is loaded; saving starts now
       ASSERT_TRUE(ready && ParseLine(*ready)) << "run " << run;
+      // A few saves first, however slow the machine, then a moment inside the next ones.
+      for (int wait = savesFirst(random); wait > 0; --wait) {
+        const auto line = loop.ReadLine();
+        ASSERT_TRUE(line) << "run " << run;
+        if (auto state = ParseLine(*line)) {
+          last = *state;
+          ++totalSaves;
+        }
+      }
       std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
       loop.Kill();
       while (auto line = loop.ReadLine()) {

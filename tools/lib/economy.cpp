@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "board/streaks.h"
+#include "lib/game_deal.h"
+#include "lib/sweep.h"
 
 namespace content {
 
@@ -25,6 +27,42 @@ int64_t PlayEarnings(const summit::LevelInfoData& info, const PlayResult& play, 
     coins += info.CompletionCoin;
   }
   return coins;
+}
+
+IslandRun PlayIsland(const std::string& assets, int island, int64_t startCoins, int tries) {
+  IslandRun run;
+  run.coins = run.lowest = startCoins;
+  unsigned long long seed = 1;
+  for (int level = 20 * (island - 1) + 1; level <= 20 * island; ++level) {
+    const auto text = ReadFile(EconomicsPath(assets, level));
+    std::string error;
+    const auto info = text ? summit::LevelInfoData::Parse(*text, error) : std::nullopt;
+    if (!info) {
+      run.affordable = false;
+      return run;
+    }
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (run.coins < info->LevelTicketCoins) {
+        run.affordable = false;
+        return run;
+      }
+      run.coins -= info->LevelTicketCoins;
+      run.lowest = std::min(run.lowest, run.coins);
+      const auto deal = DealFromGame({assets, island, level, seed++, false});
+      if (!deal) {
+        run.affordable = false;
+        return run;
+      }
+      const auto play = PlayHeuristic(*deal);
+      ++run.plays;
+      run.coins += PlayEarnings(*info, play, static_cast<int>(deal->draw.size()));
+      if (play.won) {
+        ++run.won;
+        break;
+      }
+    }
+  }
+  return run;
 }
 
 }  // namespace content

@@ -131,16 +131,25 @@ bool WritePlanFile(const std::string& file, const std::vector<LevelPlan>& plans)
   return WriteJsonFile(file, WritePlan(plans));
 }
 
-std::vector<std::string> GenerateLevel(const LevelPlan& plan, const std::string& assets) {
+std::optional<Placement> PlaceLevel(const LevelPlan& plan) {
   auto slots = MakeLayout(plan.layout, plan.params);
-  if (!slots) return {"unknown layout " + plan.layout};
-  const float scale = std::floor(FitScale(*slots, plan.maxScale) * 100) / 100;
-  auto placed = CentreInView(*slots, scale);
-  for (Slot& s : placed) {  // check what the file will hold
+  if (!slots) return std::nullopt;
+  Placement placement;
+  placement.scale = std::floor(FitScale(*slots, plan.maxScale) * 100) / 100;
+  placement.slots = CentreInView(*slots, placement.scale);
+  for (Slot& s : placement.slots) {  // what the file will hold
     s.x = static_cast<float>(Round2(s.x));
     s.y = static_cast<float>(Round2(s.y));
     s.rotation = static_cast<float>(Round2(s.rotation));
   }
+  return placement;
+}
+
+std::vector<std::string> GenerateLevel(const LevelPlan& plan, const std::string& assets) {
+  const auto placement = PlaceLevel(plan);
+  if (!placement) return {"unknown layout " + plan.layout};
+  const auto& placed = placement->slots;
+  const float scale = placement->scale;
   auto problems = CheckLayout(placed, scale);
   const std::string world = std::to_string(plan.World()), name = std::to_string(plan.level) + ".json";
   if (!WriteJsonFile(assets + "/Games/Levels/" + world + "/" + name, LevelJson(plan, placed, scale)) ||

@@ -34,6 +34,13 @@ nlohmann::ordered_json WritePlan(const std::vector<LevelPlan>& plans);
 std::optional<std::vector<LevelPlan>> ReadPlanFile(const std::string& file, std::string& error);
 bool WritePlanFile(const std::string& file, const std::vector<LevelPlan>& plans);
 
+// The level's slots as its file will hold them (centred, rounded) and the desk scale.
+struct Placement {
+  std::vector<Slot> slots;
+  float scale = 1;
+};
+std::optional<Placement> PlaceLevel(const LevelPlan& plan);
+
 // Lays the level out, checks it and writes its level file and economics record under `assets`.
 // Returns the layout's problems (empty when it is sound).
 std::vector<std::string> GenerateLevel(const LevelPlan& plan, const std::string& assets);
