@@ -2,13 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/map_manager.h"
 #include "data/local_data_json.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
 #include "flow/join_game_helper.h"
-#include "shell/game_manager.h"
 
 namespace summit {
 
