@@ -165,6 +165,10 @@ ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
     const WorldData* data = records ? records->GetWorldData(w) : nullptr;
     item->SetCaption("Island " + std::to_string(w) + ": " + Islands::Name(w) + "   " +
                      std::to_string(data ? data->GetTotalStar() : 0) + "/" + std::to_string(Islands::kStarsPerIsland));
+    item->FindChild("Caption")->SetLocalPosition({60, 0, 0});
+    auto* picture = engine::AddImage(*item, "imgIsland", {116, 84}, engine::Color::White(), "map/island" + std::to_string(w));
+    picture->sprite->cornerRadius = 16;
+    picture->SetLocalPosition({-380, 0, 0});
     item->AddListener([] { GameManager::Instance()->OnLoadScene(SceneName::ISLAND); });
   }
   auto* back = canvas->AddNew<engine::Button>("btBack", "back", engine::Vec2{260, 100});
