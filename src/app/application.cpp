@@ -9,6 +9,8 @@
 
 #include "app/bootstrap.h"
 #include "app/driver.h"
+#include "art/art.h"
+#include "engine/software_renderer.h"
 #include "engine/log.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
@@ -54,8 +56,8 @@ int RunHeadless(engine::World& world, const Options& options) {
     }
     status = driver.Run(file);
   }
-  if (status == 0 && !options.screenshot.empty()) {
-    std::cerr << "screenshots need the software renderer, which this build does not have yet" << std::endl;
+  if (status == 0 && !options.screenshot.empty() && !engine::SaveScreenshot(world, options.screenshot, art::Provider())) {
+    std::cerr << "cannot write the screenshot " << options.screenshot << std::endl;
     status = 2;
   }
   return status;
