@@ -155,6 +155,7 @@ int Main(int argc, char** argv) {
   {
     engine::World world(worldOptions);
     world.SetPrefs(&prefs);
+    world.GetAudio().SetClipProvider(art::ClipProvider());
     const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
     world.Clock().SetSimulated(start);
     Bootstrap(world);

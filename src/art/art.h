@@ -44,5 +44,7 @@ std::optional<engine::ClipData> MakeClip(std::string_view path);
 engine::ClipProvider ClipProvider();
 std::vector<std::string> EffectPaths();
 std::vector<std::string> MusicPaths();
+// Starts making the music loops in the background, so that they are ready when a scene asks.
+void PrepareMusic();
 
 }  // namespace art
