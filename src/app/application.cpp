@@ -9,6 +9,7 @@
 
 #include "app/bootstrap.h"
 #include "app/driver.h"
+#include "app/window.h"
 #include "art/art.h"
 #include "engine/software_renderer.h"
 #include "engine/log.h"
@@ -130,17 +131,21 @@ int Main(int argc, char** argv) {
     return 2;
   }
   engine::InstallLogging(true);
-  if (!options.headless) {
-    std::cerr << "the window arrives with the renderer; run with --headless for now" << std::endl;
-    return 1;
+  if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {
+    std::cerr << "--script and --screenshot need --headless\n" << kUsage << std::endl;
+    return 2;
   }
 
   std::optional<TemporaryFolder> temporary;
   fs::path dataFolder = options.data;
-  if (dataFolder.empty()) {
+  if (dataFolder.empty() && options.headless) {
     temporary.emplace();
     dataFolder = temporary->Path();
+  } else if (dataFolder.empty()) {
+    dataFolder = UserDataFolder();  // a player's progress stays between runs
   }
+  std::error_code made;
+  fs::create_directories(dataFolder, made);
   engine::PrefsStore prefs;
   prefs.Open(dataFolder / "prefs.db");
 
@@ -156,11 +161,13 @@ int Main(int argc, char** argv) {
     engine::World world(worldOptions);
     world.SetPrefs(&prefs);
     world.GetAudio().SetClipProvider(art::ClipProvider());
-    const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
-    world.Clock().SetSimulated(start);
+    if (options.headless || !options.now.empty()) {
+      const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
+      world.Clock().SetSimulated(start);
+    }
     Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
-    status = RunHeadless(world, options);
+    status = options.headless ? RunHeadless(world, options) : RunWindow(world, options);
   }
   prefs.Close();
   return status;

@@ -111,7 +111,7 @@ float Pattern(int kind, float x, float y, float u) {
     case 1: return std::fabs(std::fmod(x + y + 1000 * s, s * 0.8f) - s * 0.4f) - 2.2f * u;
     case 2: {
       const float gx = std::fmod(x + 1000 * s, s) - s / 2, gy = std::fmod(y + 1000 * s, s) - s / 2;
-      return std::hypot(gx, gy) - 2.6f * u;
+      return Len(gx, gy) - 2.6f * u;
     }
     case 3: {
       const float gx = std::fmod(x + 1000 * s, 2 * s) - s, gy = std::fmod(y + 1000 * s, 2 * s) - s;
@@ -132,7 +132,7 @@ std::optional<engine::Image> BackFace(int id, float scale, bool coins = false) {
   if (coins) base = Hex(0xe0a21b), deep = Hex(0x9a5c00), line = Hex(0xfff1b8);
   auto inner = [&](float x, float y) { return SdBox(x, y, w / 2, h / 2, w / 2 - m, h / 2 - m, 8 * u); };
   r.Fill(inner, [&](float x, float y) {
-    const float t = std::hypot((x - w / 2) / w, (y - h / 2) / h) * 1.6f;
+    const float t = Len((x - w / 2) / w, (y - h / 2) / h) * 1.6f;
     return Mix(base, deep, std::clamp(t, 0.0f, 1.0f));
   });
   const float cx = w / 2, cy = h / 2;
@@ -352,7 +352,13 @@ Raster CardBase(float scale, float& u, Rgba top, Rgba bottom) {
 
 void CardEdge(Raster& r, float u, Rgba color) {
   const float w = static_cast<float>(r.W()), h = static_cast<float>(r.H());
-  r.FillColor([&](float x, float y) { return std::fabs(CardShape(x, y, w, h, u) + 0.9f * u) - 0.9f * u; }, color);
+  auto ring = [&](float x, float y) { return std::fabs(CardShape(x, y, w, h, u) + 0.9f * u) - 0.9f * u; };
+  // The rim lies near the border: four bands that do not overlap, instead of the whole card.
+  const float b = std::ceil(16 * u);
+  r.FillColor(ring, color, 0, 0, w, b);
+  r.FillColor(ring, color, 0, h - b, w, h);
+  r.FillColor(ring, color, 0, b, b, h - b);
+  r.FillColor(ring, color, w - b, b, w, h - b);
 }
 
 void DrawCoin(Raster& r, float cx, float cy, float radius) {

@@ -121,22 +121,23 @@ engine::Image Raster::ToImage(int border) const {
   img.height = h_;
   img.border = border;
   img.rgba.resize(static_cast<size_t>(w_) * h_ * 4);
-  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+  const uint8_t matte[3] = {Byte(matte_.r), Byte(matte_.g), Byte(matte_.b)};
   for (size_t i = 0; i < static_cast<size_t>(w_) * h_; ++i) {
     const float* s = &p_[i * 4];
     uint8_t* d = &img.rgba[i * 4];
     const float a = s[3];
     if (a > 1.0f / 512) {
-      d[0] = byte(s[0] / a);
-      d[1] = byte(s[1] / a);
-      d[2] = byte(s[2] / a);
+      const float k = 1.0f / a;
+      d[0] = Byte(s[0] * k);
+      d[1] = Byte(s[1] * k);
+      d[2] = Byte(s[2] * k);
     } else {
       // Transparent pixels keep a nearby colour, so filtering does not darken the edges.
-      d[0] = byte(matte_.r);
-      d[1] = byte(matte_.g);
-      d[2] = byte(matte_.b);
+      d[0] = matte[0];
+      d[1] = matte[1];
+      d[2] = matte[2];
     }
-    d[3] = byte(a);
+    d[3] = Byte(a);
   }
   return img;
 }

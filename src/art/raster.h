@@ -32,20 +32,24 @@ struct P2 {
   float x = 0, y = 0;
 };
 
+// Lengths without hypot's care for overflow, which pictures never need.
+inline float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); }
+
 // Signed distances in pixels, negative inside.
-inline float SdCircle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+inline float SdCircle(float x, float y, float cx, float cy, float r) { return Len(x - cx, y - cy) - r; }
 inline float SdBox(float x, float y, float cx, float cy, float hw, float hh, float radius = 0) {
   const float qx = std::fabs(x - cx) - hw + radius, qy = std::fabs(y - cy) - hh + radius;
-  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+  return Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 inline float SdSegment(float x, float y, float ax, float ay, float bx, float by, float radius) {
   const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
   const float len2 = dx * dx + dy * dy;
   const float h = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0;
-  return std::hypot(px - dx * h, py - dy * h) - radius;
+  return Len(px - dx * h, py - dy * h) - radius;
 }
 inline float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
-  const float k = std::hypot((x - cx) / rx, (y - cy) / ry);
+  const float k = Len((x - cx) / rx, (y - cy) / ry);
   return (k - 1) * std::min(rx, ry);
 }
 float SdPolygon(float x, float y, const std::vector<P2>& points);

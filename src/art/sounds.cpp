@@ -1,7 +1,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <future>
+#include <condition_variable>
+#include <malloc.h>
+#include <set>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <string>
@@ -395,16 +398,52 @@ Song MapSong() {
               kMarimba, 0.08f};
 }
 
-std::shared_future<engine::ClipData> MusicFuture(std::string_view path) {
-  static std::mutex mutex;
-  static std::map<std::string, std::shared_future<engine::ClipData>, std::less<>> futures;
-  std::lock_guard<std::mutex> lock(mutex);
-  if (auto it = futures.find(path); it != futures.end()) return it->second;
-  const bool enter = path == "Sounds/music/background_enter";
-  auto future = std::async(std::launch::async, [enter] { return Music(enter ? MapSong() : TableSong()); }).share();
-  futures.emplace(std::string(path), future);
-  return future;
-}
+// The music loops are made on one worker thread, one after the other, and handed over once: the
+// first request waits for its loop if it is not ready yet.
+class MusicMaker {
+ public:
+  static MusicMaker& Get() {
+    static MusicMaker maker;
+    return maker;
+  }
+  void Start() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_) return;
+    started_ = true;
+    worker_ = std::thread([this] {
+      for (const auto& path : MusicPaths()) {
+        engine::ClipData clip = Music(path == "Sounds/music/background_enter" ? MapSong() : TableSong());
+        std::lock_guard<std::mutex> done(mutex_);
+        ready_[path] = std::move(clip);
+        ready_changed_.notify_all();
+      }
+      malloc_trim(0);  // the mixing buffers are gone; give their pages back
+    });
+  }
+  engine::ClipData Take(std::string_view path) {
+    const std::string key(path);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!started_ || taken_.count(key)) {  // not made ahead, or handed over already: made again
+      lock.unlock();
+      return Music(path == "Sounds/music/background_enter" ? MapSong() : TableSong());
+    }
+    ready_changed_.wait(lock, [&] { return ready_.count(key) > 0; });
+    engine::ClipData clip = std::move(ready_.extract(key).mapped());
+    taken_.insert(key);
+    return clip;
+  }
+  ~MusicMaker() {
+    if (worker_.joinable()) worker_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_changed_;
+  bool started_ = false;
+  std::thread worker_;
+  std::map<std::string, engine::ClipData> ready_;
+  std::set<std::string> taken_;
+};
 
 constexpr std::string_view kEffectPrefix = "Sounds/effect/";
 constexpr std::string_view kTypoPrefix = "Sounds/efffect/";  // one effect is asked for under this folder
@@ -422,12 +461,10 @@ std::vector<std::string> EffectPaths() {
 
 std::vector<std::string> MusicPaths() { return {"Sounds/music/background", "Sounds/music/background_enter"}; }
 
-void PrepareMusic() {
-  for (const auto& path : MusicPaths()) MusicFuture(path);
-}
+void PrepareMusic() { MusicMaker::Get().Start(); }
 
 std::optional<engine::ClipData> MakeClip(std::string_view path) {
-  if (path == "Sounds/music/background" || path == "Sounds/music/background_enter") return MusicFuture(path).get();
+  if (path == "Sounds/music/background" || path == "Sounds/music/background_enter") return MusicMaker::Get().Take(path);
   std::string_view name;
   if (path.substr(0, kEffectPrefix.size()) == kEffectPrefix) {
     name = path.substr(kEffectPrefix.size());

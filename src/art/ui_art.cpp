@@ -92,7 +92,7 @@ std::optional<engine::Image> Glow(float scale) {
   Raster r(n, n);
   const float c = static_cast<float>(n) / 2;
   r.Paint([&](float x, float y) {
-    const float d = std::hypot(x - c, y - c) / c;
+    const float d = Len(x - c, y - c) / c;
     return Grey(1, std::clamp(1 - d, 0.0f, 1.0f) * std::clamp(1 - d, 0.0f, 1.0f));
   });
   return r.ToImage();
@@ -146,8 +146,8 @@ float Arc(float x, float y, float cx, float cy, float radius, float width, float
   if (a < from) a += 2 * kPi;
   const bool inside = a >= from && a <= to;
   if (inside) return ring;
-  const float ends = std::min(std::hypot(x - (cx + radius * std::cos(from)), y - (cy + radius * std::sin(from))),
-                              std::hypot(x - (cx + radius * std::cos(to)), y - (cy + radius * std::sin(to)))) - width;
+  const float ends = std::min(Len(x - (cx + radius * std::cos(from)), y - (cy + radius * std::sin(from))),
+                              Len(x - (cx + radius * std::cos(to)), y - (cy + radius * std::sin(to)))) - width;
   return ends;
 }
 
@@ -195,7 +195,7 @@ const std::map<std::string, Shape, std::less<>>& Icons() {
       {"ui/icon_settings", [](float x, float y, float n) {
          const float a = std::atan2(y - n / 2, x - n / 2);
          const float teeth = n * (0.33f + 0.07f * std::clamp(std::cos(a * 8) * 3, -1.0f, 1.0f));
-         return Subtract(std::hypot(x - n / 2, y - n / 2) - teeth, SdCircle(x, y, n / 2, n / 2, n * 0.13f));
+         return Subtract(Len(x - n / 2, y - n / 2) - teeth, SdCircle(x, y, n / 2, n / 2, n * 0.13f));
        }},
       {"ui/icon_music", [](float x, float y, float n) {
          float d = Union(SdEllipse(x, y, n * 0.3f, n * 0.72f, n * 0.12f, n * 0.09f), SdEllipse(x, y, n * 0.7f, n * 0.64f, n * 0.12f, n * 0.09f));
@@ -285,7 +285,7 @@ std::optional<engine::Image> Cobweb(float scale) {
   const float fw = static_cast<float>(w), fh = static_cast<float>(h), u = fw / kCardW;
   const float cx = fw * 0.5f, cy = fh * 0.45f;
   auto web = [&](float x, float y) {
-    const float a = std::atan2(y - cy, x - cx), d = std::hypot(x - cx, y - cy);
+    const float a = std::atan2(y - cy, x - cx), d = Len(x - cx, y - cy);
     constexpr int kSpokes = 12;
     const float sector = 2 * kPi / kSpokes;
     const float local = std::fmod(a + 2 * kPi, sector) - sector / 2;
@@ -298,7 +298,7 @@ std::optional<engine::Image> Cobweb(float scale) {
     return std::min(best - 1.1f * u, rd - 1.0f * u);
   };
   r.Fill([&](float x, float y) { return Intersect(web(x, y), CardShape(x, y, fw, fh, u)); },
-         [&](float x, float y) { return Grey(1, 0.85f - 0.35f * std::hypot(x - cx, y - cy) / fh); });
+         [&](float x, float y) { return Grey(1, 0.85f - 0.35f * Len(x - cx, y - cy) / fh); });
   r.Fill([&](float x, float y) { return CardShape(x, y, fw, fh, u); }, [](float, float) { return Grey(1, 0.12f); });
   return r.ToImage();
 }
@@ -310,7 +310,7 @@ std::optional<engine::Image> Bomb(float scale) {
   const float cx = n * 0.45f, cy = n * 0.58f, rad = n * 0.34f;
   r.FillColor([&](float x, float y) { return SdBox(x, y, n * 0.62f, n * 0.3f, n * 0.07f, n * 0.06f, n * 0.02f); }, Hex(0x455a64));
   r.Fill([&](float x, float y) { return SdCircle(x, y, cx, cy, rad); }, [&](float x, float y) {
-    const float t = std::hypot(x - (cx - rad * 0.35f), y - (cy - rad * 0.35f)) / (rad * 1.6f);
+    const float t = Len(x - (cx - rad * 0.35f), y - (cy - rad * 0.35f)) / (rad * 1.6f);
     return Mix(Hex(0x78909c), Hex(0x102027), std::clamp(t, 0.0f, 1.0f));
   });
   r.FillColor([&](float x, float y) { return SdEllipse(x, y, cx - rad * 0.4f, cy - rad * 0.42f, rad * 0.2f, rad * 0.12f); }, Grey(1, 0.6f));

@@ -100,6 +100,12 @@ SdlRenderer::Texture SdlRenderer::Upload(const Image& image) {
   return t;
 }
 
+void SdlRenderer::ForgetImages() {
+  for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
+  images_.clear();
+  missing_.clear();
+}
+
 void SdlRenderer::CheckScale() {
   const float scale = std::clamp(std::round(static_cast<float>(outH_) / 1080.0f * 8) / 8, 0.25f, 3.0f);
   if (scale == scale_) return;

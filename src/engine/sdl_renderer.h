@@ -33,6 +33,9 @@ class SdlRenderer final : public Renderer {
   // returns how many are still to make.
   size_t Prewarm(const std::vector<std::string>& names, double budgetSeconds);
 
+  // Drops every picture, so that they are made again when next drawn (the art changed).
+  void ForgetImages();
+
   Color clearColor = Color::Rgb(0x0c1a14);
   uint64_t Frames() const { return frames_; }
   size_t TextureCount() const { return images_.size() + texts_.size(); }

@@ -71,6 +71,11 @@ class World {
   // times); registered by its owner and dropped with it.
   void AddActivity(Node* owner, std::function<bool()> busy);
   bool HasPendingWork() const;
+  // For a window that draws only when something moves: whether the next frame should follow at
+  // once (anything animating, endless loops included, or a node updating every frame), and else
+  // how long until the next timed event (infinity: none).
+  bool NeedsFrames() const;
+  double SecondsUntilNextEvent() const;
 
   Random& PlayRandom() { return play_; }
   Random& LookRandom() { return look_; }

@@ -1,0 +1,278 @@
+#include "app/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <spdlog/spdlog.h>
+#include <thread>
+#include <vector>
+
+#include "app/application.h"
+#include "app/driver.h"
+#include "art/art.h"
+#include "engine/frame_pacing.h"
+#include "engine/input.h"
+#include "engine/prefs_store.h"
+#include "engine/sdl_audio.h"
+#include "engine/sdl_renderer.h"
+#include "engine/sdl_window.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/game_manager.h"
+#include "shell/message_box.h"
+#include "shell/shell_types.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kTitle = "Summit Solitaire";
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr const char* kFourColourKey = "summit.fourColourDeck";
+constexpr const char* kLogDialog = "GUI/Dialogs/Log/LogDialog";
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+long long RealtimeNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Figures for scripts/measure-window, written when SUMMIT_MEASURE names a file: the first frame,
+// the frame times while the first level deals, and resident memory once it is dealt.
+class Measure {
+ public:
+  Measure() {
+    if (const char* path = std::getenv("SUMMIT_MEASURE"); path && *path) out_.open(path, std::ios::app);
+  }
+  bool On() const { return out_.is_open(); }
+  void FirstFrame(const std::string& renderer) {
+    if (On()) out_ << "firstFrame " << RealtimeNs() << " renderer=" << renderer << std::endl;
+  }
+  void Frame(engine::World& world, double seconds, bool sceneSwitched) {
+    if (!On() || dealt_) return;
+    const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
+    if (!table) return;
+    if (!inTable_) {
+      inTable_ = true;
+      out_ << "scene " << world.SceneName() << " " << RealtimeNs() << std::endl;
+    }
+    if (!sceneSwitched) times_.push_back(seconds);
+    if (!world.HasPendingWork() && times_.size() > 2) {
+      dealt_ = true;
+      std::vector<double> sorted = times_;
+      std::sort(sorted.begin(), sorted.end());
+      auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };
+      out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " frames=" << sorted.size() << " p50ms=" << pct(0.5)
+           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << std::endl;
+    }
+  }
+  void Scene(engine::World& world) {
+    if (On() && world.SceneName() != lastScene_) {
+      lastScene_ = world.SceneName();
+      out_ << "enter " << lastScene_ << " " << RealtimeNs() << " rssKiB=" << ResidentKiB() << std::endl;
+    }
+  }
+  void Settled(engine::World& world) {
+    if (On() && !world.HasPendingWork() && world.SceneName() != settledScene_) {
+      settledScene_ = world.SceneName();
+      out_ << "settled " << settledScene_ << " " << RealtimeNs() << " rssKiB=" << ResidentKiB() << std::endl;
+    }
+  }
+
+ private:
+  std::ofstream out_;
+  bool inTable_ = false, dealt_ = false;
+  std::vector<double> times_;
+  std::string lastScene_, settledScene_;
+};
+
+// The keys: Space draws, U undoes, Esc closes what is in front, F11 toggles full screen, C the
+// four-colour deck, F12 the on-screen log and F10 the log dialog. Draw and undo go through the
+// driver's commands, which reach the game the way a tap does.
+class Keys {
+ public:
+  Keys(engine::World& world, engine::SdlWindow& window, engine::SdlRenderer& renderer)
+      : world_(world), window_(window), renderer_(renderer), driver_(world, discard_) {}
+
+  void Press(int key) {
+    if (auto* field = engine::InputField::Focused()) {
+      if (key == SDLK_BACKSPACE) field->Backspace();
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
+      return;
+    }
+    switch (key) {
+      case SDLK_SPACE: Run("tap draw"); break;
+      case SDLK_u: Run("press undo"); break;
+      case SDLK_ESCAPE: Escape(); break;
+      case SDLK_F11: window_.ToggleFullscreen(); break;
+      case SDLK_c: ToggleFourColour(); break;
+      case SDLK_F12:
+        if (auto* gm = summit::GameManager::TryInstance()) gm->isLog = !gm->isLog;
+        break;
+      case SDLK_F10:
+        if (auto* gm = summit::GameManager::TryInstance()) gm->OnShowDialog(kLogDialog);
+        break;
+      default: break;
+    }
+  }
+
+ private:
+  void Run(const std::string& command) {
+    const std::string error = driver_.Execute(command);
+    if (!error.empty()) spdlog::debug("KEY: {}: {}", command, error);
+  }
+
+  void Escape() {
+    auto* gm = summit::GameManager::TryInstance();
+    if (!gm) return;
+    if (summit::MessageBox* box = gm->ShownMessageBox()) {
+      // A single-button notice is acknowledged; a question is answered no.
+      if (box->type == summit::MESSAGETYPE::OK) {
+        box->OnClickOk();
+      } else {
+        box->OnClickCancel();
+      }
+      return;
+    }
+    if (summit::BaseDialog* dialog = gm->FrontDialog()) {
+      if (engine::Button* close = engine::FindPressable(*dialog, "close")) close->Click();
+    }
+  }
+
+  void ToggleFourColour() {
+    art::SetFourColourDeck(!art::FourColourDeck());
+    if (auto* prefs = world_.Prefs()) prefs->Set(kFourColourKey, art::FourColourDeck() ? "1" : "0");
+    renderer_.ForgetImages();
+    if (auto* gm = summit::GameManager::TryInstance()) {
+      gm->ShowNotification(art::FourColourDeck() ? "Four-colour deck on" : "Four-colour deck off");
+    }
+  }
+
+  engine::World& world_;
+  engine::SdlWindow& window_;
+  engine::SdlRenderer& renderer_;
+  std::ostringstream discard_;
+  Driver driver_;
+};
+
+std::atomic<bool> g_stop{false};
+
+// No display: the game runs on in real time without drawing, until it is interrupted.
+int RunWithoutDisplay(engine::World& world) {
+  spdlog::warn("WINDOW: no display; the game runs headless until it is interrupted");
+  std::signal(SIGINT, [](int) { g_stop = true; });
+  std::signal(SIGTERM, [](int) { g_stop = true; });
+  engine::FramePacer pacer(kFrameInterval);
+  pacer.Stepped(Now());
+  while (!g_stop) {
+    const double timeout = pacer.Timeout(world, Now());
+    std::this_thread::sleep_for(std::chrono::duration<double>(timeout < 0 ? 0.25 : std::min(timeout, 0.25)));
+    const double now = Now();
+    world.Step(pacer.StepTime(now));
+    pacer.Stepped(now);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunWindow(engine::World& world, const Options& options) {
+  Measure measure;
+  if (auto* prefs = world.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
+  engine::SdlWindow window;
+  const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
+  const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
+  if (!window.Open(kTitle, width, height)) return RunWithoutDisplay(world);
+  int outW = 0, outH = 0;
+  window.OutputSize(outW, outH);
+  world.SetScreenSize(outW, outH);
+  engine::SdlRenderer renderer(window.Renderer(), art::Provider());
+  renderer.Prewarm(art::StartupNames(), 1.0);
+  renderer.Present(world);
+  measure.FirstFrame(window.RendererName());
+  spdlog::info("WINDOW: {} x {} with the {} renderer{}", outW, outH, window.RendererName(), window.HasVsync() ? ", vsync" : "");
+
+  // What the first frame did not need: sound, the music loops and the table's pictures.
+  world.SetAudio(engine::SdlAudio::Open());
+  world.GetAudio().SetClipProvider(art::ClipProvider());
+  art::PrepareMusic();
+  std::vector<std::string> ahead = art::TableNames();
+
+  engine::PointerInput pointer(world);
+  Keys keys(world, window, renderer);
+  engine::FramePacer pacer(window.HasVsync() ? 0.0 : kFrameInterval);
+  uint64_t shown = engine::DrawListHash(world);
+  bool running = true;
+  pacer.Stepped(Now());
+  while (running) {
+    double timeout = pacer.Timeout(world, Now());
+    if (!ahead.empty()) timeout = timeout < 0 ? kFrameInterval : std::min(timeout, kFrameInterval);
+    bool redraw = false;
+    for (const engine::WindowEvent& e : window.Wait(timeout)) {
+      using Kind = engine::WindowEvent::Kind;
+      switch (e.kind) {
+        case Kind::Quit: running = false; break;
+        case Kind::PointerDown: pointer.Down(world.ScreenToWorld(e.pixel)); break;
+        case Kind::PointerMove: pointer.Move(world.ScreenToWorld(e.pixel)); break;
+        case Kind::PointerUp: pointer.Up(world.ScreenToWorld(e.pixel)); break;
+        case Kind::PointerCancel: pointer.Cancel(); break;
+        case Kind::Key:
+          if (!e.repeat || e.key == SDLK_BACKSPACE) keys.Press(e.key);
+          break;
+        case Kind::Text:
+          if (auto* field = engine::InputField::Focused()) field->Insert(e.text);
+          break;
+        case Kind::Resized:
+          window.OutputSize(outW, outH);
+          world.SetScreenSize(outW, outH);
+          redraw = true;
+          break;
+        case Kind::Exposed: redraw = true; break;
+      }
+    }
+    if (!running) break;
+    window.SetTextInput(engine::InputField::Focused() != nullptr);
+    const double start = Now();
+    const std::string sceneBefore = world.SceneName();
+    world.Step(pacer.StepTime(start));
+    pacer.Stepped(start);
+    measure.Scene(world);
+    const uint64_t hash = engine::DrawListHash(world);
+    if (redraw || hash != shown) {
+      renderer.Present(world);
+      shown = hash;
+    }
+    const double spent = Now() - start;
+    measure.Frame(world, spent, sceneBefore != world.SceneName());
+    measure.Settled(world);
+    // Pictures for the table are made ahead in what is left of a frame.
+    if (!ahead.empty() && spent < kFrameInterval * 0.5) {
+      const size_t left = renderer.Prewarm(ahead, kFrameInterval * 0.5 - spent);
+      if (left == 0) ahead.clear();
+    }
+  }
+  return 0;
+}
+
+}  // namespace app
