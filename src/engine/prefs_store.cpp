@@ -47,7 +47,8 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     while (sqlite3_step(all) == SQLITE_ROW) {
       const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
       const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
-      if (k) memory_[k] = v ? v : "";
+      const int keyBytes = sqlite3_column_bytes(all, 0), valueBytes = sqlite3_column_bytes(all, 1);
+      if (k) memory_[std::string(k, static_cast<size_t>(keyBytes))] = v ? std::string(v, static_cast<size_t>(valueBytes)) : "";
     }
   }
   sqlite3_finalize(all);

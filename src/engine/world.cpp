@@ -229,6 +229,9 @@ void World::AddActivity(Node* owner, std::function<bool()> busy) { activities_.p
 
 bool World::HasPendingWork() const {
   if (!pendingScene_.empty() || tweens_.HasFiniteTweens() || scheduler_.HasPendingWork()) return true;
+  for (const Node* n : pendingStart_) {
+    if (n && !n->started_ && !n->destroyed_ && n->ActiveInHierarchy()) return true;
+  }
   for (const auto& a : activities_) {
     if (a.busy && a.busy()) return true;
   }
