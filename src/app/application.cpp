@@ -57,7 +57,7 @@ int RunHeadless(engine::World& world, const Options& options) {
     }
     status = driver.Run(file);
   }
-  if (status == 0 && !options.screenshot.empty() && !engine::SaveScreenshot(world, options.screenshot, art::Provider())) {
+  if (status == 0 && !options.screenshot.empty() && !TakeScreenshot(world, options.screenshot)) {
     std::cerr << "cannot write the screenshot " << options.screenshot << std::endl;
     status = 2;
   }

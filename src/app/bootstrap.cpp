@@ -8,6 +8,7 @@
 #include "shell/loader_utility.h"
 #include "shell/loading.h"
 #include "shell/loading_scene.h"
+#include "shell/log_dialog.h"
 #include "shell/message_box.h"
 #include "shell/notification.h"
 #include "shell/sound_manager.h"
@@ -45,10 +46,12 @@ void Bootstrap(engine::World& world) {
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
+  AddManager<DebugLogView>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
   AddTemplate<Loading>(world, "GUI/Loading");
+  AddTemplate<LogDialog>(world, LogDialog::kPath);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IslandScene>(world, SceneName::ISLAND);

@@ -27,6 +27,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
+#include "shell/log_dialog.h"
 #include "shell/message_box.h"
 #include "shell/shell_types.h"
 
@@ -257,6 +258,7 @@ int RunWindow(engine::World& world, const Options& options) {
     const std::string sceneBefore = world.SceneName();
     world.Step(pacer.StepTime(start));
     pacer.Stepped(start);
+    if (auto* log = summit::DebugLogView::TryInstance()) log->Refresh();
     measure.Scene(world);
     const uint64_t hash = engine::DrawListHash(world);
     if (redraw || hash != shown) {

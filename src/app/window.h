@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -12,5 +14,8 @@ struct Options;
 // time, frames drawn only when something moved. Without a display the game still runs, headless,
 // until it is interrupted. Returns the exit status.
 int RunWindow(engine::World& world, const Options& options);
+
+// The current frame, drawn by the software renderer at the world's screen size, as a PNG file.
+bool TakeScreenshot(engine::World& world, const std::string& path);
 
 }  // namespace app
