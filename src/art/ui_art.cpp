@@ -58,12 +58,13 @@ std::optional<engine::Image> Field(float scale) {
   return s.r.ToImage(s.border);
 }
 
+// The notification banner in full colour: a navy pill with a gold rim.
 std::optional<engine::Image> Banner(float scale) {
-  Sliced s = MakeSliced(40, scale);
+  Sliced s = MakeSliced(40, scale, Hex(0x1b2d52, 0));
   const float n = s.size, k = static_cast<float>(s.border) / 40;
   auto shape = [&](float x, float y) { return SdBox(x, y, n / 2, n / 2, n / 2 - 0.5f, n / 2 - 0.5f, 38 * k); };
-  s.r.Fill(shape, [&](float, float y) { return Grey(1.0f - 0.18f * y / n); });
-  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 3 * k) - 1.5f * k; }, Hex(0xf2c14e, 0.9f));
+  s.r.Fill(shape, [&](float, float y) { return Mix(Hex(0x27437a), Hex(0x14213f), y / n); });
+  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 3 * k) - 1.8f * k; }, Hex(0xe4b64a));
   return s.r.ToImage(s.border);
 }
 
@@ -110,21 +111,25 @@ std::optional<engine::Image> Dot(float scale, bool on) {
   return r.ToImage();
 }
 
-// The doors of the loading curtain: deep green felt behind gold edges.
+// The loading curtain: green baize doors with gold trim from the sides, then navy panels from
+// above and below.
 std::optional<engine::Image> Curtain(float scale, int side) {
-  Sliced s = MakeSliced(64, scale, Hex(0x123a29, 0));
+  const bool door = side < 2;
+  Sliced s = MakeSliced(64, scale, door ? Hex(0x14503a, 0) : Hex(0x152a4f, 0));
   const float n = s.size, k = static_cast<float>(s.border) / 64;
-  auto shape = [&](float x, float y) { return SdBox(x, y, n / 2, n / 2, n / 2 - 0.5f, n / 2 - 0.5f, 24 * k); };
+  auto shape = [&](float x, float y) { return SdBox(x, y, n / 2, n / 2, n / 2 - 0.5f, n / 2 - 0.5f, 20 * k); };
+  const Rgba deep = door ? Hex(0x0c3a27) : Hex(0x0e1c3a), lit = door ? Hex(0x1f7a52) : Hex(0x27437a);
   s.r.Fill(shape, [&](float x, float y) {
     float t = 0;
-    if (side == 0) t = x / n;          // left door: lighter towards the middle of the screen
+    if (side == 0) t = x / n;  // lighter towards the middle of the screen
     if (side == 1) t = 1 - x / n;
     if (side == 2) t = y / n;
     if (side == 3) t = 1 - y / n;
-    return Mix(Hex(0x0f3323), Hex(0x1f6b47), t);
+    return Mix(deep, lit, t);
   });
-  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 14 * k) - 2.5f * k; }, Hex(0xe4b64a));
-  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 24 * k) - 1 * k; }, Hex(0xe4b64a, 0.6f));
+  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 3 * k) - 3 * k; }, Hex(0xb8892e));
+  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 14 * k) - 2 * k; }, Hex(0xe4b64a));
+  s.r.FillColor([&](float x, float y) { return std::fabs(shape(x, y) + 24 * k) - 0.8f * k; }, Hex(0xe4b64a, 0.55f));
   return s.r.ToImage(s.border);
 }
 
