@@ -1,9 +1,14 @@
 #include "app/bootstrap.h"
 
+#include "board/board_data.h"
+#include "board/card_manager.h"
+#include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
+#include "flow/join_game_helper.h"
 #include "flow/map_scenes.h"
+#include "quests/quest_helper.h"
 #include "shell/game_manager.h"
 #include "shell/loader_utility.h"
 #include "shell/loading.h"
@@ -33,8 +38,9 @@ void AddTemplate(engine::World& world, const char* path) {
 }
 
 void StartNewPlayer() {
-  // Until the save record takes over, the start-up goes where a new player goes: the card table.
-  summit::GameManager::Instance()->OnLoadScene(summit::SceneName::DADIDIRUD);
+  // Until the save record takes over, the start-up goes where a new player goes: the first level.
+  const int level = summit::BoardData::IsFirstPlay() ? 0 : 1;
+  summit::JoinGameHelper::Instance()->JoinWithoutFee(summit::ScheduleData(1, 0, level));
 }
 }  // namespace
 
@@ -47,11 +53,15 @@ void Bootstrap(engine::World& world) {
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
   AddManager<DebugLogView>(world);
+  AddManager<MapManager>(world);
+  AddManager<JoinGameHelper>(world);
+  AddManager<QuestHelper>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
   AddTemplate<Loading>(world, "GUI/Loading");
   AddTemplate<LogDialog>(world, LogDialog::kPath);
+  RegisterCardTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IslandScene>(world, SceneName::ISLAND);

@@ -103,6 +103,9 @@ void Driver::AddCommands() {
     return {};
   };
   commands_["tap"] = [this](const Args& a) -> std::string {
+    if (a.size() >= 2) {
+      if (auto it = tapTargets_.find(a[1]); it != tapTargets_.end()) return it->second(a);
+    }
     double x = 0, y = 0;
     if (a.size() == 3 && ParseNumber(a[1], x) && ParseNumber(a[2], y)) {
       world_.Tap({static_cast<float>(x), static_cast<float>(y)});

@@ -28,6 +28,8 @@ class Driver {
   // A handler returns an error text, empty on success.
   using Handler = std::function<std::string(const Args&)>;
   void AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
+  // `tap WORD ...` forms (`tap card N`, `tap draw`); `tap X Y` is the driver's own.
+  void AddTapTarget(const std::string& word, Handler handler) { tapTargets_[word] = std::move(handler); }
   engine::World& World() { return world_; }
   std::ostream& Out() { return out_; }
 
@@ -40,6 +42,7 @@ class Driver {
   engine::World& world_;
   std::ostream& out_;
   std::map<std::string, Handler> commands_;
+  std::map<std::string, Handler> tapTargets_;
 };
 
 // Commands that later subsystems add, each from its own file (commands.cpp lists them).

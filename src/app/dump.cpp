@@ -28,7 +28,9 @@ void DumpShell(engine::World& world, ordered_json& out) {
 }  // namespace
 
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
-void DumpSubsystems(engine::World& /*world*/, ordered_json& /*out*/) {}
+void DumpBoard(engine::World& world, ordered_json& out);
+
+void DumpSubsystems(engine::World& world, ordered_json& out) { DumpBoard(world, out); }
 
 ordered_json BuildDump(engine::World& world) {
   ordered_json out;

@@ -68,7 +68,10 @@ void World::Step(float dt) {
   scheduler_.StepRoutines();
   scheduler_.StepEndOfFrame();
   DestroyPending();
+  keysDown_.clear();
 }
+
+bool World::GetKeyDown(int key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
 
 void World::RunStarts() {
   std::vector<Node*> due;

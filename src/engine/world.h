@@ -104,6 +104,10 @@ class World {
   std::vector<Node*> OverlapBox(const OrientedBox& box) const;
   void Tap(Vec2 worldPoint);
   void AddTapHandler(Node* owner, TapHandler handler);
+  // Keys pressed since the previous frame (letters as lower-case ASCII); the window loop feeds
+  // them between frames and they are forgotten when the frame ends.
+  void PressKey(int key) { keysDown_.push_back(key); }
+  bool GetKeyDown(int key) const;
   void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
   const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
 
@@ -161,6 +165,7 @@ class World {
   };
   std::vector<Handler> tapHandlers_;
   std::function<void(Node&)> clickHook_;
+  std::vector<int> keysDown_;
   std::unordered_map<std::type_index, Node*> singletons_;
   std::unordered_map<std::type_index, bool> initialized_;
   bool tearingDown_ = false;

@@ -1,9 +1,236 @@
 #include "flow/game_scene.h"
 
+#include <limits>
+#include <spdlog/spdlog.h>
+
+#include "board/card_manager.h"
+#include "board/desk.h"
+#include "board/find_objects_with_click.h"
+#include "board/hand_piles.h"
+#include "board/operating_helper.h"
+#include "board/streaks.h"
+#include "board/totem.h"
+#include "boosters/booster_manager.h"
+#include "config/level_config.h"
+#include "config/map_manager.h"
+#include "data/dadidirud_data.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "flow/effect_manager.h"
+#include "flow/join_game_helper.h"
+#include "flow/top_user_ui.h"
+#include "obstacles/base_extra.h"
+#include "shell/sound_manager.h"
+#include "shell/utils.h"
+#include "tutorial/tip_manager.h"
+
 namespace summit {
+
+namespace tw = engine::tween;
+
+namespace {
+constexpr float kButtonSlide = 0.7f;
+constexpr float kBuyStepDelay = 0.07f;
+constexpr float kUndoSlide = 0.5f;
+constexpr float kHalfCanvasHeight = 540;
+constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
+const engine::Vec2 kButtonSize{180, 100};
+
+engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
+  auto* button = parent.AddNew<engine::Button>(name, command, kButtonSize);
+  button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
+  button->SetCaption(caption);
+  if (auto* text = button->FindChild("Caption")) {
+    text->label->fontSize = 36;
+    text->SetLocalPosition({0, 14, 0});
+  }
+  return button;
+}
+
+engine::Node* AddPrice(engine::Button& button) {
+  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 40});
+  price->SetLocalPosition({0, -26, 0});
+  return price;
+}
+}  // namespace
 
 GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
+  // The board lives and dies with the scene. The desk comes last: it reads the level when it
+  // starts, after the others have started.
+  AddNew<GameConfigs>();
+  AddNew<CardManager>();
+  AddNew<ExtraManager>();
+  AddNew<HandCardSystem>();
+  auto* streaks = AddNew<PlayStreaksSystem>();
+  AddNew<OperatingHelper>();
+  AddNew<BoosterManager>();
+  AddNew<EffectManager>();
+  AddNew<TipManager>();
+  AddNew<Totem>();
+  AddNew<FindObjectsWithClick>();
+  BuildHud();
+  streaks->imgStreak = imgStreak;
+  streaks->streakBar = imgStreak->Parent();
+  AddNew<GameDesk>();
+}
+
+void GameScene::BuildHud() {
+  auto* hud = canvas->AddNew<engine::Node>("hud");
+  // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
+  // screen's edges, and hidden buttons still lie beyond the bottom edge.
+  float a = 1;
+  if (auto* world = engine::World::Current()) {
+    const float w = static_cast<float>(world->ScreenWidth()), h = static_cast<float>(world->ScreenHeight());
+    if (h * 1.7777778f > w) a = w / (h * 1.7777778f);
+  }
+  hud->AddNew<TopUserUI>();
+  panelBooster = hud->AddNew<engine::Node>("panelBooster");
+
+  auto* streak = hud->AddNew<engine::Node>("panelStreak");
+  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
+  streak->SetLocalScale(a);
+  auto* bar = streak->AddNew<engine::Node>("imgStreakBar");
+  auto* frame = engine::AddImage(*bar, "imgStreakFrame", {620, 36}, engine::Color::Rgb(0x0b2418), "ui/bar_frame");
+  frame->sprite->cornerRadius = 18;
+  auto* fill = engine::AddImage(*bar, "imgStreak", {600, 24}, engine::Color::Rgb(0xf2c14e), "ui/bar_fill");
+  fill->SetLocalPosition({-300, 0, 0});
+  fill->sprite->pivot = {0, 0.5f};
+  fill->sprite->fillAmount = 0;
+  fill->sprite->cornerRadius = 12;
+  imgStreak = fill;
+
+  auto* row = hud->AddNew<engine::Node>("panelButtons");
+  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
+  row->SetLocalScale(a);
+  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
+  txtUndoPrice = AddPrice(*UndoButton);
+  UndoButton->AddListener([this] { ClickUndo(); });
+  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 660);
+  txtBuyStepPrice = AddPrice(*BuyStepButton);
+  BuyStepButton->AddListener([this] { ClickBuyStep(); });
+  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 860);
+  CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
+  CloseButton->AddListener([this] { ClickEndGame(); });
+  WritePrices();
+}
+
+void GameScene::WritePrices() {
+  engine::SetText(txtUndoPrice, Utils::FormatMoneyDot(undoCoins, "."));
+  engine::SetText(txtBuyStepPrice, Utils::FormatMoneyDot(stepCoins, "."));
+}
+
+void GameScene::Slide(engine::Node* button, float height, float duration, float delay) {
+  if (!button) return;
+  const std::string id = "Slide_" + std::to_string(button->Id());
+  tw::Kill(id);
+  tw::LocalMoveY(*button, height, duration).SetDelay(delay).SetId(id);
+}
+
+void GameScene::SetLevel() {
+  buyStep = 1;
+  const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData();
+  if (!info) {
+    // Without its economics the level keeps the prices it was built with.
+    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");
+    levelInfoData.reset();
+    WritePrices();
+    return;
+  }
+  levelInfoData = *info;
+  undoCoins = static_cast<int64_t>(static_cast<double>(info->LevelTicketCoins) * 0.5);
+  stepCoins = IsLowBuyStepCoins() ? info->LevelTicketCoins : 2 * static_cast<int64_t>(info->LevelTicketCoins);
+  WritePrices();
+}
+
+void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
+  spdlog::info("CREATE BOOSTER: {}", boosters.size());
+  BoosterItems.clear();
+  constexpr const char* kTemplate = "Games/Prefabs/Boosters/IBoostetUI";
+  if (!GetWorld()->GetResources().HasTemplate(kTemplate)) {
+    spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);
+    return;
+  }
+  for (size_t i = 0; i < 3 && i < boosters.size(); ++i) {
+    if (auto item = GetWorld()->GetResources().Instantiate(kTemplate)) BoosterItems.push_back(panelBooster->AddChild(std::move(item)));
+  }
+  if (boosters.size() < 3) spdlog::error("CREATE BOOSTER: only {} boosters for three buttons", boosters.size());
+}
+
+void GameScene::SetButtonLayerVisable(bool visable) {
+  if (visable) return;
+  Slide(CloseButton, kHiddenHeight, kButtonSlide);
+  Slide(BuyStepButton, kHiddenHeight, kButtonSlide, kBuyStepDelay);
+  Slide(UndoButton, kHiddenHeight, kButtonSlide, 2 * kBuyStepDelay);
+}
+
+void GameScene::SetOverButtons(bool visable) {
+  const float height = visable ? kShownHeight : kHiddenHeight;
+  Slide(CloseButton, height, kButtonSlide);
+  Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
+}
+
+void GameScene::SetUndoButtonVisable(bool visable) {
+  if (JoinGameHelper::Instance()->IsFirstPlay()) return;
+  Slide(UndoButton, visable ? kUndoShownHeight : kHiddenHeight, kUndoSlide);
+}
+
+bool GameScene::IsLowBuyStepCoins() const {
+  const ScheduleData& s = JoinGameHelper::Instance()->GetSchedule();
+  return s.world == 1 && s.level < 10;
+}
+
+bool GameScene::IsCanUndo() { return DadidirudData::Instance()->SubMoney(undoCoins); }
+bool GameScene::IsCanBuyStep() { return DadidirudData::Instance()->SubMoney(stepCoins); }
+
+void GameScene::UndoOnce() {
+  const int64_t ticket = levelInfoData ? levelInfoData->LevelTicketCoins : 0;
+  undoCoins += ticket / 2;
+  WritePrices();
+}
+
+void GameScene::BuyStepOnce() {
+  buyStep += 1;
+  int64_t rise = 0;
+  if (__builtin_mul_overflow(stepCoins / 2, static_cast<int64_t>(buyStep), &rise) ||
+      __builtin_add_overflow(stepCoins, rise, &stepCoins)) {
+    stepCoins = std::numeric_limits<int64_t>::max();  // far beyond any wallet
+  }
+  WritePrices();
+}
+
+bool GameScene::IsLevelPlaying() const {
+  const GameDesk* desk = GameDesk::TryInstance();
+  return desk && desk->IsPlaying && !desk->IsGameOver;
+}
+
+void GameScene::ClickUndo() {
+  auto* steps = OperatingHelper::Instance();
+  if (!steps->CanUndo()) return;  // nothing is charged for an undo that would be refused
+  if (!IsCanUndo()) return;
+  steps->UndoStep();
+  UndoOnce();
+  SoundManager::Instance()->PlaySound("Sounds/effect/effect_card_retry");
+}
+
+void GameScene::ClickBuyStep() {
+  if (!IsLevelPlaying()) return;  // a level that has just ended takes no more coins for cards
+  if (!IsCanBuyStep()) return;
+  auto* hand = HandCardSystem::Instance();
+  hand->AppendLeftCards(5, {});
+  hand->UpdateNeedHasCard();
+  OperatingHelper::Instance()->ClearStep();
+  SetOverButtons(false);
+  SoundManager::Instance()->PlaySound(Sounds::kClick);
+  BuyStepOnce();
+}
+
+void GameScene::ClickEndGame() {
+  if (!IsLevelPlaying()) return;
+  GameDesk::Instance()->GiveUp();
+  SetOverButtons(false);
+  SoundManager::Instance()->PlaySound(Sounds::kClick);
 }
 
 }  // namespace summit

@@ -1,14 +1,65 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "boosters/booster_type.h"
+#include "config/level_info_data.h"
 #include "shell/base_scene.h"
 #include "shell/mono_singleton.h"
 
+namespace engine {
+class Button;
+}
+
 namespace summit {
 
-// The card table's controller: its prices and buttons.
+// The card table's controller: it builds the board components with the scene, and owns the
+// buttons and the two prices of the level that rise with each purchase.
 class GameScene : public MonoSingleton<GameScene, BaseScene> {
  public:
   GameScene();
+
+  engine::Node* panelBooster = nullptr;
+  std::vector<engine::Node*> BoosterItems;
+  engine::Button* BuyStepButton = nullptr;
+  engine::Button* CloseButton = nullptr;
+  engine::Button* UndoButton = nullptr;
+  engine::Node* txtUndoPrice = nullptr;
+  engine::Node* txtBuyStepPrice = nullptr;
+  engine::Node* imgStreak = nullptr;
+  int64_t undoCoins = 2000;
+  int64_t stepCoins = 2000;
+  int buyStep = 1;
+  std::optional<LevelInfoData> levelInfoData;
+
+  const LevelInfoData* Config() const { return levelInfoData ? &*levelInfoData : nullptr; }
+
+  void SetLevel();
+  void CreatorBoosters(const std::vector<BoosterType>& boosters);
+  void SetButtonLayerVisable(bool visable);
+  // The end-of-pile buttons slide in when the draw pile is empty.
+  void SetOverButtons(bool visable);
+  void SetUndoButtonVisable(bool visable);
+  bool IsLowBuyStepCoins() const;
+  bool IsCanUndo();
+  bool IsCanBuyStep();
+  void UndoOnce();
+  void BuyStepOnce();
+  void ClickUndo();
+  void ClickBuyStep();
+  void ClickEndGame();
+
+  static constexpr float kShownHeight = 0;
+  static constexpr float kUndoShownHeight = 20;
+  static constexpr float kHiddenHeight = -200;
+
+ private:
+  void BuildHud();
+  bool IsLevelPlaying() const;
+  void WritePrices();
+  void Slide(engine::Node* button, float height, float duration, float delay = 0);
 };
 
 }  // namespace summit

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "boosters/booster_type.h"
+#include "data/schedule_data.h"
+
+namespace summit {
+
+// The few answers the card table needs from the player's save record, in one place. Each is named
+// after the record's own operation and answers what that operation answers.
+namespace BoardData {
+
+// The inventory's side of a level start: the picked boosters this level offers, now used up.
+std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& levelBoosters);
+// Whether `type` is among the boosters picked for the next level start.
+bool ContainsBooster(BoosterType type);
+// Whether the booster bar is shown: the player's best level lies above level 0.
+bool IsShowCommomBooster();
+// Whether the map holds a result for this level.
+bool HasLevelData(const ScheduleData& key);
+// Whether the first lesson has been neither finished nor skipped yet.
+bool IsFirstPlay();
+// The first lesson is behind the player: the flag is cleared and the record saved.
+void FinishFirstPlay();
+// The result of a level as the result dialog receives it.
+std::any NewLevelMapData(bool starComplete, bool starTime, bool starSteaks, const ScheduleData& schedule);
+
+}  // namespace BoardData
+
+}  // namespace summit

@@ -1,0 +1,49 @@
+#pragma once
+
+// Every duration of the card table's animations, in seconds.
+namespace summit::BoardTiming {
+
+// Dealing the desk: card i starts after i × stagger, moves, and turns from its flight pose.
+inline constexpr float kDealStagger = 0.08f;
+inline constexpr float kDealMove = 0.7f;
+inline constexpr float kDealTurnStart = 0.5f;
+inline constexpr float kDealTurn = 0.7f;
+
+inline constexpr float kFlip = 0.4f;
+inline constexpr float kShakeIn = 0.05f;     // to one side
+inline constexpr float kShakeSwing = 0.1f;   // across to the other
+inline constexpr float kShakeOut = 0.05f;    // back
+inline constexpr int kShakeLoops = 3;
+
+// Dealing the draw pile.
+inline constexpr float kPileDealStagger = 0.04f;
+inline constexpr float kPileDealMove = 0.3f;
+inline constexpr float kPileDealDrop = 3.0f;  // units below its place a dealt card starts
+
+inline constexpr float kDrawMove = 0.5f;        // a drawn card to the collected pile
+inline constexpr float kCollectMove = 0.7f;     // a desk card to the collected pile
+inline constexpr float kCollectJump = 4.0f;
+inline constexpr float kCheckTopBusy = 0.5f;    // desk held while the top of the collected pile is replaced
+inline constexpr float kAddCardStagger = 0.1f;  // bought or fox cards joining the draw pile
+inline constexpr float kAddCardMove = 0.5f;
+inline constexpr float kReturnToPile = 0.5f;    // undo of a draw
+inline constexpr float kUndoMatchMove = 0.7f;   // undo of a match
+
+// End of a level.
+inline constexpr float kWinCollectStagger = 0.4f;
+inline constexpr float kFinishWait = 1.0f;
+inline constexpr float kCompleteWait = 2.0f;
+inline constexpr float kPayStagger = 0.2f;
+inline constexpr float kPayDrop = 0.2f;
+inline constexpr float kPileDrop = 0.2f;
+inline constexpr float kLoseSpin = 10.0f;
+inline constexpr float kLoseStagger = 0.02f;
+inline constexpr float kLoseRise = 2.0f;
+inline constexpr float kLoseRiseHeight = 11.3f;
+
+// The streak bar.
+inline constexpr float kBarDelay = 0.5f;
+inline constexpr float kBarFill = 0.5f;
+inline constexpr float kBarHide = 0.5f;
+
+}  // namespace summit::BoardTiming

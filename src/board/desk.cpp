@@ -1,0 +1,504 @@
+#include "board/desk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <spdlog/spdlog.h>
+
+#include "board/board_data.h"
+#include "board/board_timing.h"
+#include "board/card_manager.h"
+#include "board/hand_piles.h"
+#include "board/number_card.h"
+#include "board/operating_helper.h"
+#include "board/streaks.h"
+#include "board/totem.h"
+#include "boosters/booster_manager.h"
+#include "config/map_manager.h"
+#include "data/dadidirud_data.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "flow/effect_manager.h"
+#include "flow/game_scene.h"
+#include "flow/join_game_helper.h"
+#include "flow/top_user_ui.h"
+#include "quests/quest_helper.h"
+#include "shell/game_manager.h"
+#include "shell/message_box.h"
+#include "shell/sound_manager.h"
+#include "shell/utils.h"
+#include "tutorial/tip_manager.h"
+
+namespace summit {
+
+namespace T = BoardTiming;
+namespace tw = engine::tween;
+
+namespace {
+constexpr engine::Vec3 kDealFrom{-9.6f, 7.0f, -0.1f};
+constexpr engine::Vec3 kDealPose{90, 90, 0};
+constexpr float kWideRatio = 1.7777778f;
+constexpr long long kFirstLessonCoins = 5000;
+constexpr const char* kConfetti = "Games/Particles/ConfettiExplosionRainbow";
+
+void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
+
+// A card's box and stacking height, taken once per query.
+struct Placed {
+  const BaseCard* card;
+  engine::OrientedBox box;
+  float reach;  // half diagonal: boxes whose centres lie further apart than both reaches cannot meet
+  int z;
+  bool active;
+};
+
+Placed PlaceOne(const BaseCard* card) {
+  const auto box = card->GetBox();
+  return {card, box, box.half.Length(), card->Config.zIndex, card->ActiveSelf()};
+}
+
+std::vector<Placed> Place(const std::vector<BaseCard*>& cards) {
+  std::vector<Placed> placed;
+  placed.reserve(cards.size());
+  for (const BaseCard* card : cards) placed.push_back(PlaceOne(card));
+  return placed;
+}
+
+bool Meet(const Placed& a, const Placed& b) {
+  const float reach = a.reach + b.reach;
+  if ((a.box.center - b.box.center).SqrLength() >= reach * reach) return false;
+  return engine::Overlaps(a.box, b.box);
+}
+
+// Whether no active card of `all` that overlaps `self` lies above it (or, with `below`, beneath it).
+bool NoneBeside(const Placed& self, const std::vector<Placed>& all, bool below) {
+  for (const Placed& other : all) {
+    if (other.card == self.card || !other.active) continue;
+    if (below ? other.z >= self.z : other.z <= self.z) continue;
+    if (Meet(self, other)) return false;
+  }
+  return true;
+}
+
+bool Contains(const std::vector<BaseCard*>& list, const BaseCard* card) {
+  return std::find(list.begin(), list.end(), card) != list.end();
+}
+}  // namespace
+
+GameDesk::GameDesk() : MonoSingleton("GameDesk") { EnableUpdate(); }
+
+void GameDesk::Start() {
+  GetWorld()->AddActivity(this, [this] { return BusyTime > 0 || BusyStepTime > 0; });
+  LoadLevel();
+}
+
+void GameDesk::Update(float dt) {
+  if (BusyStepTime > 0) BusyStepTime = std::max(0.0f, BusyStepTime - dt);
+  if (BusyTime > 0) BusyTime = std::max(0.0f, BusyTime - dt);
+#ifdef SUMMIT_DEVELOPER
+  if (GetWorld()->GetKeyDown('x')) LevelCompleted();
+#endif
+}
+
+// ---- Queries ------------------------------------------------------------------------------------
+
+bool GameDesk::IsTop(const BaseCard* card, const std::vector<BaseCard*>& pokers) {
+  return NoneBeside(PlaceOne(card), Place(pokers), false);
+}
+
+bool GameDesk::IsDown(const BaseCard* card, const std::vector<BaseCard*>& pokers) {
+  return NoneBeside(PlaceOne(card), Place(pokers), true);
+}
+
+std::vector<BaseCard*> GameDesk::CalcDown(const std::vector<BaseCard*>& all) {
+  const auto placed = Place(all);
+  std::vector<BaseCard*> down;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (NoneBeside(placed[i], placed, true)) down.push_back(all[i]);
+  }
+  return down;
+}
+
+bool GameDesk::IsOnDesk(const BaseCard* card) const { return Contains(Pokers, card); }
+bool GameDesk::IsUpper(const BaseCard* card) const { return Contains(Uppers, card); }
+
+BaseCard* GameDesk::FindByEntry(int entry) const {
+  for (BaseCard* card : Pokers) {
+    if (card->entry == entry) return card;
+  }
+  return nullptr;
+}
+
+bool GameDesk::IsTutorial() const { return JoinGameHelper::Instance()->IsTutorial(); }
+
+// Introduction levels keep the file's faces too, once the type catalogue names them.
+bool GameDesk::IsRandom() const { return IsTutorial(); }
+
+// ---- Uncovering and removal ---------------------------------------------------------------------
+
+bool GameDesk::CalcTopCard(std::vector<BaseCard*>* opening) {
+  const std::vector<BaseCard*> before = Uppers;
+  Uppers.clear();
+  const std::vector<BaseCard*> pokers = Pokers;
+  const auto placed = Place(pokers);
+  for (size_t i = 0; i < pokers.size(); ++i) {
+    if (!NoneBeside(placed[i], placed, false)) continue;
+    Uppers.push_back(pokers[i]);
+    if (pokers[i]->TryOpenCard(true) && opening) opening->push_back(pokers[i]);
+  }
+  for (BaseCard* card : Uppers) {
+    if (Contains(before, card)) continue;
+    if (!dynamic_cast<NumberCard*>(card) || !card->extras.empty()) {
+      OperatingHelper::Instance()->ClearStep();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GameDesk::RemoveCard(BaseCard* card) {
+  if (!IsOnDesk(card)) return false;
+  auto* quests = QuestHelper::Instance();
+  if (dynamic_cast<NumberCard*>(card)) {
+    quests->DoQuest(QuestType::CollectColorCard, card->GetColor());
+    quests->DoQuest(QuestType::CollectNumberCard, card->GetNumber());
+    quests->DoQuest(QuestType::CollectSuitCard, card->GetSuit());
+  } else if (card->Config.CardType == CardType::Snake) {
+    quests->DoQuest(QuestType::ClearSnake, 1);
+  }
+  std::erase(Pokers, card);
+  std::erase(Uppers, card);
+  CheckOver();
+  return true;
+}
+
+void GameDesk::CheckOver() {
+  if (IsPlaying && Pokers.empty()) LevelCompleted();
+}
+
+void GameDesk::ClearCard() {
+  for (BaseCard* card : std::vector<BaseCard*>(Pokers)) card->ClearCard();
+  OnCardChanged.Invoke();
+}
+
+void GameDesk::DestopChanged() {
+  BoosterManager::Instance()->ActiveBooster();
+  OnDestopChanged.Invoke();
+}
+
+void GameDesk::LinkOnce(engine::Vec3 position) {
+  auto* streaks = PlayStreaksSystem::Instance();
+  streaks->AddStreakCoin(position, OperatingHelper::Instance()->GetLink());
+  streaks->StreaksOnce();
+}
+
+// ---- Taps ---------------------------------------------------------------------------------------
+
+bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
+  if (!IsPlaying || IsGameOver || BusyTime > 0 || !IsClickEnable) return false;
+  BaseCard* top = HandCardSystem::Instance()->_RightHandGroup->GetTop();
+  if (!top) return false;
+  for (engine::Node* hit : hits) {
+    auto* card = dynamic_cast<BaseCard*>(hit);
+    if (!card || !IsUpper(card)) continue;
+    if (card->IsBusy()) return true;
+    const bool golden = top->Config.CardType == CardType::Golden;
+    const bool wild = top->Config.CardType == CardType::Wild;
+    if (card->IsApplyGloden() && golden) {
+      card->DestoryByGolden();
+    } else if ((card->IsApplyGloden() && card->IsFree() && wild) || (card->IsFree() && card->CalcClickMatch(top))) {
+      card->DestoryByMatch(top);
+    } else {
+      card->MatchedError();
+      PlaySound("Sounds/effect/effect_card_miss");
+      return true;
+    }
+    OnClickCardChange.Invoke(true);
+    return true;
+  }
+  return false;
+}
+
+// ---- Loading and dealing ------------------------------------------------------------------------
+
+void GameDesk::LoadLevel() {
+  TopUserUI::Instance()->OnShowTop(false, false);
+  IsGameOver = false;
+  IsPlaying = false;
+  BusyTime = BusyStepTime = 0;
+  IsClickEnable = true;
+  cards.clear();
+  Pokers.clear();
+  Uppers.clear();
+  levelConfig.reset();
+  loadError.clear();
+  levelStart = JoinGameHelper::Instance()->CountLevelStart();
+  GetWorld()->ReseedPlay(levelStart);
+  QuestHelper::Instance()->DoQuest(QuestType::Play, 1);
+  std::string error;
+  if (!BuildDesk(error)) {
+    FailLoad(error);
+    return;
+  }
+  Deal();
+}
+
+void GameDesk::FailLoad(const std::string& error) {
+  loadError = error.empty() ? "the level could not be loaded" : error;
+  spdlog::error("LOAD LEVEL: {}", loadError);
+  // Nothing can be played on an empty table: the player is told and goes back to the map.
+  GameManager::Instance()->ShowMessageBox("", "This level could not be loaded.", MESSAGETYPE::OK,
+                                          [] { GameManager::Instance()->OnLoadScene(SceneName::HOME); });
+}
+
+bool GameDesk::BuildDesk(std::string& error) {
+  levelConfig = GameConfigs::Instance()->GetLevelConfig(error);
+  if (!levelConfig) return false;
+  const std::string path = GameConfigs::LevelPath(GameConfigs::Instance()->Schedule);
+  if (!(levelConfig->Scale > 0)) {
+    error = path + ": Scale must be above 0";
+    return false;
+  }
+  if (levelConfig->HandCount < 1) {
+    error = path + ": HandCount must be at least 1";  // play begins with the first card drawn
+    return false;
+  }
+  float scale = levelConfig->Scale;
+  const float width = static_cast<float>(GetWorld()->ScreenWidth());
+  const float height = static_cast<float>(GetWorld()->ScreenHeight());
+  if (height * kWideRatio > width) {
+    const float a = width / (height * kWideRatio);
+    scale *= a;
+    auto* hand = HandCardSystem::Instance();
+    hand->_LeftHandGroup->CalcSize({a, a, a});
+    hand->_RightHandGroup->CalcSize({a, a, a});
+  }
+  SetLocalScale(scale);
+
+  auto* manager = CardManager::Instance();
+  const bool random = !IsRandom();
+  for (size_t i = 0; i < levelConfig->Cards.size(); ++i) {
+    CardConfig entry = levelConfig->Cards[i];
+    entry.Init();
+    BaseCard* card = manager->GetBaseCard(entry, random);
+    if (!card) continue;
+    card->entry = static_cast<int>(i);
+    card->SetParent(this, false);
+    const engine::Vec2 at = entry.GetPosition();
+    card->SetLocalPosition({at.x, at.y, 0});
+    card->SetLocalEuler({0, 0, entry.EulerAngles});
+    card->ExtraInitialized();
+    cards.push_back(card);
+  }
+  if (cards.empty()) {
+    error = path + ": the level has no card to lay out";
+    return false;
+  }
+
+  std::vector<std::vector<BaseCard*>> layers;
+  for (auto down = CalcDown(cards); !down.empty(); down = CalcDown(cards)) {
+    std::stable_sort(down.begin(), down.end(),
+                     [](const BaseCard* a, const BaseCard* b) { return a->WorldPosition().x < b->WorldPosition().x; });
+    for (BaseCard* card : down) {
+      card->SetActive(false);
+      std::erase(cards, card);
+    }
+    layers.push_back(std::move(down));
+  }
+  if (!IsTutorial()) ReplaceCoinCard(layers.front());
+  for (auto& layer : layers) Pokers.insert(Pokers.end(), layer.begin(), layer.end());
+  return true;
+}
+
+void GameDesk::ReplaceCoinCard(std::vector<BaseCard*>& bottom) {
+  std::vector<BaseCard*> candidates;
+  for (BaseCard* card : bottom) {
+    if (typeid(*card) == typeid(NumberCard) && card->extras.empty()) candidates.push_back(card);
+  }
+  auto& play = GetWorld()->PlayRandom();
+  for (const CardProbability& p : HandConfig::GetNormal().DeskCardProbabilitys) {
+    if (candidates.empty()) break;
+    if (!MathUtility::Probability(p.probability)) continue;
+    const int pick = play.Range(0, static_cast<int>(candidates.size()));
+    BaseCard* old = candidates[static_cast<size_t>(pick)];
+    candidates.erase(candidates.begin() + pick);
+    CardConfig config;
+    config.CardType = p.cardType;
+    config.Position = old->Config.Position;
+    config.EulerAngles = old->Config.EulerAngles;
+    config.Index = old->Config.Index;
+    config.zIndex = old->Config.zIndex;
+    BaseCard* card = CardManager::Instance()->GetBaseCard(config, false);
+    if (!card) continue;
+    card->entry = old->entry;
+    card->SetParent(this, false);
+    card->SetActive(false);
+    std::erase(bottom, old);
+    bottom.push_back(card);
+    old->Destroy();
+  }
+}
+
+void GameDesk::Deal() {
+  const int count = static_cast<int>(Pokers.size());
+  for (int i = 0; i < count; ++i) {
+    BaseCard* card = Pokers[static_cast<size_t>(i)];
+    card->Config.zIndex = 10 * i;
+    card->UpdateOrderLayer(card->Config.zIndex);
+    card->SetActive(true);
+    card->UpdateFaceWithConfig();
+    card->SetWorldPosition(kDealFrom);
+    card->SetLocalEuler(kDealPose);
+    const engine::Vec2 at = card->Config.GetPosition();
+    auto& deal = tw::NewSequence(card)
+                     .Append(tw::LocalMove(*card, {at.x, at.y, 0}, T::kDealMove))
+                     .Insert(T::kDealTurnStart, tw::Rotate(*card, {0, 0, card->Config.EulerAngles}, T::kDealTurn))
+                     .SetDelay(T::kDealStagger * static_cast<float>(i));
+    if (i + 1 == count) deal.OnComplete([this] { DealFinished(); });
+  }
+  PlaySound("Sounds/effect/effect_card_dice");
+}
+
+void GameDesk::DealFinished() {
+  // The lessons attach here once they exist.
+  HandCardSystem::Instance()->OnStart(levelConfig->HandCount, [this] { DelayStart(); });
+  Totem::Instance()->Create(levelConfig->Objects);
+  PlaySound("Sounds/effect/effect_card_handcardappear");
+}
+
+void GameDesk::DelayStart() {
+  auto* scene = GameScene::Instance();
+  scene->SetButtonLayerVisable(true);
+  const std::vector<BoosterType> boosters = levelConfig->GetBoosters();
+  BoosterManager::Instance()->OnStart(BoardData::UseBoosters(boosters), [this] {
+    CalcTopCard(nullptr);
+    OnReadyPlayChanged.Invoke();
+    HandCardSystem::Instance()->CheckRightHandCard([this] {
+      OnPlayChange.Invoke();
+      IsPlaying = true;
+    });
+  });
+  if (BoardData::IsShowCommomBooster()) scene->CreatorBoosters(boosters);
+  scene->SetLevel();
+  TopUserUI::Instance()->OnShowTop(true, true);
+}
+
+// ---- The end of a level -------------------------------------------------------------------------
+
+void GameDesk::LevelCompleted() {
+  if (IsGameOver) return;
+  IsPlaying = false;
+  IsGameOver = true;
+  TipManager::Instance()->Clear();
+  std::vector<BaseCard*> remaining = Pokers;
+  std::stable_sort(remaining.begin(), remaining.end(),
+                   [](const BaseCard* a, const BaseCard* b) { return a->Config.zIndex > b->Config.zIndex; });
+  auto finish = [this] {
+    ShowConfettiWin();
+    GetWorld()->StartRoutine(this, WaitingFinishCard());
+  };
+  if (remaining.empty()) {
+    finish();
+    return;
+  }
+  auto& sequence = tw::NewSequence(this);
+  for (size_t i = 0; i < remaining.size(); ++i) {
+    BaseCard* card = remaining[i];
+    sequence.InsertCallback(T::kWinCollectStagger * static_cast<float>(i), [this, card] {
+      LinkOnce(card->WorldPosition());
+      RemoveCard(card);
+      card->HideAndRemoveAllExtra();
+      HandCardSystem::Instance()->FromDeskToRightHandCard(card);
+    });
+  }
+  sequence.OnComplete(finish);
+}
+
+void GameDesk::ShowConfettiWin() {
+  auto& resources = GetWorld()->GetResources();
+  if (!resources.HasTemplate(kConfetti)) return;
+  std::vector<engine::Vec3> points{{0, 1.73f, 0}, {-6.42f, 1.73f, 0}, {4.33f, 1.73f, 0}, {0, -0.21f, 0}, {5.9f, -0.51f, 0}};
+  auto& look = GetWorld()->LookRandom();
+  for (size_t i = points.size(); i > 1; --i) std::swap(points[i - 1], points[static_cast<size_t>(look.Range(0, static_cast<int>(i)))]);
+  auto& sequence = tw::NewSequence(this);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const engine::Vec3 at = points[i] + look.InsideUnitSphere();
+    sequence.InsertCallback(0.5f * static_cast<float>(i), [this, at] {
+      PlaySound("Sounds/effect/ConfettiBomb");
+      if (auto burst = GetWorld()->GetResources().Instantiate(kConfetti)) {
+        engine::Node* node = AddChild(std::move(burst));
+        node->SetWorldPosition(at);
+        node->SetLocalScale({3, 3, 0});
+      }
+    });
+  }
+}
+
+engine::Routine GameDesk::WaitingFinishCard() {
+  co_await engine::WaitSeconds{T::kFinishWait};
+  auto* hand = HandCardSystem::Instance();
+  hand->_RightHandGroup->DestoryWhenSuccess({});
+  PlayStreaksSystem::Instance()->DoHideAnimtor({});
+  hand->_LeftHandGroup->DestoryWhenSuccess([this] { GetWorld()->StartRoutine(this, WaitingCompleteGame()); });
+}
+
+engine::Routine GameDesk::WaitingCompleteGame() {
+  const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData();
+  const long long completion = info ? info->CompletionCoin : 0;
+  co_await engine::EndOfFrame{};
+  auto* effects = EffectManager::Instance();
+  effects->CreateCoinCombo({0, 0, 0}, PlayStreaksSystem::Instance()->StreaksCoins, "Time Bonus!!", [completion] {
+    EffectManager::Instance()->CreateCoinCombo({0, 0, 0}, completion, "Completion!!");
+  });
+  co_await engine::WaitSeconds{T::kCompleteWait};
+  if (JoinGameHelper::Instance()->IsFirstPlay()) {
+    BoardData::FinishFirstPlay();
+    DadidirudData::Instance()->AddMoney(kFirstLessonCoins);
+    JoinFirstLevel();
+  } else {
+    OpenResult(true);
+  }
+}
+
+void GameDesk::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
+
+void GameDesk::OpenResult(bool complete) {
+  auto* streaks = PlayStreaksSystem::Instance();
+  GameManager::Instance()->OnShowDialog(
+      kResultDialog, BoardData::NewLevelMapData(complete, streaks->GetFirstStar(), streaks->GetSecondStar(),
+                                                JoinGameHelper::Instance()->GetSchedule()));
+}
+
+void GameDesk::GiveUp() {
+  if (IsGameOver) return;
+  PlaySound("Sounds/effect/effect_mission_lose");
+  if (IsPlaying) {
+    TipManager::Instance()->Clear();
+    auto* hand = HandCardSystem::Instance();
+    hand->_LeftHandGroup->DestoryWhenFaild({});
+    hand->_RightHandGroup->DestoryWhenFaild({});
+    auto& look = GetWorld()->LookRandom();
+    auto showResult = [this] {
+      spdlog::info("ASDSADSA");
+      OpenResult(false);
+    };
+    for (size_t i = 0; i < Pokers.size(); ++i) {
+      BaseCard* card = Pokers[i];
+      card->SetPokerFaceAllShow();
+      tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
+      auto& rise = tw::MoveY(*card, T::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+      if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
+    }
+    if (Pokers.empty()) showResult();
+    QuestHelper::Instance()->DoQuest(QuestType::WinRow, 0);
+  }
+  IsPlaying = false;
+  IsGameOver = true;
+}
+
+void GameDesk::SkipTutorial() {
+  if (!JoinGameHelper::Instance()->IsFirstPlay()) return;
+  BoardData::FinishFirstPlay();
+  JoinFirstLevel();
+}
+
+}  // namespace summit

@@ -1,0 +1,465 @@
+#include "board/hand_piles.h"
+
+#include <algorithm>
+#include <numeric>
+#include <spdlog/spdlog.h>
+
+#include "board/board_data.h"
+#include "board/board_timing.h"
+#include "board/card_manager.h"
+#include "board/desk.h"
+#include "board/operating_helper.h"
+#include "board/streaks.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "flow/game_scene.h"
+#include "flow/join_game_helper.h"
+#include "shell/sound_manager.h"
+#include "shell/utils.h"
+
+namespace summit {
+
+namespace T = BoardTiming;
+namespace tw = engine::tween;
+
+namespace {
+constexpr int kMovingOrder = 1010;
+constexpr int kCollectedTopOrder = 995;
+
+void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
+}  // namespace
+
+// ---- HandGroup ----------------------------------------------------------------------------------
+
+void HandGroup::CalcSize(engine::Vec3 scale) {
+  SetLocalScale(scale);
+  const engine::Vec3 p = LocalPosition();
+  const float t = engine::Clamp01(1 - scale.x);
+  SetLocalPosition({p.x, engine::Lerp(p.y, -5.4f, t), p.z});
+}
+
+void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
+  IsDestory = true;
+  std::vector<BaseCard*> cards(baseCards.rbegin(), baseCards.rend());
+  baseCards.clear();
+  if (cards.empty()) {
+    if (action) action();
+    return;
+  }
+  auto& look = GetWorld()->LookRandom();
+  for (size_t i = 0; i < cards.size(); ++i) {
+    BaseCard* card = cards[i];
+    card->SetPokerFaceAllShow();
+    tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
+    auto& rise = tw::MoveY(*card, T::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+    if (i + 1 == cards.size() && action) rise.OnComplete(action);
+  }
+}
+
+// ---- LeftHandGroup ------------------------------------------------------------------------------
+
+void LeftHandGroup::Adopt(BaseCard* card) {
+  card->SetParent(this, true);
+  card->SetLocalScale(1);
+}
+
+void LeftHandGroup::UpdateOrders() {
+  const int count = static_cast<int>(baseCards.size());
+  for (int d = 0; d < count; ++d) baseCards[count - 1 - d]->UpdateOrderLayer(StartZIndex - 5 * d);
+}
+
+void LeftHandGroup::AppendCard(BaseCard* card) {
+  baseCards.push_back(card);
+  card->Initialized();
+  UpdateOrders();
+  card->TryOpenCard(false);
+  Adopt(card);
+}
+
+void LeftHandGroup::InsertCard(BaseCard* card) {
+  baseCards.insert(baseCards.begin(), card);
+  card->Initialized();
+  UpdateOrders();
+  card->TryOpenCard(false);
+  Adopt(card);
+}
+
+BaseCard* LeftHandGroup::FlyCard() {
+  if (baseCards.empty()) return nullptr;
+  BaseCard* card = baseCards.back();
+  baseCards.pop_back();
+  card->UpdateFaceWithConfig();
+  UpdatePosition();
+  UpdateMagicEye();
+  return card;
+}
+
+float LeftHandGroup::GetPositionX(int depth) const { return -std::min(min * static_cast<float>(depth), width); }
+
+void LeftHandGroup::UpdatePosition() {
+  const int count = static_cast<int>(baseCards.size());
+  for (int d = 0; d < count; ++d) {
+    BaseCard* card = baseCards[count - 1 - d];
+    card->UpdateOrderLayer(StartZIndex - 5 * d);
+    card->SetLocalPosition({GetPositionX(d), 0, 0});
+    card->SetLocalEuler({0, 0, 0});
+  }
+}
+
+void LeftHandGroup::UpdateMagicEye() {
+  if (!IsMagicEye) return;
+  tw::Kill(MagicEyeId());
+  for (BaseCard* card : baseCards) card->UpdateFaceWithConfig();
+  if (BaseCard* top = GetTop()) top->SetMagicEye();
+}
+
+void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
+  spdlog::info("DESTROY WHEN SUCCESS");
+  tw::Kill(MagicEyeId());
+  IsDestory = true;
+  std::vector<BaseCard*> cards(baseCards.rbegin(), baseCards.rend());
+  baseCards.clear();
+  if (cards.empty()) {
+    if (action) action();
+    return;
+  }
+  for (size_t i = 0; i < cards.size(); ++i) {
+    BaseCard* card = cards[i];
+    const bool last = i + 1 == cards.size();
+    const int link = static_cast<int>(i) + 1;
+    tw::NewSequence(card)
+        .AppendCallback([] { PlaySound("Sounds/effect/effect_ui_coin_countshort"); })
+        .Append(tw::MoveY(*card, -3, T::kPayDrop))
+        .AppendCallback([card, link, last, action] {
+          PlayStreaksSystem::Instance()->CreateScoreUIByHand(card->WorldPosition(), link, {}, link + 99);
+          if (last && action) action();
+          card->Destroy();
+        })
+        .SetDelay(T::kPayStagger * i);
+  }
+}
+
+void LeftHandGroup::DestoryWhenFaild(std::function<void()> action) {
+  tw::Kill(MagicEyeId());
+  FlyAwayOnLoss(std::move(action));
+}
+
+// ---- RightHandGroup -----------------------------------------------------------------------------
+
+void RightHandGroup::AppendCard(BaseCard* card) {
+  card->CollectedToRightHand();
+  int order = kCollectedTopOrder;
+  for (auto it = baseCards.rbegin(); it != baseCards.rend(); ++it, order -= 5) (*it)->UpdateOrderLayer(order);
+  baseCards.push_back(card);
+  card->Initialized();
+  card->TryOpenCard(true);
+}
+
+BaseCard* RightHandGroup::FlyCard() {
+  if (baseCards.empty()) return nullptr;
+  BaseCard* card = baseCards.back();
+  baseCards.pop_back();
+  return card;
+}
+
+void RightHandGroup::DestoryWhenSuccess(std::function<void()> action) {
+  IsDestory = true;
+  std::vector<BaseCard*> cards(baseCards.rbegin(), baseCards.rend());
+  baseCards.clear();
+  if (cards.empty()) {
+    if (action) action();
+    return;
+  }
+  for (size_t i = 0; i < cards.size(); ++i) {
+    auto& drop = tw::MoveY(*cards[i], -7, T::kPileDrop);
+    if (i + 1 == cards.size() && action) drop.OnComplete(action);
+  }
+}
+
+void RightHandGroup::DestoryWhenFaild(std::function<void()> action) { FlyAwayOnLoss(std::move(action)); }
+
+// ---- HandConfig ---------------------------------------------------------------------------------
+
+const HandConfig& HandConfig::GetNormal() {
+  static const HandConfig normal{
+      {{CardType::Fox, 0, 0.01f},
+       {CardType::Golden, 0, 0.01f},
+       {CardType::Color, 0, 0.01f},
+       {CardType::Color, 1, 0.01f},
+       {CardType::Rocket, 0, 0.01f}},
+      {{CardType::Coin, 0, 0.1f}}};
+  return normal;
+}
+
+const HandConfig& HandConfig::GetBella() {
+  static const HandConfig bella{
+      {{CardType::Fox, 0, 10}, {CardType::Golden, 0, 10}, {CardType::Color, 0, 10}, {CardType::Color, 1, 10},
+       {CardType::Rocket, 0, 10}},
+      {}};
+  return bella;
+}
+
+CardProbability HandConfig::Random() const {
+  if (JoinGameHelper::Instance()->IsTutorial()) return {CardType::Golden, 0, 20};
+  if (CardProbabilitys.empty()) return {};
+  const float sum = std::accumulate(CardProbabilitys.begin(), CardProbabilitys.end(), 0.0f,
+                                    [](float s, const CardProbability& p) { return s + p.probability; });
+  float r = engine::World::Current()->PlayRandom().Range(0.0f, sum);
+  for (const auto& p : CardProbabilitys) {
+    r -= p.probability;
+    if (r <= 0) return p;
+  }
+  return CardProbabilitys.front();
+}
+
+// ---- HandCardSystem -----------------------------------------------------------------------------
+
+HandCardSystem::HandCardSystem() : MonoSingleton("HandCardSystem") {
+  _LeftHandGroup = AddNew<LeftHandGroup>();
+  _LeftHandGroup->SetLocalPosition(kDrawPilePosition);
+  _RightHandGroup = AddNew<RightHandGroup>();
+  _RightHandGroup->SetLocalPosition(kCollectedPilePosition);
+}
+
+int HandCardSystem::GetRandom() {
+  if (numbers.empty()) {
+    numbers.resize(52);
+    std::iota(numbers.begin(), numbers.end(), 1);
+  }
+  const int i = GetWorld()->PlayRandom().Range(0, static_cast<int>(numbers.size()));
+  const int code = numbers[static_cast<size_t>(i)];
+  numbers.erase(numbers.begin() + i);
+  return code;
+}
+
+int HandCardSystem::GetHandRandom() {
+  if (hands.empty()) return GetRandom();
+  const int code = hands.front();
+  hands.erase(hands.begin());
+  return code;
+}
+
+void HandCardSystem::PutHandNumber(const std::vector<int>& codes) { hands.insert(hands.end(), codes.begin(), codes.end()); }
+
+BaseCard* HandCardSystem::GetBaseCard(const CardConfig& config) {
+  BaseCard* card = CardManager::Instance()->GetHandBaseCard(config);
+  if (!card) return nullptr;
+  card->SetParent(this, false);
+  card->OnStart(config);
+  return card;
+}
+
+BaseCard* HandCardSystem::NewNumberCard(int code) {
+  CardConfig config;
+  config.CardType = CardType::Number;
+  config.Index = code;
+  return GetBaseCard(config);
+}
+
+void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
+  const bool lesson = JoinGameHelper::Instance()->IsTutorial();
+  auto& resources = GetWorld()->GetResources();
+  std::vector<CardProbability> kept;
+  auto keep = [&](const CardProbability& p) {
+    // A kind without its card yet is left out and leaves its place to a plain card.
+    if (resources.HasTemplate(CardManager::TemplatePath(p.cardType))) {
+      kept.push_back(p);
+    } else {
+      spdlog::error("KHONG LOAD DC CARD: {}", CardManager::TemplatePath(p.cardType));
+    }
+  };
+  if (!lesson) {
+    for (const auto& p : HandConfig::GetNormal().CardProbabilitys) {
+      if (MathUtility::Probability(p.probability)) keep(p);
+    }
+  }
+  std::vector<BaseCard*> pile;
+  const int plain = std::max(0, handCount - static_cast<int>(kept.size()));
+  for (int i = 0; i < plain; ++i) {
+    if (BaseCard* card = NewNumberCard(GetHandRandom())) pile.push_back(card);
+  }
+  if (BoardData::ContainsBooster(BoosterType::BellaBlessing)) keep(HandConfig::GetBella().Random());
+  auto& play = GetWorld()->PlayRandom();
+  for (const auto& p : kept) {
+    CardConfig config;
+    config.CardType = p.cardType;
+    config.Index = p.Index;
+    BaseCard* card = GetBaseCard(config);
+    if (!card) continue;
+    if (pile.empty()) {
+      pile.push_back(card);
+    } else {
+      // Never the bottom card, never the first card turned over.
+      const int at = play.Range(1, static_cast<int>(pile.size()));
+      pile.insert(pile.begin() + at, card);
+    }
+  }
+  if (pile.empty()) {
+    if (action) action();
+    return;
+  }
+  const int count = static_cast<int>(pile.size());
+  for (int k = 0; k < count; ++k) {
+    BaseCard* card = pile[static_cast<size_t>(k)];
+    _LeftHandGroup->AppendCard(card);
+    const engine::Vec3 target{_LeftHandGroup->GetPositionX(count - 1 - k), 0, 0};
+    card->SetLocalPosition(target - engine::Vec3{0, T::kPileDealDrop, 0});
+    card->UpdateOrderLayer(k);
+    auto& move = tw::LocalMove(*card, target, T::kPileDealMove).SetDelay(T::kPileDealStagger * k);
+    if (k + 1 == count) {
+      move.OnComplete([this, action] {
+        if (action) action();
+        _LeftHandGroup->UpdatePosition();
+      });
+    }
+  }
+}
+
+bool HandCardSystem::InsertClick(const std::vector<engine::Node*>& hits) {
+  if (GameDesk::Instance()->IsAnimionBusy() || !IsClickEnable) return false;
+  BaseCard* top = _LeftHandGroup->GetTop();
+  if (!top || std::find(hits.begin(), hits.end(), top) == hits.end()) return false;
+  DoNextCardForce(true, {});
+  return true;
+}
+
+void HandCardSystem::DoNextCardForce(bool thinkMiss, std::function<void()> callback) {
+  auto* desk = GameDesk::Instance();
+  if (desk->IsGameOver) {
+    spdlog::error("GAME OVER CMNR");
+    return;
+  }
+  BaseCard* card = _LeftHandGroup->FlyCard();
+  if (!card) return;
+  PlaySound("Sounds/effect/effect_card_flip");
+  desk->OnClickCardChange.Invoke(false);
+  if (BaseCard* top = _RightHandGroup->GetTop(); top && thinkMiss) {
+    OperatingHelper::Instance()->AppendStep(std::make_unique<CardStep>());
+    for (BaseCard* upper : std::vector<BaseCard*>(desk->Uppers)) upper->DoCheckMiss(top);
+    for (BaseCard* onDesk : std::vector<BaseCard*>(desk->Pokers)) onDesk->OnHandChange();
+  }
+  PlayStreaksSystem::Instance()->ChangeHand();
+  OperatingHelper::Instance()->ClearLinkCount();
+  AppendRightCardNormal(card, std::move(callback));
+  desk->DestopChanged();
+  if (_LeftHandGroup->baseCards.empty()) {
+    GameScene::Instance()->SetOverButtons(true);
+    OperatingHelper::Instance()->ClearStepOnlyOne();
+  } else {
+    GameScene::Instance()->SetOverButtons(false);
+  }
+}
+
+void HandCardSystem::CheckRightHandCard(std::function<void()> action) {
+  BaseCard* top = _RightHandGroup->GetTop();
+  if (!top || !top->StayInTop()) {
+    GameDesk::Instance()->AppendBusyTime(T::kCheckTopBusy);
+    DoNextCardForce(true, std::move(action));
+  } else if (action) {
+    action();
+  }
+}
+
+void HandCardSystem::AppendRightCardNormal(BaseCard* card, std::function<void()> callback) {
+  _RightHandGroup->AppendCard(card);
+  card->UpdateOrderLayer(kMovingOrder);
+  card->SetParent(_RightHandGroup, true);
+  tw::NewSequence(card)
+      .Append(tw::LocalMove(*card, {0, 0, 0}, T::kDrawMove))
+      .Join(tw::Scale(*card, 1, T::kDrawMove))
+      .SetId(card->MoveId())
+      .OnComplete([this, callback = std::move(callback)] {
+        GameDesk::Instance()->DestopChanged();
+        _RightHandGroup->UpdatePosition();
+        if (callback) callback();
+      });
+  GameDesk::Instance()->AppendBusyTime(T::kDrawMove);
+}
+
+void HandCardSystem::FromDeskToRightHandCard(BaseCard* card) {
+  _RightHandGroup->AppendCard(card);
+  card->UpdateOrderLayer(kMovingOrder);
+  card->SetParent(_RightHandGroup, true);
+  const int turns = GetWorld()->LookRandom().Range(3, 5);
+  tw::NewSequence(card)
+      .Append(tw::Rotate(*card, {0, 0, 360.0f * turns}, T::kCollectMove).SetRelative())
+      .Join(tw::LocalJump(*card, {0, 0, 0}, T::kCollectJump, 1, T::kCollectMove))
+      .Join(tw::Scale(*card, 1, T::kCollectMove))
+      .SetId(card->MoveId())
+      .OnComplete([this, card] {
+        if (_RightHandGroup->IsDestory) tw::MoveY(*card, -7, T::kPileDrop);
+      });
+  GameDesk::Instance()->AppendStepBusyTime(T::kCollectMove);
+}
+
+BaseCard* HandCardSystem::FlyRightCard() {
+  BaseCard* card = _RightHandGroup->FlyCard();
+  CheckRightHandCard({});
+  return card;
+}
+
+void HandCardSystem::FlyRightToLeft(std::function<void()> action) {
+  BaseCard* card = _RightHandGroup->FlyCard();
+  if (!card) {
+    if (action) action();
+    return;
+  }
+  _LeftHandGroup->AppendCard(card);
+  card->UpdateOrderLayer(kMovingOrder);
+  tw::LocalMove(*card, {0, 0, 0}, T::kReturnToPile).OnComplete([this, action = std::move(action)] {
+    GameDesk::Instance()->DestopChanged();
+    _LeftHandGroup->UpdatePosition();
+    _LeftHandGroup->UpdateMagicEye();
+    if (action) action();
+  });
+  GameDesk::Instance()->AppendBusyTime(T::kReturnToPile);
+  GameScene::Instance()->SetOverButtons(false);
+}
+
+void HandCardSystem::AppendLeftCards(int count, std::function<void()> action) {
+  if (count <= 0) {
+    if (action) action();
+    return;
+  }
+  std::vector<BaseCard*> cards;
+  for (int i = 0; i < count; ++i) {
+    if (BaseCard* card = NewNumberCard(GetRandom())) cards.push_back(card);
+  }
+  // The new cards continue the fan to the left of its last card.
+  float x0 = 0.2f;
+  if (!_LeftHandGroup->baseCards.empty()) {
+    x0 = _LeftHandGroup->baseCards.front()->LocalPosition().x;
+    for (BaseCard* card : _LeftHandGroup->baseCards) x0 = std::min(x0, card->LocalPosition().x);
+  }
+  const int added = static_cast<int>(cards.size());
+  for (int i = 0; i < added; ++i) {
+    BaseCard* card = cards[static_cast<size_t>(i)];
+    _LeftHandGroup->InsertCard(card);
+    const engine::Vec3 target{x0 - 0.2f * static_cast<float>(i + 1), 0, 0};
+    card->SetLocalPosition(target - engine::Vec3{0, T::kPileDealDrop, 0});
+    card->UpdateOrderLayer(count - i);
+    auto& seq = tw::NewSequence(card)
+                    .Append(tw::LocalMove(*card, target, T::kAddCardMove))
+                    .Join(tw::Rotate(*card, {0, 0, 0}, T::kAddCardMove))
+                    .SetDelay(T::kAddCardStagger * i);
+    if (i + 1 == added) {
+      seq.OnComplete([this, action] {
+        if (action) action();
+        _LeftHandGroup->UpdatePosition();
+        _LeftHandGroup->UpdateMagicEye();
+        GameDesk::Instance()->DestopChanged();
+      });
+    }
+  }
+  GameDesk::Instance()->AppendBusyTime(T::kAddCardStagger * static_cast<float>(count - 1) + T::kAddCardMove);
+}
+
+void HandCardSystem::AppendLeftCard(int index) {
+  BaseCard* card = NewNumberCard(index);
+  if (!card) return;
+  _LeftHandGroup->AppendCard(card);
+  _LeftHandGroup->UpdatePosition();
+  _LeftHandGroup->UpdateMagicEye();
+}
+
+}  // namespace summit

@@ -1,0 +1,123 @@
+#include "config/json_fields.h"
+
+#include <cmath>
+#include <limits>
+
+namespace summit {
+
+std::optional<int> AsInt32(const nlohmann::json& value) {
+  constexpr auto kMin = std::numeric_limits<int>::min();
+  constexpr auto kMax = std::numeric_limits<int>::max();
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<unsigned long long>();
+    return v <= static_cast<unsigned long long>(kMax) ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+  }
+  if (value.is_number_integer()) {
+    const auto v = value.get<long long>();
+    return v >= kMin && v <= kMax ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+  }
+  if (value.is_number_float()) {
+    const double v = value.get<double>();
+    if (std::isfinite(v) && v == std::floor(v) && v >= kMin && v <= kMax) return static_cast<int>(v);
+  }
+  return std::nullopt;
+}
+
+JsonFields::JsonFields(const nlohmann::json& object, std::string where, std::string& error)
+    : object_(object), where_(std::move(where)), error_(error) {}
+
+std::optional<nlohmann::json> JsonFields::ParseObject(const std::string& text, std::string& error) {
+  nlohmann::json parsed;
+  try {
+    parsed = nlohmann::json::parse(text);
+  } catch (const std::exception& e) {
+    error = std::string("not JSON: ") + e.what();
+    return std::nullopt;
+  }
+  if (!parsed.is_object()) {
+    error = "the text is not a JSON object";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+const nlohmann::json* JsonFields::Find(const char* key) const {
+  if (!Ok() || !object_.is_object()) return nullptr;
+  auto it = object_.find(key);
+  if (it == object_.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+void JsonFields::Fail(const char* key, const char* expected) {
+  if (Ok()) error_ = Where(key) + " must be " + expected;
+}
+
+void JsonFields::Int(const char* key, int& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (auto v = AsInt32(*value)) {
+    out = *v;
+  } else {
+    Fail(key, "a whole number");
+  }
+}
+
+void JsonFields::Float(const char* key, float& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_number()) return Fail(key, "a number");
+  const double v = value->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return Fail(key, "a number");
+  out = static_cast<float>(v);
+}
+
+void JsonFields::Bool(const char* key, bool& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_boolean()) return Fail(key, "true or false");
+  out = value->get<bool>();
+}
+
+void JsonFields::String(const char* key, std::string& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_string()) return Fail(key, "a text");
+  out = value->get<std::string>();
+}
+
+void JsonFields::Vector2(const char* key, engine::Vec2& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_object()) return Fail(key, "an object with \"x\" and \"y\"");
+  JsonFields inner(*value, Where(key), error_);
+  inner.Float("x", out.x);
+  inner.Float("y", out.y);
+}
+
+void JsonFields::IntList(const char* key, std::vector<int>& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_array()) return Fail(key, "a list of whole numbers");
+  std::vector<int> read;
+  read.reserve(value->size());
+  for (const auto& item : *value) {
+    auto v = AsInt32(item);
+    if (!v) return Fail(key, "a list of whole numbers");
+    read.push_back(*v);
+  }
+  out = std::move(read);
+}
+
+const nlohmann::json* JsonFields::Array(const char* key) {
+  static const nlohmann::json kEmpty = nlohmann::json::array();
+  if (!Ok()) return nullptr;
+  const auto* value = Find(key);
+  if (!value) return &kEmpty;
+  if (!value->is_array()) {
+    Fail(key, "a list");
+    return nullptr;
+  }
+  return value;
+}
+
+}  // namespace summit

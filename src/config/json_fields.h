@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace summit {
+
+// Reads the members of one authored JSON object into plain fields. An absent key (or null) leaves
+// the field at its zero value; a key of the wrong type is an error that names it, so that a broken
+// file is reported instead of half read. Every read after the first error is skipped.
+class JsonFields {
+ public:
+  JsonFields(const nlohmann::json& object, std::string where, std::string& error);
+
+  bool Ok() const { return error_.empty(); }
+  void Int(const char* key, int& out);
+  void Float(const char* key, float& out);
+  void Bool(const char* key, bool& out);
+  void String(const char* key, std::string& out);
+  void Vector2(const char* key, engine::Vec2& out);
+  void IntList(const char* key, std::vector<int>& out);
+  // The array under `key` (empty when absent), or null after an error.
+  const nlohmann::json* Array(const char* key);
+  std::string Where(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
+
+  // Parses a whole text; none (with `error` set) when it is not JSON or not an object.
+  static std::optional<nlohmann::json> ParseObject(const std::string& text, std::string& error);
+
+ private:
+  const nlohmann::json* Find(const char* key) const;
+  void Fail(const char* key, const char* expected);
+
+  const nlohmann::json& object_;
+  std::string where_;
+  std::string& error_;
+};
+
+// A JSON number as a 32-bit integer: integers in range, and reals with no fractional part.
+std::optional<int> AsInt32(const nlohmann::json& value);
+
+}  // namespace summit

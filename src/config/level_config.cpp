@@ -1,0 +1,146 @@
+#include "config/level_config.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+#include "config/json_fields.h"
+#include "engine/world.h"
+#include "flow/join_game_helper.h"
+
+namespace summit {
+
+void CardConfig::Init() {
+  if (HasExtraType(ExtraType::Batter) || HasExtraType(ExtraType::Key) || HasExtraType(ExtraType::Lock)) IsOpen = true;
+}
+
+bool CardConfig::HasExtraType(ExtraType type) const {
+  return std::any_of(ExtraConfigs.begin(), ExtraConfigs.end(), [&](const ExtraConfig& e) { return e.ClassType == type; });
+}
+
+bool CardConfig::HasExtraType(const ExtraConfig& config) const {
+  auto it = std::find_if(ExtraConfigs.begin(), ExtraConfigs.end(),
+                         [&](const ExtraConfig& e) { return e.ClassType == config.ClassType; });
+  if (it == ExtraConfigs.end()) return false;
+  if (it->ClassType != ExtraType::NumberGrow) return true;
+  return it->Index % 2 == config.Index % 2;
+}
+
+std::vector<BoosterType> LevelConfig::GetInsideBoosters() const {
+  std::vector<BoosterType> offered;
+  auto offer = [&](BoosterType type) {
+    if (std::find(offered.begin(), offered.end(), type) == offered.end()) offered.push_back(type);
+    return offered.size() > 2;  // full: stop building
+  };
+  // The boosters that come with a card or obstacle introduced on this level are offered first,
+  // once the type catalogue knows the introductions.
+  if (!offer(BoosterType::MultipleStreaks)) offer(BoosterType::FullFlip);
+  std::sort(offered.begin(), offered.end(), [](BoosterType a, BoosterType b) { return a > b; });
+  return offered;
+}
+
+std::vector<BoosterType> LevelConfig::GetOutsideBoosters() {
+  return {BoosterType::BellaBlessing, BoosterType::MultipleStreaks, BoosterType::FullFlip};
+}
+
+std::vector<BoosterType> LevelConfig::GetBoosters() const {
+  std::vector<BoosterType> all = GetInsideBoosters();
+  for (BoosterType type : GetOutsideBoosters()) {
+    if (std::find(all.begin(), all.end(), type) == all.end()) all.push_back(type);
+  }
+  return all;
+}
+
+namespace {
+bool ReadCard(const nlohmann::json& item, const std::string& where, CardConfig& card, std::string& error) {
+  if (!item.is_object()) {
+    error = where + " must be an object";
+    return false;
+  }
+  JsonFields f(item, where, error);
+  int type = 0;
+  f.Int("CardType", type);
+  card.CardType = static_cast<CardType>(type);
+  f.Vector2("Position", card.Position);
+  f.Float("EulerAngles", card.EulerAngles);
+  f.Int("Index", card.Index);
+  f.Int("zIndex", card.zIndex);
+  f.Bool("IsOpen", card.IsOpen);
+  f.String("ExtraContent", card.ExtraContent);
+  if (const auto* extras = f.Array("ExtraConfigs")) {
+    for (size_t i = 0; i < extras->size() && f.Ok(); ++i) {
+      const auto& e = (*extras)[i];
+      const std::string at = f.Where("ExtraConfigs") + "[" + std::to_string(i) + "]";
+      if (!e.is_object()) {
+        error = at + " must be an object";
+        break;
+      }
+      JsonFields ef(e, at, error);
+      ExtraConfig extra;
+      int kind = 0;
+      ef.Int("ClassType", kind);
+      extra.ClassType = static_cast<ExtraType>(kind);
+      ef.Int("Index", extra.Index);
+      card.ExtraConfigs.push_back(extra);
+    }
+  }
+  return f.Ok();
+}
+
+bool ReadObject(const nlohmann::json& item, const std::string& where, ObjectConfig& object, std::string& error) {
+  if (!item.is_object()) {
+    error = where + " must be an object";
+    return false;
+  }
+  JsonFields f(item, where, error);
+  f.String("Type", object.Type);
+  f.Vector2("Position", object.Position);
+  f.Float("EulerAngles", object.EulerAngles);
+  return f.Ok();
+}
+}  // namespace
+
+std::optional<LevelConfig> LevelConfig::Parse(const std::string& text, std::string& error) {
+  auto json = JsonFields::ParseObject(text, error);
+  if (!json) return std::nullopt;
+  LevelConfig level;
+  JsonFields f(*json, "", error);
+  f.Int("HandCount", level.HandCount);
+  f.Float("Scale", level.Scale);
+  if (const auto* cards = f.Array("Cards")) {
+    level.Cards.reserve(cards->size());
+    for (size_t i = 0; i < cards->size(); ++i) {
+      CardConfig card;
+      if (!ReadCard((*cards)[i], "Cards[" + std::to_string(i) + "]", card, error)) return std::nullopt;
+      level.Cards.push_back(std::move(card));
+    }
+  }
+  if (const auto* objects = f.Array("Objects")) {
+    for (size_t i = 0; i < objects->size(); ++i) {
+      ObjectConfig object;
+      if (!ReadObject((*objects)[i], "Objects[" + std::to_string(i) + "]", object, error)) return std::nullopt;
+      level.Objects.push_back(std::move(object));
+    }
+  }
+  if (!f.Ok()) return std::nullopt;
+  return level;
+}
+
+std::string GameConfigs::LevelPath(const ScheduleData& schedule) {
+  return "Games/Levels/" + std::to_string(schedule.world) + "/" + std::to_string(schedule.level);
+}
+
+std::optional<LevelConfig> GameConfigs::GetLevelConfig(std::string& error) {
+  Schedule = JoinGameHelper::Instance()->GetSchedule();
+  const std::string path = LevelPath(Schedule);
+  const auto text = GetWorld()->GetResources().LoadText(path);
+  if (!text) {
+    error = "level file " + path + " not found";
+    return std::nullopt;
+  }
+  spdlog::info("LEVEL CONFIG: {}", *text);
+  auto level = LevelConfig::Parse(*text, error);
+  if (!level) error = path + ": " + error;
+  return level;
+}
+
+}  // namespace summit

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/card_type.h"
+#include "boosters/booster_type.h"
+#include "data/schedule_data.h"
+#include "engine/math.h"
+#include "obstacles/extra_type.h"
+#include "shell/mono_singleton.h"
+
+namespace summit {
+
+// One obstacle attached to a desk card.
+struct ExtraConfig {
+  ExtraType ClassType{};
+  int Index = 0;
+};
+
+// One desk card of a level file; copied, never shared.
+struct CardConfig {
+  summit::CardType CardType = summit::CardType::Number;
+  engine::Vec2 Position;
+  float EulerAngles = 0;
+  int Index = 0;
+  int zIndex = 0;
+  bool IsOpen = false;
+  std::vector<ExtraConfig> ExtraConfigs;
+  std::string ExtraContent;
+
+  // Cards holding a batter, key or lock are laid out as open cards, whatever the file says.
+  void Init();
+  // Where the card lies on the desk; the layout's origin sits a little below the desk's.
+  engine::Vec2 GetPosition() const { return {Position.x, Position.y + 0.38f}; }
+  bool HasExtraType(ExtraType type) const;
+  // The first obstacle of the same kind; number-grow obstacles must also grow the same way.
+  bool HasExtraType(const ExtraConfig& config) const;
+};
+
+struct ObjectConfig {
+  std::string Type;
+  engine::Vec2 Position;
+  float EulerAngles = 0;
+};
+
+// A level file: the desk cards, the draw-pile size and decorative objects.
+struct LevelConfig {
+  int HandCount = 0;
+  float Scale = 0;
+  std::vector<CardConfig> Cards;
+  std::vector<ObjectConfig> Objects;
+
+  // The in-level boosters this level offers (at most three), largest kind first.
+  std::vector<BoosterType> GetInsideBoosters() const;
+  static std::vector<BoosterType> GetOutsideBoosters();
+  // The inside boosters, then the outside ones not already offered.
+  std::vector<BoosterType> GetBoosters() const;
+
+  // Reads a level file; none, with `error` naming the fault, when the text is not a level.
+  static std::optional<LevelConfig> Parse(const std::string& text, std::string& error);
+};
+
+// Reads the level file of the level being joined.
+class GameConfigs : public MonoSingleton<GameConfigs> {
+ public:
+  GameConfigs() : MonoSingleton("GameConfigs") {}
+
+  ScheduleData Schedule = ScheduleData::Empty();
+  // The current level's file, or none with the reason in `error`.
+  std::optional<LevelConfig> GetLevelConfig(std::string& error);
+  static std::string LevelPath(const ScheduleData& schedule);
+};
+
+}  // namespace summit

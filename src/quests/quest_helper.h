@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/schedule_data.h"
+#include "quests/quest_type.h"
+#include "shell/mono_singleton.h"
+
+namespace summit {
+
+// The hub through which game events reach the quests the player holds.
+class QuestHelper : public MonoSingleton<QuestHelper> {
+ public:
+  static constexpr bool kRunLong = true;
+  QuestHelper() : MonoSingleton("QuestHelper") {}
+
+  // A report of one number travels as the key (n, n, n).
+  void DoQuest(QuestType type, int value) { DoQuest(type, ScheduleData(value)); }
+  // Runs the report over the held quests of that type; with none held nothing changes.
+  void DoQuest(QuestType type, const ScheduleData& value);
+};
+
+}  // namespace summit

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "table.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct ScriptRun {
+  int status = -1;
+  std::vector<json> dumps;
+  std::string errors;
+};
+
+// Runs the game headless over the shipped assets with `script`.
+ScriptRun RunScript(const std::string& script, int seed = 3) {
+  testing_board::TempAssets scratch;
+  const auto scriptFile = scratch.Root() / "script.txt";
+  const auto errorFile = scratch.Root() / "stderr.txt";
+  std::ofstream(scriptFile) << script;
+  const std::string command = std::string("'") + SUMMIT_BINARY + "' --headless --seed " + std::to_string(seed) +
+                              " --assets '" + SUMMIT_SOURCE_DIR + "/assets' --script '" + scriptFile.string() +
+                              "' 2>'" + errorFile.string() + "'";
+  ScriptRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  char buffer[65536];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) run.dumps.push_back(json::parse(line));
+  }
+  std::ifstream err(errorFile);
+  std::ostringstream text;
+  text << err.rdbuf();
+  run.errors = text.str();
+  return run;
+}
+
+TEST(BoardDriver, PlayDrawAndDump) {
+  const ScriptRun run = RunScript("play 1 3\ndump\ntap draw\nsettle\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 2u);
+  const json& start = run.dumps[0];
+  EXPECT_EQ(start["scene"], "Game");
+  EXPECT_EQ(start["schedule"], json({1, 0, 3}));
+  EXPECT_EQ(start["playing"], true);
+  EXPECT_EQ(start["over"], false);
+  ASSERT_EQ(start["desk"].size(), 28u);
+  for (const char* key : {"entry", "type", "code", "rank", "suit", "z", "faceUp", "uncovered", "extras"}) {
+    EXPECT_TRUE(start["desk"][0].contains(key)) << key;
+  }
+  int uncovered = 0;
+  for (const auto& card : start["desk"]) uncovered += card["uncovered"].get<bool>() ? 1 : 0;
+  EXPECT_EQ(uncovered, 3) << "the three peaks";
+  EXPECT_EQ(start["draw"].size(), 23u);
+  EXPECT_EQ(start["collected"].size(), 1u);
+  EXPECT_EQ(start["undo"], 0);
+  EXPECT_EQ(start["prices"], json({{"undo", 150}, {"step", 300}}));
+  EXPECT_EQ(start["streak"]["link"], 0);
+
+  const json& drawn = run.dumps[1];
+  EXPECT_EQ(drawn["draw"].size(), 22u);
+  EXPECT_EQ(drawn["collected"].size(), 2u);
+  EXPECT_EQ(drawn["collected"][0]["code"], start["draw"][0]["code"]) << "top first in both piles";
+  EXPECT_EQ(drawn["undo"], 1);
+}
+
+int MatchingPeak(const json& state) {
+  const int top = state["collected"][0]["code"].get<int>();
+  const int topRank = (top - 1) % 13;
+  for (const auto& card : state["desk"]) {
+    const int rank = card["rank"].get<int>();
+    const bool neighbour = std::abs(rank - topRank) == 1 || (rank + topRank == 12 && rank * topRank == 0);
+    if (card["uncovered"].get<bool>() && neighbour) return card["entry"].get<int>();
+  }
+  return -1;
+}
+
+TEST(BoardDriver, ASeedReplaysTheSameDealSoACardCanBeTappedByItsEntry) {
+  // One run draws through the pile; the first state in which a peak fits is replayed and tapped.
+  std::string draws = "play 1 3\ndump\n";
+  for (int i = 0; i < 23; ++i) draws += "tap draw\nsettle\ndump\n";
+  const ScriptRun look = RunScript(draws);
+  ASSERT_EQ(look.status, 0) << look.errors;
+  std::string script = "play 1 3\n";
+  int entry = -1;
+  for (const json& state : look.dumps) {
+    if ((entry = MatchingPeak(state)) >= 0) break;
+    script += "tap draw\nsettle\n";
+  }
+  ASSERT_GE(entry, 0);
+  const ScriptRun tapped = RunScript(script + "tap card " + std::to_string(entry) + "\nsettle\ndump\n");
+  ASSERT_EQ(tapped.status, 0) << tapped.errors;
+  const json& after = tapped.dumps.back();
+  EXPECT_EQ(after["desk"].size(), 27u);
+  EXPECT_EQ(after["collected"][0]["entry"], entry);
+  EXPECT_EQ(after["streak"]["link"], 1);
+  EXPECT_EQ(after["coins"], 13000 + 10);
+}
+
+TEST(BoardDriver, FailuresEndTheRunWithStatusTwo) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  for (auto [script, reason] : {
+           Case{"play 1 9\n", "line 1: level 1 9 has no economics record"},
+           Case{"play 1 3\ntap card 99\n", "line 2: card 99 is not on the desk"},
+           Case{"play 1 3\npress undo\n", "line 2: no button 'undo' can be pressed"},
+           Case{"play 1 3\npress buy-step\n", "line 2: no button 'buy-step' can be pressed"},
+           Case{"play one 3\n", "line 1: usage: play W L"},
+       }) {
+    const ScriptRun run = RunScript(script);
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_NE(run.errors.find(reason), std::string::npos) << script << " gave:\n" << run.errors.substr(run.errors.size() > 400 ? run.errors.size() - 400 : 0);
+  }
+}
+
+}  // namespace
