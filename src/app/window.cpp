@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <malloc.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "engine/prefs_store.h"
 #include "engine/sdl_audio.h"
 #include "engine/sdl_renderer.h"
+#include "engine/sdl_text.h"
 #include "engine/sdl_window.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -70,6 +72,7 @@ class Measure {
   void FirstFrame(const std::string& renderer) {
     if (On()) out_ << "firstFrame " << RealtimeNs() << " renderer=" << renderer << std::endl;
   }
+  size_t textureBytes = 0;
   void Frame(engine::World& world, double seconds, bool sceneSwitched) {
     if (!On() || dealt_) return;
     const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
@@ -85,7 +88,7 @@ class Measure {
       std::sort(sorted.begin(), sorted.end());
       auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };
       out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " frames=" << sorted.size() << " p50ms=" << pct(0.5)
-           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << std::endl;
+           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << " textureKiB=" << textureBytes / 1024 << std::endl;
     }
   }
   void Scene(engine::World& world) {
@@ -198,21 +201,65 @@ int RunWithoutDisplay(engine::World& world) {
 
 }  // namespace
 
+// The start-up scene's pictures, made on a worker while the window opens. The background is
+// made at the window's size, so that the first frames copy it instead of scaling it; the fonts
+// are opened on the way.
+class StartupPictures {
+ public:
+  StartupPictures(int width, int height) : scale_(engine::OutputScale(height)), width_(width), height_(height) {
+    worker_ = std::thread([this] {
+      for (const std::string& name : art::StartupNames()) {
+        if (auto image = art::MakeImage(name, scale_)) {
+          if (name == "bg/loading") *image = engine::Resize(*image, width_, height_);
+          made_.emplace_back(name, std::move(*image));
+        }
+      }
+      engine::TextRequest title;
+      title.text = kTitle;
+      title.pixelSize = height_ * 120 / 1080;
+      title.bold = true;
+      title.outline = std::max(1, title.pixelSize * 6 / 100);
+      engine::RasterizeText(title);
+    });
+  }
+  ~StartupPictures() { Join(); }
+  // Waits for the worker, then hands the pictures over (the window's output must be the size
+  // they were made for).
+  void HandOver(engine::SdlRenderer& renderer, int outW, int outH) {
+    Join();
+    if (outW != width_ || outH != height_) return;
+    for (const auto& [name, image] : made_) renderer.Adopt(name, image, scale_);
+    made_.clear();
+  }
+
+ private:
+  void Join() {
+    if (worker_.joinable()) worker_.join();
+  }
+  float scale_;
+  int width_, height_;
+  std::vector<std::pair<std::string, engine::Image>> made_;
+  std::thread worker_;
+};
+
 int RunWindow(engine::World& world, const Options& options) {
   Measure measure;
   if (auto* prefs = world.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
   engine::SdlWindow window;
   const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
   const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
+  StartupPictures pictures(width, height);
   if (!window.Open(kTitle, width, height)) return RunWithoutDisplay(world);
   int outW = 0, outH = 0;
   window.OutputSize(outW, outH);
   world.SetScreenSize(outW, outH);
   engine::SdlRenderer renderer(window.Renderer(), art::Provider());
+  pictures.HandOver(renderer, outW, outH);
   renderer.Prewarm(art::StartupNames(), 1.0);
   renderer.Present(world);
   measure.FirstFrame(window.RendererName());
-  spdlog::info("WINDOW: {} x {} with the {} renderer{}", outW, outH, window.RendererName(), window.HasVsync() ? ", vsync" : "");
+  spdlog::info("WINDOW: {} x {} with the {} renderer{}, at most {:.0f} frames a second", outW, outH, window.RendererName(),
+               window.HasVsync() ? " and vsync" : "", 1 / window.FrameInterval());
 
   // What the first frame did not need: sound, the music loops and the table's pictures.
   world.SetAudio(engine::SdlAudio::Open());
@@ -222,7 +269,7 @@ int RunWindow(engine::World& world, const Options& options) {
 
   engine::PointerInput pointer(world);
   Keys keys(world, window, renderer);
-  engine::FramePacer pacer(window.HasVsync() ? 0.0 : kFrameInterval);
+  engine::FramePacer pacer(window.FrameInterval());
   uint64_t shown = engine::DrawListHash(world);
   bool running = true;
   pacer.Stepped(Now());
@@ -239,6 +286,7 @@ int RunWindow(engine::World& world, const Options& options) {
         case Kind::PointerUp: pointer.Up(world.ScreenToWorld(e.pixel)); break;
         case Kind::PointerCancel: pointer.Cancel(); break;
         case Kind::Key:
+          if (e.key > 0 && e.key < 128 && !e.repeat && !engine::InputField::Focused()) world.PressKey(e.key);
           if (!e.repeat || e.key == SDLK_BACKSPACE) keys.Press(e.key);
           break;
         case Kind::Text:
@@ -266,13 +314,18 @@ int RunWindow(engine::World& world, const Options& options) {
       shown = hash;
     }
     const double spent = Now() - start;
+    measure.textureBytes = renderer.TextureBytes();
     measure.Frame(world, spent, sceneBefore != world.SceneName());
     measure.Settled(world);
     // Pictures for the table are made ahead in what is left of a frame.
     if (!ahead.empty() && spent < kFrameInterval * 0.5) {
       const size_t left = renderer.Prewarm(ahead, kFrameInterval * 0.5 - spent);
-      if (left == 0) ahead.clear();
+      if (left == 0) {
+        ahead.clear();
+        malloc_trim(0);  // the painting buffers are gone; give their pages back
+      }
     }
+    if (sceneBefore != world.SceneName()) malloc_trim(0);  // the old scene's nodes are gone too
   }
   return 0;
 }

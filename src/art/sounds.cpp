@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 constexpr int kEffectRate = 44100;
-constexpr int kMusicRate = 22050;
+constexpr int kMusicRate = 16000;
 
 float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12); }
 

@@ -65,7 +65,7 @@ double FramePacer::Timeout(const World& world, double now) {
     wake_ = interval_;
     return std::max(0.0, interval_ - since);
   }
-  wake_ = world.SecondsUntilNextEvent();
+  wake_ = std::max(world.SecondsUntilNextEvent(), interval_);
   if (!std::isfinite(wake_)) return -1;
   return std::max(0.0, wake_ - since);
 }

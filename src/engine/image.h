@@ -23,4 +23,13 @@ struct Image {
 // nothing when the name is unknown. Renderers ask once per name and scale.
 using ImageProvider = std::function<std::optional<Image>(std::string_view name, float scale)>;
 
+// The picture scaled to a new size, bilinearly.
+Image Resize(const Image& image, int width, int height);
+
+// The output scale pictures are made for: the output height / 1080, in steps of an eighth.
+inline float OutputScale(int outputHeight) {
+  const float s = static_cast<float>(static_cast<int>(static_cast<float>(outputHeight) / 1080.0f * 8 + 0.5f)) / 8;
+  return s < 0.25f ? 0.25f : (s > 3.0f ? 3.0f : s);
+}
+
 }  // namespace engine

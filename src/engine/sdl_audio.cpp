@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/sdl_libraries.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -48,23 +50,30 @@ std::unique_ptr<Audio> SdlAudio::Open() {
     spdlog::info("AUDIO: the {} driver has no device; the game runs silent", driver);
     return std::make_unique<SilentAudio>();
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    spdlog::warn("AUDIO: no sound device ({}); the game runs silent", Mix_GetError());
+  const MixerLibrary* mix = Mixer();
+  if (!mix) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    spdlog::warn("AUDIO: the game runs silent");
+    return std::make_unique<SilentAudio>();
+  }
+  if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    spdlog::warn("AUDIO: no sound device ({}); the game runs silent", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentAudio>();
   }
-  Mix_AllocateChannels(kChannels);
+  mix->AllocateChannels(kChannels);
   auto audio = std::unique_ptr<SdlAudio>(new SdlAudio());
   audio->channelVoice_.assign(kChannels, -1);
   return audio;
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
+  const MixerLibrary* mix = Mixer();
+  mix->HaltChannel(-1);
   for (Mix_Chunk* chunk : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix->FreeChunk(chunk);
   }
-  Mix_CloseAudio();
+  mix->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,8 +82,8 @@ void SdlAudio::OnClipAdded(int clip) {
   if (static_cast<int>(chunks_.size()) <= clip) chunks_.resize(static_cast<size_t>(clip) + 1, nullptr);
   if (!data) return;
   const std::vector<uint8_t> wav = Wav(*data);
-  chunks_[static_cast<size_t>(clip)] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  if (!chunks_[static_cast<size_t>(clip)]) spdlog::error("AUDIO: cannot load a clip: {}", Mix_GetError());
+  chunks_[static_cast<size_t>(clip)] = Mixer()->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (!chunks_[static_cast<size_t>(clip)]) spdlog::error("AUDIO: cannot load a clip: {}", SDL_GetError());
 }
 
 int SdlAudio::ChannelOf(int voice) const {
@@ -86,35 +95,36 @@ int SdlAudio::ChannelOf(int voice) const {
 
 int SdlAudio::Play(int clip, bool loop, float volume) {
   if (clip < 0 || clip >= static_cast<int>(chunks_.size()) || !chunks_[static_cast<size_t>(clip)]) return -1;
-  int channel = Mix_PlayChannel(-1, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0);
+  const MixerLibrary* mix = Mixer();
+  int channel = mix->PlayChannelTimed(-1, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0, -1);
   if (channel < 0) {
     // Every channel is busy: open more rather than cut a sound.
     const int more = static_cast<int>(channelVoice_.size()) * 2;
-    Mix_AllocateChannels(more);
+    mix->AllocateChannels(more);
     channelVoice_.resize(static_cast<size_t>(more), -1);
-    channel = Mix_PlayChannel(-1, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0);
+    channel = mix->PlayChannelTimed(-1, chunks_[static_cast<size_t>(clip)], loop ? -1 : 0, -1);
     if (channel < 0) return -1;
   }
   const int voice = nextVoice_++;
   if (const int old = channelVoice_[static_cast<size_t>(channel)]; old >= 0) voiceChannel_.erase(old);
   channelVoice_[static_cast<size_t>(channel)] = voice;
   voiceChannel_[voice] = channel;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  mix->Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   return voice;
 }
 
 void SdlAudio::Stop(int voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) Mixer()->HaltChannel(channel);
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
   const int channel = ChannelOf(voice);
-  return channel >= 0 && Mix_Playing(channel) != 0;
+  return channel >= 0 && Mixer()->Playing(channel) != 0;
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
   if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mixer()->Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   }
 }
 

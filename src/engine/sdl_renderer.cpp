@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kTextPurgeEvery = 60;    // frames
 constexpr uint64_t kTextKeepFor = 120;  // frames a text picture stays after its last use
+constexpr uint64_t kImageKeepFor = 600;  // and a picture (made again when it is next shown)
 constexpr int kMinTextPixels = 3;
 constexpr int kMaxTextPixels = 400;
 constexpr float kOutlinePerPixel = 0.06f;
@@ -55,13 +56,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageProvider images) : rendere
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
     if (limit > 0) maxTexture_ = std::min(maxTexture_, limit);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+  outputFormat_ = window ? SDL_GetWindowPixelFormat(window) : static_cast<uint32_t>(SDL_PIXELFORMAT_RGB888);
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) outputFormat_ = SDL_PIXELFORMAT_RGB888;
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   if (round_.texture) SDL_DestroyTexture(round_.texture);
+  if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
 }
 
 size_t SdlRenderer::TextureBytes() const {
@@ -82,15 +88,26 @@ SdlRenderer::Texture SdlRenderer::Upload(const Image& image) {
     return t;
   }
   std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+  std::vector<bool> solidRow(static_cast<size_t>(h), true);
   for (int y = 0; y < h; ++y) {
     const uint8_t* src = &image.rgba[static_cast<size_t>(y) * image.width * 4];
     for (int x = 0; x < w; ++x) {
       const uint8_t* p = src + x * 4;
+      if (p[3] != 255) solidRow[static_cast<size_t>(y)] = false;
       argb[static_cast<size_t>(y) * w + x] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
     }
   }
   SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // The longest run of wholly opaque rows.
+  for (int y = 0, run = 0; y < h; ++y) {
+    run = solidRow[static_cast<size_t>(y)] ? run + 1 : 0;
+    if (run > t.opaqueBottom - t.opaqueTop) {
+      t.opaqueTop = y + 1 - run;
+      t.opaqueBottom = y + 1;
+    }
+  }
+  t.opaque = t.opaqueTop == 0 && t.opaqueBottom == h;
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   t.texture = tex;
   t.width = w;
@@ -104,14 +121,28 @@ void SdlRenderer::ForgetImages() {
   for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
   images_.clear();
   missing_.clear();
+  if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
+  backdrop_ = {};
+}
+
+void SdlRenderer::Adopt(const std::string& name, const Image& image, float scale) {
+  if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) return;
+  CheckScale();
+  if (scale != scale_ || images_.count(name)) return;
+  Texture t = Upload(image);
+  if (!t.texture) return;
+  t.lastUsed = frames_ + kImageKeepFor;
+  images_.emplace(name, t);
 }
 
 void SdlRenderer::CheckScale() {
-  const float scale = std::clamp(std::round(static_cast<float>(outH_) / 1080.0f * 8) / 8, 0.25f, 3.0f);
+  const float scale = OutputScale(outH_);
   if (scale == scale_) return;
   scale_ = scale;
   for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
   images_.clear();
+  if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
+  backdrop_ = {};
 }
 
 SdlRenderer::Texture* SdlRenderer::ImageTexture(const std::string& name) {
@@ -189,6 +220,22 @@ void SdlRenderer::DrawPatch(const Quad& q, Texture* tex, float x0, float y0, flo
     if (tl.y > br.y) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(tex->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex->texture, color.a);
+    const int solidTop = std::max(sy0, tex->opaqueTop), solidBottom = std::min(sy1, tex->opaqueBottom);
+    if (software_ && color.a == 255 && flip == SDL_FLIP_NONE && solidBottom - solidTop > 8) {
+      // Blend only the rows that need it; copy the opaque band between them.
+      const float k = static_cast<float>(dst.h) / static_cast<float>(sy1 - sy0);
+      const int cut0 = dst.y + static_cast<int>(std::lround((solidTop - sy0) * k));
+      const int cut1 = dst.y + static_cast<int>(std::lround((solidBottom - sy0) * k));
+      const SDL_Rect srcTop{sx0, sy0, sx1 - sx0, solidTop - sy0}, dstTop{dst.x, dst.y, dst.w, cut0 - dst.y};
+      const SDL_Rect srcMid{sx0, solidTop, sx1 - sx0, solidBottom - solidTop}, dstMid{dst.x, cut0, dst.w, cut1 - cut0};
+      const SDL_Rect srcEnd{sx0, solidBottom, sx1 - sx0, sy1 - solidBottom}, dstEnd{dst.x, cut1, dst.w, dst.y + dst.h - cut1};
+      if (srcTop.h > 0 && dstTop.h > 0) SDL_RenderCopy(renderer_, tex->texture, &srcTop, &dstTop);
+      if (srcEnd.h > 0 && dstEnd.h > 0) SDL_RenderCopy(renderer_, tex->texture, &srcEnd, &dstEnd);
+      SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+      if (dstMid.h > 0) SDL_RenderCopy(renderer_, tex->texture, &srcMid, &dstMid);
+      SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+      return;
+    }
     SDL_RenderCopyEx(renderer_, tex->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
@@ -242,7 +289,7 @@ void SdlRenderer::DrawSprite(const Node& node, float alpha) {
     const float corner = s.cornerRadius > 0 ? s.cornerRadius : static_cast<float>(tex->border) / std::max(q.ScaleY(), 1e-6f);
     DrawSliced(q, tex, x0, y0, x1, y1, corner, fillX, color);
   } else if (tex) {
-    DrawPatch(q, tex, x0, y0, fillX, y1, 0, 0, fill, 1, color);
+    if (fill < 1 || !DrawBackdrop(q, tex, s.image, x0, y0, x1, y1, color)) DrawPatch(q, tex, x0, y0, fillX, y1, 0, 0, fill, 1, color);
   } else if (s.cornerRadius > 0 && RoundTexture()) {
     DrawSliced(q, &round_, x0, y0, x1, y1, s.cornerRadius, fillX, color);
   } else {
@@ -291,6 +338,48 @@ void SdlRenderer::DrawLabel(const Node& node, float alpha) {
   DrawPatch(q, tex, x, -h / 2, x + w, h / 2, 0, 0, 1, 1, color);
 }
 
+bool SdlRenderer::DrawBackdrop(const Quad& q, Texture* tex, const std::string& image, float x0, float y0, float x1, float y1,
+                               const Color& c) {
+  if (!software_ || !q.axisAligned || !tex->opaque || c.a < 0.999f || clip_) return false;
+  const SDL_FPoint tl = q.At(x0, y1), br = q.At(x1, y0);
+  const long left = std::lround(std::min(tl.x, br.x)), right = std::lround(std::max(tl.x, br.x));
+  const long top = std::lround(std::min(tl.y, br.y)), bottom = std::lround(std::max(tl.y, br.y));
+  if (left > 0 || top > 0 || right < outW_ || bottom < outH_) return false;  // only what covers the whole output
+  if (right - left == tex->width && bottom - top == tex->height && c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f) {
+    const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), tex->width, tex->height};
+    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex->texture, 255);
+    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
+    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+  const SDL_Color color{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+  const int flip = (tl.x > br.x ? 1 : 0) | (tl.y > br.y ? 2 : 0);
+  const std::string key = image + '\x1f' + std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(right) + ',' +
+                          std::to_string(bottom) + ',' + std::to_string(outW_) + 'x' + std::to_string(outH_) + ',' +
+                          std::to_string(color.r) + ',' + std::to_string(color.g) + ',' + std::to_string(color.b) + ',' +
+                          std::to_string(flip);
+  if (key != backdrop_.key || !backdrop_.texture) {
+    if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
+    backdrop_ = {};
+    SDL_Texture* target = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    if (!target) return false;
+    const SDL_Rect dst{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureColorMod(tex->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex->texture, 255);
+    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer_, tex->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    backdrop_ = {target, key};
+  }
+  SDL_RenderCopy(renderer_, backdrop_.texture, nullptr, nullptr);
+  return true;
+}
+
 void SdlRenderer::SetClip(const Node* mask) {
   if (mask == clip_) return;
   clip_ = mask;
@@ -323,6 +412,14 @@ void SdlRenderer::PurgeTexts() {
       ++it;
     }
   }
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->second.lastUsed + kImageKeepFor < frames_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::Draw(World& world) {
@@ -339,8 +436,15 @@ void SdlRenderer::Draw(World& world) {
     SetClip(item.clip);
     if (item.node->sprite) {
       const Sprite& s = *item.node->sprite;
-      // Faces turned away now are shown soon (a card about to flip): make their pictures early.
-      if (!s.doubleSided && !s.image.empty() && !images_.count(s.image) && !missing_.count(s.image)) soon.push_back(s.image);
+      // Faces turned away now are shown soon (a card about to flip): their pictures are made
+      // early and kept.
+      if (!s.doubleSided && !s.image.empty()) {
+        if (auto it = images_.find(s.image); it != images_.end()) {
+          it->second.lastUsed = frames_;
+        } else if (!missing_.count(s.image)) {
+          soon.push_back(s.image);
+        }
+      }
       DrawSprite(*item.node, item.alpha);
     }
     if (item.node->label) DrawLabel(*item.node, item.alpha);
@@ -368,7 +472,8 @@ size_t SdlRenderer::Prewarm(const std::vector<std::string>& names, double budget
       ++left;
       continue;
     }
-    ImageTexture(name);
+    // Made ahead of time: kept until it has had its chance to be shown.
+    if (Texture* t = ImageTexture(name)) t->lastUsed = frames_ + kImageKeepFor;
   }
   return left;
 }

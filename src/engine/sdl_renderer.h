@@ -35,6 +35,9 @@ class SdlRenderer final : public Renderer {
 
   // Drops every picture, so that they are made again when next drawn (the art changed).
   void ForgetImages();
+  // Takes a picture made elsewhere (ahead of time, on another thread) for the output `scale`;
+  // ignored when the output's scale is another.
+  void Adopt(const std::string& name, const Image& image, float scale);
 
   Color clearColor = Color::Rgb(0x0c1a14);
   uint64_t Frames() const { return frames_; }
@@ -48,7 +51,17 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int border = 0;
+    bool opaque = false;
+    // Rows from opaqueTop to opaqueBottom (exclusive) are wholly opaque: the software renderer
+    // copies them without blending, which is most of a card.
+    int opaqueTop = 0, opaqueBottom = 0;
     uint64_t lastUsed = 0;
+  };
+  // A picture that fills the whole output, kept scaled and tinted at the output's size: the
+  // software renderer then copies it instead of scaling it every frame.
+  struct Backdrop {
+    SDL_Texture* texture = nullptr;
+    std::string key;
   };
   struct Quad;  // one projected item: its matrix in output pixels
 
@@ -63,6 +76,8 @@ class SdlRenderer final : public Renderer {
   void DrawSliced(const Quad& q, Texture* tex, float x0, float y0, float x1, float y1, float corner, float fillX,
                   const Color& color);
   void SetClip(const Node* mask);
+  bool DrawBackdrop(const Quad& q, Texture* tex, const std::string& image, float x0, float y0, float x1, float y1,
+                    const Color& color);
   void PurgeTexts();
   void CheckScale();
 
@@ -72,6 +87,9 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<std::string, bool> missing_;
   std::unordered_map<std::string, Texture> texts_;
   Texture round_;
+  Backdrop backdrop_;
+  bool software_ = false;
+  uint32_t outputFormat_ = 0;
   float scale_ = 0;  // output height / 1080, in steps of 1/8
   int outW_ = 0, outH_ = 0;
   int maxTexture_ = 8192;

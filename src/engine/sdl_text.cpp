@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <list>
 #include <map>
 #include <memory>
@@ -33,16 +36,35 @@ std::vector<std::filesystem::path> FontFolders() {
   return folders;
 }
 
-std::vector<char> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return {};
-  std::vector<char> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return {};
-  return bytes;
-}
+// A font file mapped into memory: only the parts the glyphs read are ever loaded.
+struct MappedFile {
+  const char* data = nullptr;
+  size_t size = 0;
+  bool empty() const { return size == 0; }
+  MappedFile() = default;
+  explicit MappedFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data = static_cast<const char*>(p);
+        size = static_cast<size_t>(st.st_size);
+      }
+    }
+    close(fd);
+  }
+  MappedFile(MappedFile&& o) noexcept : data(o.data), size(o.size) { o.data = nullptr, o.size = 0; }
+  MappedFile& operator=(MappedFile&& o) noexcept {
+    std::swap(data, o.data);
+    std::swap(size, o.size);
+    return *this;
+  }
+  ~MappedFile() {
+    if (data) munmap(const_cast<char*>(data), size);
+  }
+};
 
 // The font files stay in memory; a face is opened per (bold, size, outline) and a few dozen are
 // kept, most recently used first.
@@ -68,8 +90,8 @@ class FontLibrary {
         return it->font;
       }
     }
-    const std::vector<char>& bytes = std::get<0>(key) ? bold_ : regular_;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const MappedFile& bytes = std::get<0>(key) ? bold_ : regular_;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!font) {
       spdlog::error("FONT FAIL: {}", TTF_GetError());
@@ -101,9 +123,9 @@ class FontLibrary {
     }
     initialized_ = true;
     for (const auto& folder : FontFolders()) {
-      regular_ = ReadFile(folder / kRegular);
+      regular_ = MappedFile(folder / kRegular);
       if (regular_.empty()) continue;
-      bold_ = ReadFile(folder / kBold);
+      bold_ = MappedFile(folder / kBold);
       return;
     }
     spdlog::error("FONT FAIL: DejaVu Sans not found; texts are not drawn (install fonts-dejavu-core)");
@@ -115,7 +137,7 @@ class FontLibrary {
   };
   bool tried_ = false;
   bool initialized_ = false;
-  std::vector<char> regular_, bold_;
+  MappedFile regular_, bold_;
   std::list<Entry> faces_;
 };
 

@@ -38,6 +38,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
   renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
@@ -48,6 +49,19 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_StopTextInput();
   return true;
+}
+
+int SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  return SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+double SdlWindow::FrameInterval() const {
+  // With vsync the present waits for the display, which may be faster than 60 per second; without
+  // it, frames come at most 60 times a second.
+  const int rate = RefreshRate();
+  return vsync_ && rate >= 60 ? 1.0 / rate : 1.0 / 60;
 }
 
 std::string SdlWindow::RendererName() const {

@@ -37,6 +37,8 @@ class SdlWindow {
   SDL_Renderer* Renderer() const { return renderer_; }
   void OutputSize(int& width, int& height) const;
   bool HasVsync() const { return vsync_; }
+  int RefreshRate() const;       // of the window's display; 0 when unknown
+  double FrameInterval() const;  // the shortest time between two frames
   std::string RendererName() const;
   // Waits at most `timeout` seconds (negative: until something happens) and returns what came.
   std::vector<WindowEvent> Wait(double timeout);

@@ -1,7 +1,8 @@
 #include "engine/software_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/sdl_libraries.h"
 
 #include <spdlog/spdlog.h>
 
@@ -40,9 +41,10 @@ uint32_t SoftwareRenderer::Pixel(int x, int y) const {
 }
 
 bool SoftwareRenderer::SavePng(const std::string& path) const {
-  if (!surface_) return false;
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    spdlog::error("SCREENSHOT FAIL: {}: {}", path, IMG_GetError());
+  const ImageLibrary* images = Images();
+  if (!surface_ || !images) return false;
+  if (images->SavePNG(surface_, path.c_str()) != 0) {
+    spdlog::error("SCREENSHOT FAIL: {}: {}", path, SDL_GetError());
     return false;
   }
   return true;

@@ -47,6 +47,11 @@ ScrollView::ScrollView(std::string name, Vec2 viewport) : Mask(std::move(name), 
   Apply();
 }
 
+void ScrollView::Awake() {
+  // A gliding view moves every frame: the window keeps drawing it at full rate.
+  GetWorld()->AddActivity(this, [this] { return !dragging_ && (velocity.x != 0 || velocity.y != 0); });
+}
+
 Vec2 ScrollView::Clamp(Vec2 p) const {
   const Vec2 view = Viewport();
   const float minX = -std::max(0.0f, contentSize.x - view.x);

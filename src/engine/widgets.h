@@ -56,6 +56,9 @@ class ScrollView : public Mask, public DragTarget {
   void OnEndDrag(Vec2 worldPoint) override;
   void Update(float dt) override;
 
+ protected:
+  void Awake() override;
+
  private:
   Vec2 Clamp(Vec2 p) const;
   Vec2 Local(Vec2 worldPoint) const;

@@ -244,16 +244,21 @@ bool World::HasPendingWork() const {
 bool World::NeedsFrames() const {
   if (!pendingScene_.empty() || tweens_.Count() > 0 || scheduler_.SecondsUntilNextWake() <= 0) return true;
   if (std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Node* n) { return n && n->ActiveInHierarchy(); })) return true;
-  if (std::any_of(updaters_.begin(), updaters_.end(), [](const Node* n) { return n && !n->destroyed_ && n->ActiveInHierarchy(); })) {
-    return true;
-  }
   for (const auto& a : activities_) {
     if (a.busy && a.busy()) return true;
   }
   return false;
 }
 
-double World::SecondsUntilNextEvent() const { return NeedsFrames() ? 0 : scheduler_.SecondsUntilNextWake(); }
+bool World::HasActiveUpdaters() const {
+  return std::any_of(updaters_.begin(), updaters_.end(), [](const Node* n) { return n && !n->destroyed_ && n->ActiveInHierarchy(); });
+}
+
+double World::SecondsUntilNextEvent() const {
+  if (NeedsFrames()) return 0;
+  const double wake = scheduler_.SecondsUntilNextWake();
+  return HasActiveUpdaters() ? std::min(wake, kUpdateTickInterval) : wake;
+}
 
 // ---- Singletons -------------------------------------------------------------------------------
 

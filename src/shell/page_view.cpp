@@ -64,6 +64,7 @@ void PageView::Start() {
   if (prevButton) prevButton->AddListener([this] { PreviousScreen(); });
   if (nextButton) nextButton->AddListener([this] { NextScreen(); });
   scroll_->AddDragListener(this, [this](engine::DragPhase phase, engine::Vec2 position) { OnDragPhase(phase, position); });
+  GetWorld()->AddActivity(this, [this] { return lerp_; });  // the glide is drawn at full rate
 }
 
 void PageView::OnDestroy() {
