@@ -270,13 +270,11 @@ int RunWindow(engine::World& world, const Options& options) {
   engine::PointerInput pointer(world);
   Keys keys(world, window, renderer);
   engine::FramePacer pacer(window.FrameInterval());
-  uint64_t shown = engine::DrawListHash(world);
   bool running = true;
   pacer.Stepped(Now());
   while (running) {
     double timeout = pacer.Timeout(world, Now());
     if (!ahead.empty()) timeout = timeout < 0 ? kFrameInterval : std::min(timeout, kFrameInterval);
-    bool redraw = false;
     for (const engine::WindowEvent& e : window.Wait(timeout)) {
       using Kind = engine::WindowEvent::Kind;
       switch (e.kind) {
@@ -295,9 +293,9 @@ int RunWindow(engine::World& world, const Options& options) {
         case Kind::Resized:
           window.OutputSize(outW, outH);
           world.SetScreenSize(outW, outH);
-          redraw = true;
+          renderer.Invalidate();
           break;
-        case Kind::Exposed: redraw = true; break;
+        case Kind::Exposed: renderer.Invalidate(); break;
       }
     }
     if (!running) break;
@@ -308,11 +306,7 @@ int RunWindow(engine::World& world, const Options& options) {
     pacer.Stepped(start);
     if (auto* log = summit::DebugLogView::TryInstance()) log->Refresh();
     measure.Scene(world);
-    const uint64_t hash = engine::DrawListHash(world);
-    if (redraw || hash != shown) {
-      renderer.Present(world);
-      shown = hash;
-    }
+    renderer.PresentChanges(world);
     const double spent = Now() - start;
     measure.textureBytes = renderer.TextureBytes();
     measure.Frame(world, spent, sceneBefore != world.SceneName());

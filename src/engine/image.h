@@ -26,9 +26,10 @@ using ImageProvider = std::function<std::optional<Image>(std::string_view name, 
 // The picture scaled to a new size, bilinearly.
 Image Resize(const Image& image, int width, int height);
 
-// The output scale pictures are made for: the output height / 1080, in steps of an eighth.
+// The output scale pictures are made for: the output height / 1080, so that they are drawn
+// pixel for pixel.
 inline float OutputScale(int outputHeight) {
-  const float s = static_cast<float>(static_cast<int>(static_cast<float>(outputHeight) / 1080.0f * 8 + 0.5f)) / 8;
+  const float s = static_cast<float>(outputHeight) / 1080.0f;
   return s < 0.25f ? 0.25f : (s > 3.0f ? 3.0f : s);
 }
 

@@ -22,6 +22,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images) 
     return;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images));
+  renderer_->SetTargetSurface(surface_);
 }
 
 SoftwareRenderer::~SoftwareRenderer() {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <SDL_rect.h>
+
 #include "engine/software_renderer.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
@@ -204,6 +206,53 @@ TEST_F(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
   text->SetLocalScale(0.05f);
   Draw();
   EXPECT_EQ(lit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing only what changed must give the very picture a whole redraw gives.
+TEST_F(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
+  engine::SoftwareRenderer fresh(192, 108, nullptr);
+  Node* back = Quad(Root(), {16, 8}, 0x204060, {0, 0, 0});
+  Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
+  auto* canvas = Root().AddNew<engine::Canvas>("Canvas", SortingLayer::UI, 0);
+  Node* panel = Quad(*canvas, {300, 200}, 0x00ff00, {-400, 200, 0});
+  panel->sprite->cornerRadius = 30;
+  Node* text = engine::AddText(*canvas, "text", "12", 60, {200, 80}, Color::Rgb(0xffff00));
+  text->SetLocalPosition({500, -300, 0});
+  auto same = [&](const char* what) {
+    fresh.Draw(world_);
+    for (int y = 0; y < 108; ++y) {
+      for (int x = 0; x < 192; ++x) {
+        if (renderer_.Pixel(x, y) != fresh.Pixel(x, y)) {
+          ADD_FAILURE() << what << ": pixel " << x << "," << y << " differs";
+          return;
+        }
+      }
+    }
+  };
+  renderer_.Renderer()->DrawChanges(world_);
+  same("first frame");
+  EXPECT_EQ(renderer_.Renderer()->DrawChanges(world_).w, 0) << "nothing changed, nothing drawn";
+  card->SetLocalEuler({0, 70, 0});
+  card->SetLocalPosition({3, 1, 0});
+  const SDL_Rect moved = renderer_.Renderer()->DrawChanges(world_);
+  EXPECT_GT(moved.w, 0);
+  EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
+  same("card moved and turned");
+  text->label->text = "345";
+  panel->SetActive(false);
+  renderer_.Renderer()->DrawChanges(world_);
+  same("text changed, panel gone");
+  back->order = 5;  // now in front of the card
+  renderer_.Renderer()->DrawChanges(world_);
+  same("order changed");
+  text->Destroy();
+  world_.Step(1.0f / 60);
+  renderer_.Renderer()->DrawChanges(world_);
+  same("text destroyed");
 }
 
 }  // namespace
