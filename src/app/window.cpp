@@ -84,6 +84,10 @@ class Measure {
     if (!sceneSwitched) times_.push_back(seconds);
     if (!world.HasPendingWork() && times_.size() > 2) {
       dealt_ = true;
+      // Then, when asked, on to another scene to measure it waiting too.
+      if (const char* next = std::getenv("SUMMIT_MEASURE_SCENE"); next && *next) {
+        if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
+      }
       std::vector<double> sorted = times_;
       std::sort(sorted.begin(), sorted.end());
       auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };

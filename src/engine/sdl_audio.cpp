@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <spdlog/spdlog.h>
 
@@ -45,7 +46,9 @@ std::unique_ptr<Audio> SdlAudio::Open() {
   }
   const char* driver = SDL_GetCurrentAudioDriver();
   // The dummy and disk drivers play to nowhere: mixing for them only costs time.
-  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) {
+  const char* force = std::getenv("SUMMIT_AUDIO");
+  const bool forced = force && std::strcmp(force, "mixer") == 0;  // mix even for those (checks of the mixer)
+  if (!forced && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     spdlog::info("AUDIO: the {} driver has no device; the game runs silent", driver);
     return std::make_unique<SilentAudio>();

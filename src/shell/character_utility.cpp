@@ -22,6 +22,11 @@ CharacterUtility::CharacterUtility() : MonoSingleton("CharacterUtility") {
   animator->order = 100;
 }
 
+void CharacterUtility::Start() {
+  // The marker bobs while it waits, for as long as it is shown.
+  engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+}
+
 engine::Node* CharacterUtility::LiveTarget() const {
   engine::World* world = GetWorld();
   return world ? engine::FindNodeById(*world, targetId_) : nullptr;

@@ -19,6 +19,9 @@ class CharacterUtility : public MonoSingleton<CharacterUtility> {
   void SetCharacter(engine::Vec3 at, engine::Node* on, std::function<void()> callback = {});
   void Jump(engine::Vec3 to, std::function<void()> callback, engine::Node* on);
 
+ protected:
+  void Start() override;
+
  private:
   engine::Node* LiveTarget() const;
   uint64_t targetId_ = 0;

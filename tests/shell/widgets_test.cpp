@@ -28,7 +28,7 @@ struct WidgetsTest : ::testing::Test {
 };
 
 TEST_F(WidgetsTest, TheMarkerJumpsToANewButtonAfterAPauseAndCallsBackOnArrival) {
-  auto* marker = world.SceneRoot()->AddNew<CharacterUtility>();
+  auto* marker = CharacterUtility::Instance();  // the island map's own marker
   auto* from = world.SceneRoot()->AddNew<engine::Node>("level1");
   auto* bg = from->AddNew<engine::Node>("bg");
   engine::tween::Scale(*bg, 1.3f, 0.4f).SetLoops(-1, engine::LoopType::Yoyo);
