@@ -246,84 +246,112 @@ class StartupPictures {
   std::thread worker_;
 };
 
-int RunWindow(engine::World& world, const Options& options) {
+struct GameWindow::Parts {
+  explicit Parts(engine::World& world) : pointer(world) {}
   Measure measure;
-  if (auto* prefs = world.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
   engine::SdlWindow window;
-  const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
-  const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<Keys> keys;
+  engine::PointerInput pointer;
+  std::unique_ptr<engine::FramePacer> pacer;
+  std::vector<std::string> ahead;  // pictures to make before they are needed
+};
+
+GameWindow::GameWindow(engine::World& world) : world_(world), parts_(std::make_unique<Parts>(world)) {}
+GameWindow::~GameWindow() = default;
+
+engine::SdlWindow& GameWindow::Window() { return parts_->window; }
+engine::SdlRenderer& GameWindow::Renderer() { return *parts_->renderer; }
+
+bool GameWindow::Open(int width, int height) {
+  Parts& p = *parts_;
+  if (auto* prefs = world_.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
   StartupPictures pictures(width, height);
-  if (!window.Open(kTitle, width, height)) return RunWithoutDisplay(world);
+  if (!p.window.Open(kTitle, width, height)) return false;
   int outW = 0, outH = 0;
-  window.OutputSize(outW, outH);
-  world.SetScreenSize(outW, outH);
-  engine::SdlRenderer renderer(window.Renderer(), art::Provider());
-  pictures.HandOver(renderer, outW, outH);
-  renderer.Prewarm(art::StartupNames(), 1.0);
-  renderer.Present(world);
-  measure.FirstFrame(window.RendererName());
-  spdlog::info("WINDOW: {} x {} with the {} renderer{}, at most {:.0f} frames a second", outW, outH, window.RendererName(),
-               window.HasVsync() ? " and vsync" : "", 1 / window.FrameInterval());
+  p.window.OutputSize(outW, outH);
+  world_.SetScreenSize(outW, outH);
+  p.renderer = std::make_unique<engine::SdlRenderer>(p.window.Renderer(), art::Provider());
+  pictures.HandOver(*p.renderer, outW, outH);
+  p.renderer->Prewarm(art::StartupNames(), 1.0);
+  p.renderer->Present(world_);
+  p.measure.FirstFrame(p.window.RendererName());
+  spdlog::info("WINDOW: {} x {} with the {} renderer{}, at most {:.0f} frames a second", outW, outH, p.window.RendererName(),
+               p.window.HasVsync() ? " and vsync" : "", 1 / p.window.FrameInterval());
 
   // What the first frame did not need: sound, the music loops and the table's pictures.
-  world.SetAudio(engine::SdlAudio::Open());
-  world.GetAudio().SetClipProvider(art::ClipProvider());
+  world_.SetAudio(engine::SdlAudio::Open());
+  world_.GetAudio().SetClipProvider(art::ClipProvider());
   art::PrepareMusic();
-  std::vector<std::string> ahead = art::TableNames();
+  p.ahead = art::TableNames();
+  p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
+  p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
+  p.pacer->Stepped(Now());
+  return true;
+}
 
-  engine::PointerInput pointer(world);
-  Keys keys(world, window, renderer);
-  engine::FramePacer pacer(window.FrameInterval());
+bool GameWindow::RunOnce(double maxWait) {
+  Parts& p = *parts_;
+  double timeout = p.pacer->Timeout(world_, Now());
+  if (!p.ahead.empty()) timeout = timeout < 0 ? kFrameInterval : std::min(timeout, kFrameInterval);
+  if (maxWait >= 0) timeout = timeout < 0 ? maxWait : std::min(timeout, maxWait);
   bool running = true;
-  pacer.Stepped(Now());
-  while (running) {
-    double timeout = pacer.Timeout(world, Now());
-    if (!ahead.empty()) timeout = timeout < 0 ? kFrameInterval : std::min(timeout, kFrameInterval);
-    for (const engine::WindowEvent& e : window.Wait(timeout)) {
-      using Kind = engine::WindowEvent::Kind;
-      switch (e.kind) {
-        case Kind::Quit: running = false; break;
-        case Kind::PointerDown: pointer.Down(world.ScreenToWorld(e.pixel)); break;
-        case Kind::PointerMove: pointer.Move(world.ScreenToWorld(e.pixel)); break;
-        case Kind::PointerUp: pointer.Up(world.ScreenToWorld(e.pixel)); break;
-        case Kind::PointerCancel: pointer.Cancel(); break;
-        case Kind::Key:
-          if (e.key > 0 && e.key < 128 && !e.repeat && !engine::InputField::Focused()) world.PressKey(e.key);
-          if (!e.repeat || e.key == SDLK_BACKSPACE) keys.Press(e.key);
-          break;
-        case Kind::Text:
-          if (auto* field = engine::InputField::Focused()) field->Insert(e.text);
-          break;
-        case Kind::Resized:
-          window.OutputSize(outW, outH);
-          world.SetScreenSize(outW, outH);
-          renderer.Invalidate();
-          break;
-        case Kind::Exposed: renderer.Invalidate(); break;
+  for (const engine::WindowEvent& e : p.window.Wait(timeout)) {
+    using Kind = engine::WindowEvent::Kind;
+    switch (e.kind) {
+      case Kind::Quit: running = false; break;
+      case Kind::PointerDown: p.pointer.Down(world_.ScreenToWorld(e.pixel)); break;
+      case Kind::PointerMove: p.pointer.Move(world_.ScreenToWorld(e.pixel)); break;
+      case Kind::PointerUp: p.pointer.Up(world_.ScreenToWorld(e.pixel)); break;
+      case Kind::PointerCancel: p.pointer.Cancel(); break;
+      case Kind::Key:
+        if (e.key > 0 && e.key < 128 && !e.repeat && !engine::InputField::Focused()) world_.PressKey(e.key);
+        if (!e.repeat || e.key == SDLK_BACKSPACE) p.keys->Press(e.key);
+        break;
+      case Kind::Text:
+        if (auto* field = engine::InputField::Focused()) field->Insert(e.text);
+        break;
+      case Kind::Resized: {
+        int outW = 0, outH = 0;
+        p.window.OutputSize(outW, outH);
+        world_.SetScreenSize(outW, outH);
+        p.renderer->Invalidate();
+        break;
       }
+      case Kind::Exposed: p.renderer->Invalidate(); break;
     }
-    if (!running) break;
-    window.SetTextInput(engine::InputField::Focused() != nullptr);
-    const double start = Now();
-    const std::string sceneBefore = world.SceneName();
-    world.Step(pacer.StepTime(start));
-    pacer.Stepped(start);
-    if (auto* log = summit::DebugLogView::TryInstance()) log->Refresh();
-    measure.Scene(world);
-    renderer.PresentChanges(world);
-    const double spent = Now() - start;
-    measure.textureBytes = renderer.TextureBytes();
-    measure.Frame(world, spent, sceneBefore != world.SceneName());
-    measure.Settled(world);
-    // Pictures for the table are made ahead in what is left of a frame.
-    if (!ahead.empty() && spent < kFrameInterval * 0.5) {
-      const size_t left = renderer.Prewarm(ahead, kFrameInterval * 0.5 - spent);
-      if (left == 0) {
-        ahead.clear();
-        malloc_trim(0);  // the painting buffers are gone; give their pages back
-      }
+  }
+  if (!running) return false;
+  p.window.SetTextInput(engine::InputField::Focused() != nullptr);
+  const double start = Now();
+  const std::string sceneBefore = world_.SceneName();
+  world_.Step(p.pacer->StepTime(start));
+  p.pacer->Stepped(start);
+  if (auto* log = summit::DebugLogView::TryInstance()) log->Refresh();
+  p.measure.Scene(world_);
+  p.renderer->PresentChanges(world_);
+  const double spent = Now() - start;
+  p.measure.textureBytes = p.renderer->TextureBytes();
+  p.measure.Frame(world_, spent, sceneBefore != world_.SceneName());
+  p.measure.Settled(world_);
+  // Pictures for the table are made ahead in what is left of a frame.
+  if (!p.ahead.empty() && spent < kFrameInterval * 0.5) {
+    const size_t left = p.renderer->Prewarm(p.ahead, kFrameInterval * 0.5 - spent);
+    if (left == 0) {
+      p.ahead.clear();
+      malloc_trim(0);  // the painting buffers are gone; give their pages back
     }
-    if (sceneBefore != world.SceneName()) malloc_trim(0);  // the old scene's nodes are gone too
+  }
+  if (sceneBefore != world_.SceneName()) malloc_trim(0);  // the old scene's nodes are gone too
+  return true;
+}
+
+int RunWindow(engine::World& world, const Options& options) {
+  GameWindow game(world);
+  const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
+  const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
+  if (!game.Open(width, height)) return RunWithoutDisplay(world);
+  while (game.RunOnce()) {
   }
   return 0;
 }
