@@ -160,7 +160,7 @@ int Main(int argc, char** argv) {
   {
     engine::World world(worldOptions);
     world.SetPrefs(&prefs);
-    world.GetAudio().SetClipProvider(art::ClipProvider());
+    world.GetAudio().SetClipProvider(art::ClipProvider(world.GetAudio().IsSilent()));
     if (options.headless || !options.now.empty()) {
       const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
       world.Clock().SetSimulated(start);

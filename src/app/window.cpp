@@ -281,8 +281,8 @@ bool GameWindow::Open(int width, int height) {
 
   // What the first frame did not need: sound, the music loops and the table's pictures.
   world_.SetAudio(engine::SdlAudio::Open());
-  world_.GetAudio().SetClipProvider(art::ClipProvider());
-  art::PrepareMusic();
+  world_.GetAudio().SetClipProvider(art::ClipProvider(world_.GetAudio().IsSilent()));
+  if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
   p.ahead = art::TableNames();
   p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());

@@ -41,7 +41,9 @@ std::string CardBackName(int id);    // "Prefabs/Pokers/Backs/<id>"
 
 // Sounds by resource path: "Sounds/effect/..." and "Sounds/music/...", synthesized.
 std::optional<engine::ClipData> MakeClip(std::string_view path);
-engine::ClipProvider ClipProvider();
+// With `silent`, the music loops are only as long as they would be: the silent backend needs
+// nothing but their length, and making them takes a while.
+engine::ClipProvider ClipProvider(bool silent = false);
 std::vector<std::string> EffectPaths();
 std::vector<std::string> MusicPaths();
 // Starts making the music loops in the background, so that they are ready when a scene asks.

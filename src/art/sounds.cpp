@@ -412,7 +412,7 @@ class MusicMaker {
     started_ = true;
     worker_ = std::thread([this] {
       for (const auto& path : MusicPaths()) {
-        engine::ClipData clip = Music(path == "Sounds/music/background_enter" ? MapSong() : TableSong());
+        engine::ClipData clip = Music(path == "Sounds/music/background_enter" ? TableSong() : MapSong());
         std::lock_guard<std::mutex> done(mutex_);
         ready_[path] = std::move(clip);
         ready_changed_.notify_all();
@@ -425,7 +425,7 @@ class MusicMaker {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!started_ || taken_.count(key)) {  // not made ahead, or handed over already: made again
       lock.unlock();
-      return Music(path == "Sounds/music/background_enter" ? MapSong() : TableSong());
+      return Music(path == "Sounds/music/background_enter" ? TableSong() : MapSong());
     }
     ready_changed_.wait(lock, [&] { return ready_.count(key) > 0; });
     engine::ClipData clip = std::move(ready_.extract(key).mapped());
@@ -459,7 +459,8 @@ std::vector<std::string> EffectPaths() {
   return out;
 }
 
-std::vector<std::string> MusicPaths() { return {"Sounds/music/background", "Sounds/music/background_enter"}; }
+// The table's loop first: a first start goes straight to a level.
+std::vector<std::string> MusicPaths() { return {"Sounds/music/background_enter", "Sounds/music/background"}; }
 
 void PrepareMusic() { MusicMaker::Get().Start(); }
 
@@ -490,8 +491,17 @@ std::optional<engine::ClipData> MakeClip(std::string_view path) {
   return std::nullopt;
 }
 
-engine::ClipProvider ClipProvider() {
-  return [](std::string_view path) { return MakeClip(path); };
+engine::ClipProvider ClipProvider(bool silent) {
+  return [silent](std::string_view path) -> std::optional<engine::ClipData> {
+    if (silent && (path == "Sounds/music/background" || path == "Sounds/music/background_enter")) {
+      const Song song = path == "Sounds/music/background_enter" ? TableSong() : MapSong();
+      engine::ClipData quiet;
+      quiet.rate = 100;  // a hundred samples a second of nothing: the loop's length, no more
+      quiet.samples.assign(static_cast<size_t>(std::lround(60.0f / song.bpm * 4 * static_cast<float>(song.chords.size()) * 100)), 0);
+      return quiet;
+    }
+    return MakeClip(path);
+  };
 }
 
 }  // namespace art

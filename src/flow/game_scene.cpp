@@ -56,6 +56,7 @@ engine::Node* AddPrice(engine::Button& button) {
 }  // namespace
 
 GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
+  music = "Sounds/music/background_enter";
   // The table lies below the cards: on a canvas of its own, not on the interface's layer.
   engine::AddImage(*AddNew<engine::Canvas>("Table", engine::SortingLayer::Default, -1000), "background", {1920, 1080},
                    engine::Color::Rgb(0x1d6b3f), "bg/table");

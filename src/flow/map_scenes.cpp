@@ -25,11 +25,13 @@ engine::Button* AddWayOn(engine::Canvas& canvas, const char* command, const char
 }  // namespace
 
 IslandScene::IslandScene() : BaseScene("IslandScene") {
+  music = "Sounds/music/background";
   AddSceneTitle(*canvas, "Islands", 0x1f6f8b);
   AddWayOn(*canvas, "home", "Island Map")->AddListener([] { GameManager::Instance()->OnLoadScene(SceneName::HOME); });
 }
 
 HomeScene::HomeScene() : BaseScene("HomeScene") {
+  music = "Sounds/music/background";
   AddSceneTitle(*canvas, "Island Map", 0x2f8f5b);
   // The player's marker waits beside the way on.
   auto* marker = AddNew<CharacterUtility>();

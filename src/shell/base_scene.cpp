@@ -2,6 +2,7 @@
 
 #include "shell/game_manager.h"
 #include "shell/sound_base.h"
+#include "shell/sound_manager.h"
 
 namespace summit {
 
@@ -19,6 +20,7 @@ void BaseScene::Start() { GetWorld()->StartRoutine(this, ParseNextFrame()); }
 
 engine::Routine BaseScene::ParseNextFrame() {
   co_await engine::NextFrame();
+  if (!music.empty()) SoundManager::Instance()->PlayMusic(music);
   OnParseData();
 }
 

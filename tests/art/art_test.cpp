@@ -163,6 +163,9 @@ TEST(SoundArt, TheMusicLoopsAreLongSoftAndJoinWithoutAJump) {
     EXPECT_LT(Peak(*clip), 32767 / 2) << path;
     const int jump = std::abs(static_cast<int>(clip->samples.front()) - static_cast<int>(clip->samples.back()));
     EXPECT_LT(jump, 2000) << path << " clicks where the loop joins";
+    auto quiet = ClipProvider(true)(path);
+    ASSERT_TRUE(quiet) << path;
+    EXPECT_NEAR(quiet->Length(), clip->Length(), 0.02f) << path << ": the silent stand-in lasts as long";
   }
 }
 
