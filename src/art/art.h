@@ -14,6 +14,7 @@ namespace art {
 // Names the game uses:
 //   "a1".."d13"                            card faces (letter = suit a ♠, b ♥, c ♣, d ♦; number = rank)
 //   "Prefabs/Pokers/BackgroundPoker"       the default card back (back 1)
+//   "Prefabs/Pokers/NumberPoker"           a blank front, before a face is set
 //   "Prefabs/Pokers/Backs/1".."/8"         the card-back set
 //   "Prefabs/Pokers/{Wild,Golden,Rocket,Coin,CoinBackground,Fork,Snake,Fox}Poker"
 //   "Games/Cards/Extras/red", ".../black"  colour cards

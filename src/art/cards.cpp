@@ -401,6 +401,12 @@ std::optional<engine::Image> CardImage(std::string_view name, float scale) {
     return std::nullopt;
   }
   if (name == "Prefabs/Pokers/BackgroundPoker") return BackFace(1, scale);
+  if (name == "Prefabs/Pokers/NumberPoker") {  // the front before its face is set: a blank card
+    float u = 0;
+    Raster r = CardBase(scale, u);
+    CardEdge(r, u, Hex(0xbdb8ab));
+    return r.ToImage();
+  }
   if (name == "Prefabs/Pokers/CoinBackgroundPoker") return BackFace(1, scale, true);
   if (name == "Prefabs/Pokers/WildPoker") return WildFace(scale);
   if (name == "Prefabs/Pokers/GoldenPoker") return GoldenFace(scale);

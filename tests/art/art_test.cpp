@@ -73,7 +73,7 @@ TEST(CardArt, TheCornerIndexCarriesTheSuitColourAndTheFourColourDeckSeparatesAll
 }
 
 TEST(CardArt, NamedPicturesExistAndOtherNamesDoNot) {
-  std::vector<std::string> names = {"Prefabs/Pokers/BackgroundPoker", "Prefabs/Pokers/WildPoker", "Prefabs/Pokers/GoldenPoker",
+  std::vector<std::string> names = {"Prefabs/Pokers/BackgroundPoker", "Prefabs/Pokers/NumberPoker", "Prefabs/Pokers/WildPoker", "Prefabs/Pokers/GoldenPoker",
                                     "Prefabs/Pokers/RocketPoker", "Prefabs/Pokers/CoinPoker", "Prefabs/Pokers/CoinBackgroundPoker",
                                     "Prefabs/Pokers/ForkPoker", "Prefabs/Pokers/SnakePoker", "Prefabs/Pokers/FoxPoker",
                                     "Games/Cards/Extras/red", "Games/Cards/Extras/black", "Games/Extras/cobweb", "Games/Extras/bomb",
