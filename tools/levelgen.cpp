@@ -2,14 +2,16 @@
 //
 //   levelgen [--plan tools/content/plan.json] [--out assets] [--init-plan]
 //
-// --init-plan writes the default plan (layouts for levels 0 to 100) before generating. The same
-// plan always gives the same files.
+// --init-plan writes the default plan (layouts for levels 0 to 100) before generating;
+// --design-lessons finds desks for the three lessons that work with their fixed draw piles and
+// keeps them in the plan. The same plan always gives the same files.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "lib/layouts.h"
+#include "lib/lessons.h"
 #include "lib/level_writer.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +32,13 @@ std::vector<std::pair<std::string, nlohmann::json>> IslandShapes(int island) {
               {"peaks", J{{"peaks", 4}, {"depth", 4}}}, {"wall", J{{"rows", 4}, {"width", 8}}}};
     case 3:
       return {{"towers", J{{"columns", 5}, {"height", 5}}}, {"peaks", J{{"peaks", 3}, {"depth", 5}}},
-              {"fans", J{{"fans", 3}, {"cards", 8}, {"spread", 90}}}, {"pyramid", J{{"rows", 7}}}, {"diamond", J{{"half", 5}}}};
+              {"fans", J{{"fans", 4}, {"cards", 6}, {"spread", 80}}}, {"pyramid", J{{"rows", 6}}}, {"diamond", J{{"half", 5}}}};
     case 4:
-      return {{"arch", J{{"count", 11}, {"layers", 3}}}, {"peaks", J{{"peaks", 4}, {"depth", 4}}},
-              {"wall", J{{"rows", 5}, {"width", 9}}}, {"towers", J{{"columns", 6}, {"height", 5}}}, {"fans", J{{"fans", 4}, {"cards", 8}, {"spread", 100}}}};
+      return {{"arch", J{{"count", 11}, {"layers", 2}}}, {"peaks", J{{"peaks", 4}, {"depth", 4}}},
+              {"wall", J{{"rows", 5}, {"width", 9}}}, {"towers", J{{"columns", 6}, {"height", 5}}}, {"fans", J{{"fans", 4}, {"cards", 7}, {"spread", 90}}}};
     default:
-      return {{"peaks", J{{"peaks", 3}, {"depth", 5}}}, {"diamond", J{{"half", 5}}}, {"arch", J{{"count", 13}, {"layers", 3}}},
-              {"towers", J{{"columns", 7}, {"height", 5}}}, {"peaks", J{{"peaks", 4}, {"depth", 5}}}};
+      return {{"peaks", J{{"peaks", 3}, {"depth", 5}}}, {"diamond", J{{"half", 5}}}, {"arch", J{{"count", 13}, {"layers", 2}}},
+              {"towers", J{{"columns", 7}, {"height", 5}}}, {"peaks", J{{"peaks", 4}, {"depth", 4}}}};
   }
 }
 
@@ -46,10 +48,14 @@ std::vector<LevelPlan> DefaultPlan() {
     LevelPlan p;
     p.level = level;
     p.seed = 1000u + static_cast<unsigned>(level) * 7919u;
-    if (level <= 5) {
+    if (level == 0) {
+      p.layout = "peaks";  // a small first desk: two peaks of three rows
+      p.params = {{"peaks", 2}, {"depth", 3}};
+      p.handCount = 12;
+    } else if (level <= 5) {
       p.layout = "peaks";
       p.params = {{"peaks", 3}, {"depth", 4}};
-      p.handCount = level == 0 ? 12 : 24;
+      p.handCount = 24;
     } else {
       const int island = p.World();
       const auto shapes = IslandShapes(island);
@@ -63,18 +69,11 @@ std::vector<LevelPlan> DefaultPlan() {
   return plans;
 }
 
-bool WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << json.dump(1, '\t') << "\n";
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   fs::path planFile = "tools/content/plan.json", outFolder = "assets";
-  bool init = false;
+  bool init = false, lessons = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--plan" && i + 1 < argc) {
@@ -83,44 +82,43 @@ int main(int argc, char** argv) {
       outFolder = argv[++i];
     } else if (a == "--init-plan") {
       init = true;
+    } else if (a == "--design-lessons") {
+      lessons = true;
     } else {
-      std::cerr << "usage: levelgen [--plan FILE] [--out FOLDER] [--init-plan]\n";
+      std::cerr << "usage: levelgen [--plan FILE] [--out FOLDER] [--init-plan] [--design-lessons]\n";
       return 2;
     }
   }
-  if (init && !WriteJson(planFile, content::WritePlan(DefaultPlan()))) {
+  if (init && !content::WritePlanFile(planFile.string(), DefaultPlan())) {
     std::cerr << "cannot write " << planFile << "\n";
     return 1;
   }
-  std::ifstream in(planFile);
-  if (!in) {
-    std::cerr << "cannot read " << planFile << "\n";
-    return 1;
-  }
-  nlohmann::json planJson;
-  try {
-    planJson = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    std::cerr << planFile << ": " << e.what() << "\n";
+  std::string error;
+  auto plans = content::ReadPlanFile(planFile.string(), error);
+  if (!plans) {
+    std::cerr << error << "\n";
     return 1;
   }
   int failures = 0;
-  for (const LevelPlan& plan : content::ReadPlan(planJson)) {
-    auto slots = content::MakeLayout(plan.layout, plan.params);
-    if (!slots) {
-      std::cerr << "level " << plan.level << ": unknown layout " << plan.layout << "\n";
-      ++failures;
-      continue;
+  if (lessons) {
+    for (LevelPlan& plan : *plans) {
+      if (plan.level > 2) continue;
+      const auto placement = content::PlaceLevel(plan);
+      const auto faces = placement ? content::DesignLesson(plan.level, placement->slots, placement->scale, plan.seed) : std::nullopt;
+      if (!faces) {
+        std::cerr << "level " << plan.level << ": no desk found for the lesson\n";
+        ++failures;
+        continue;
+      }
+      plan.faces = *faces;
     }
-    const float scale = std::floor(content::FitScale(*slots, plan.maxScale) * 100) / 100;
-    const auto placed = content::CentreInView(*slots, scale);
-    for (const auto& problem : content::CheckLayout(placed, scale)) {
+    content::WritePlanFile(planFile.string(), *plans);
+  }
+  for (const LevelPlan& plan : *plans) {
+    for (const auto& problem : content::GenerateLevel(plan, outFolder.string())) {
       std::cerr << "level " << plan.level << ": " << problem << "\n";
       ++failures;
     }
-    const std::string world = std::to_string(plan.World()), name = std::to_string(plan.level) + ".json";
-    WriteJson(outFolder / "Games/Levels" / world / name, content::LevelJson(plan, placed, scale));
-    WriteJson(outFolder / "Games/Maps" / world / name, content::EconomicsJson(plan.level));
   }
   return failures == 0 ? 0 : 1;
 }

@@ -118,9 +118,17 @@ std::string DefaultAssetsFolder() {
 }
 
 std::string UserDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "summit").string();
+  // The base directory rules: a relative XDG_DATA_HOME is ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
+    return (fs::path(xdg) / "summit").string();
+  }
   if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/summit").string();
   return (fs::temp_directory_path() / "summit").string();
+}
+
+std::string DataFolder(const Options& options) {
+  if (!options.data.empty()) return options.data;
+  return options.headless ? std::string() : UserDataFolder();
 }
 
 int Main(int argc, char** argv) {
@@ -137,12 +145,10 @@ int Main(int argc, char** argv) {
   }
 
   std::optional<TemporaryFolder> temporary;
-  fs::path dataFolder = options.data;
-  if (dataFolder.empty() && options.headless) {
+  fs::path dataFolder = DataFolder(options);
+  if (dataFolder.empty()) {
     temporary.emplace();
     dataFolder = temporary->Path();
-  } else if (dataFolder.empty()) {
-    dataFolder = UserDataFolder();  // a player's progress stays between runs
   }
   std::error_code made;
   fs::create_directories(dataFolder, made);

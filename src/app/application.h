@@ -21,7 +21,10 @@ struct Options {
 // Parses the command line; an error text when it is malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options);
 std::string DefaultAssetsFolder();
-std::string UserDataFolder();
+std::string UserDataFolder();  // $XDG_DATA_HOME/summit, else ~/.local/share/summit
+// The folder of the preference store: --data, else the user's data folder in window mode; empty
+// for a headless run without --data, which uses a new temporary folder removed at exit.
+std::string DataFolder(const Options& options);
 
 int Main(int argc, char** argv);
 

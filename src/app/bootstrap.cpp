@@ -2,12 +2,16 @@
 
 #include "board/board_data.h"
 #include "board/card_manager.h"
+#include "boosters/booster_effects.h"
+#include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/user_profile.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
 #include "flow/map_scenes.h"
+#include "obstacles/base_extra.h"
 #include "quests/quest_helper.h"
 #include "shell/game_manager.h"
 #include "shell/loader_utility.h"
@@ -37,11 +41,7 @@ void AddTemplate(engine::World& world, const char* path) {
   world.GetResources().RegisterTemplate(path, [] { return std::make_unique<T>(); });
 }
 
-void StartNewPlayer() {
-  // Until the save record takes over, the start-up goes where a new player goes: the first level.
-  const int level = summit::BoardData::IsFirstPlay() ? 0 : 1;
-  summit::JoinGameHelper::Instance()->JoinWithoutFee(summit::ScheduleData(1, 0, level));
-}
+void LoadSaveRecord() { summit::DadidirudData::Instance()->LoadLocalData(); }
 }  // namespace
 
 void Bootstrap(engine::World& world) {
@@ -53,15 +53,19 @@ void Bootstrap(engine::World& world) {
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
   AddManager<DebugLogView>(world);
+  AddManager<UserProfile>(world);
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
   AddManager<QuestHelper>(world);
+  AddManager<AppearNodeConfigHolder>(world);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
   AddTemplate<Loading>(world, "GUI/Loading");
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   RegisterCardTemplates(world);
+  RegisterExtraTemplates(world);
+  RegisterBoosterTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IslandScene>(world, SceneName::ISLAND);
@@ -70,7 +74,7 @@ void Bootstrap(engine::World& world) {
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
   auto* gm = GameManager::Instance();
-  gm->startup.handover = StartNewPlayer;
+  gm->startup.handover = LoadSaveRecord;
   world.SetButtonClickHook([](engine::Node&) { SoundManager::Instance()->PlaySound(Sounds::kClick); });
 }
 

@@ -4,6 +4,7 @@
 #include "app/driver.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
+#include "board/totem.h"
 #include "engine/world.h"
 #include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
@@ -99,12 +100,21 @@ std::string TapDraw(Driver& driver, const Driver::Args& a) {
   driver.World().Tap({at.x, at.y});
   return {};
 }
+std::string TapTotem(Driver& driver, const Driver::Args& a) {
+  if (a.size() != 2) return "usage: tap totem";
+  auto* totem = summit::Totem::TryInstance();
+  if (!totem || !totem->ActiveInHierarchy()) return "there is no totem";
+  const engine::Vec3 at = totem->WorldPosition();
+  driver.World().Tap({at.x, at.y});
+  return {};
+}
 }  // namespace
 
 void AddBoardCommands(Driver& driver) {
   driver.AddCommand("play", [&driver](const Driver::Args& a) { return Play(driver, a); });
   driver.AddTapTarget("card", [&driver](const Driver::Args& a) { return TapCard(driver, a); });
   driver.AddTapTarget("draw", [&driver](const Driver::Args& a) { return TapDraw(driver, a); });
+  driver.AddTapTarget("totem", [&driver](const Driver::Args& a) { return TapTotem(driver, a); });
 }
 
 }  // namespace app

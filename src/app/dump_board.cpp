@@ -7,7 +7,8 @@
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
-#include "obstacles/base_extra.h"
+#include "board/totem.h"
+#include "obstacles/bomb_extra.h"
 
 namespace app {
 
@@ -27,7 +28,9 @@ ordered_json Pile(const std::vector<summit::BaseCard*>& cards) {
 ordered_json DeskCard(const summit::BaseCard& card, const summit::GameDesk& desk) {
   ordered_json extras = ordered_json::array();
   for (const summit::BaseExtra* extra : card.extras) {
-    extras.push_back({{"type", static_cast<int>(extra->extraType)}, {"index", extra->Index}});
+    ordered_json e = {{"type", static_cast<int>(extra->extraType)}, {"index", extra->Index}};
+    if (const auto* timed = dynamic_cast<const summit::TimeExtra*>(extra)) e["time"] = timed->TimeStep;
+    extras.push_back(std::move(e));
   }
   ordered_json out = PileCard(card);
   out["rank"] = card.GetNumber();
@@ -65,6 +68,7 @@ void DumpBoard(engine::World& /*world*/, ordered_json& out) {
                      {"coins", streaks->StreaksCoins},   {"completion", streaks->CompletionCoins}};
     out["undo"] = steps->StepCount();
   }
+  if (auto* totem = summit::Totem::TryInstance()) out["totem"] = {{"completed", totem->IsCompleted}};
   if (auto* scene = summit::GameScene::TryInstance()) out["prices"] = {{"undo", scene->undoCoins}, {"step", scene->stepCoins}};
 }
 

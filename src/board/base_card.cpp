@@ -7,6 +7,7 @@
 #include "board/card_manager.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
+#include "config/appear_node_config.h"
 #include "engine/tween.h"
 #include "obstacles/base_extra.h"
 #include "shell/sound_manager.h"
@@ -29,6 +30,22 @@ engine::Sprite FaceSprite(const std::string& image) {
 CardPoker::CardPoker(std::string name) : engine::Node(std::move(name)) {
   sprite = FaceSprite({});
   layer = engine::SortingLayer::Card;
+}
+
+void CardPoker::UpdateLayer(int layer) {
+  cardSpirte->order = layer + 1;
+  for (engine::Node* ornament : ornaments) ornament->order = layer + 2;
+}
+
+void CardPoker::UpdateColor(bool white) {
+  const engine::Color tint = white ? engine::Color::White() : engine::Color::Grey();
+  cardSpirte->tint = tint;
+  for (engine::Node* ornament : ornaments) ornament->tint = tint;
+}
+
+void CardBGPoker::InitPoker() {
+  if (cardSpirte->sprite->image != BaseCard::kDefaultBack) return;
+  if (const PokerModel* back = AppearNodeConfig::Get().GetUserPoker(); back && !back->spr.empty()) SetSprite(back->spr);
 }
 
 void CardPoker::UpdateLayer(const std::string& layerName) {

@@ -16,10 +16,11 @@ class CardPoker : public engine::Node {
  public:
   explicit CardPoker(std::string name = "FrontPoker");
   engine::Node* cardSpirte = this;
+  std::vector<engine::Node*> ornaments;  // small pictures drawn just over the face (a coin card's coin)
 
   virtual void InitPoker() {}
-  virtual void UpdateLayer(int layer) { cardSpirte->order = layer + 1; }
-  virtual void UpdateColor(bool white) { cardSpirte->tint = white ? engine::Color::White() : engine::Color::Grey(); }
+  virtual void UpdateLayer(int layer);
+  virtual void UpdateColor(bool white);
   virtual void UpdateLayer(const std::string& layerName);
   // The number face of a face code: "a1" (the ace of suit 0) to "d13".
   virtual void UpdateNumber(int index);
@@ -29,10 +30,11 @@ class CardPoker : public engine::Node {
   static std::string NumberSpriteName(int index);
 };
 
-// The back of a card.
+// The back of a card: the player's chosen back, unless the kind has a back of its own.
 class CardBGPoker : public CardPoker {
  public:
   CardBGPoker() : CardPoker("BackgroundPoker") {}
+  void InitPoker() override;
 };
 
 // A card on the desk, in the draw pile or in the collected pile: two faces on a turning pivot, a
@@ -42,6 +44,7 @@ class BaseCard : public engine::Node {
  public:
   static constexpr float PokerWidth = 1.67f;
   static constexpr float PokerHeight = 2.46f;
+  static constexpr const char* kDefaultBack = "Prefabs/Pokers/BackgroundPoker";
 
   BaseCard();
 
@@ -61,7 +64,7 @@ class BaseCard : public engine::Node {
   virtual bool CalcClickMatch(const BaseCard* /*top*/) const { return false; }
   virtual bool StayInTop() const { return true; }
   virtual void CollectedToRightHand() {}
-  virtual std::string GetBackground() const { return "Prefabs/Pokers/BackgroundPoker"; }
+  virtual std::string GetBackground() const { return kDefaultBack; }
   virtual std::string GetFont() const { return "Prefabs/Pokers/NumberPoker"; }
   virtual int GetColor() const { return -1; }
   virtual int GetNumber() const { return -1; }

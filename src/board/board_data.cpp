@@ -1,27 +1,57 @@
 #include "board/board_data.h"
 
+#include "data/dadidirud_data.h"
+#include "data/map_data.h"
+#include "data/pack_data.h"
+#include "data/poker_data.h"
+#include "data/user_data.h"
+
 namespace summit::BoardData {
 
-namespace {
-// Stands for the map record until the save record carries one.
-struct LevelResult {
-  bool StarComplete = false;
-  bool StarTime = false;
-  bool StarSteaks = false;
-  ScheduleData schedule;
-};
-}  // namespace
+std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& levelBoosters) {
+  auto* pack = PackData::Get();
+  return pack ? pack->UseBoosters(levelBoosters) : std::vector<BoosterType>{};
+}
 
-// A new player's record: nothing picked, no results, the first lesson ahead.
-std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>&) { return {}; }
-bool ContainsBooster(BoosterType) { return false; }
-bool IsShowCommomBooster() { return false; }
-bool HasLevelData(const ScheduleData&) { return false; }
-bool IsFirstPlay() { return true; }
-void FinishFirstPlay() {}
+bool ContainsBooster(BoosterType type) {
+  auto* pack = PackData::Get();
+  return pack && pack->ContainsBooster(type);
+}
+
+bool IsShowCommomBooster() {
+  auto* map = MapData::Instance();
+  return map && map->IsShowCommomBooster();
+}
+
+bool HasLevelData(const ScheduleData& key) {
+  auto* map = MapData::Instance();
+  return map && map->HasLevelData(key);
+}
+
+bool IsFirstPlay() {
+  auto* user = UserData::Instance();
+  return !user || user->isFirstPlay;
+}
+
+void FinishFirstPlay() {
+  auto* data = DadidirudData::Instance();
+  if (!data) return;
+  data->GetUser().isFirstPlay = false;
+  data->SaveDadidirud();
+}
+
+int UserPoker() {
+  auto* poker = PokerData::Instance();
+  return poker ? poker->poker : 1;
+}
 
 std::any NewLevelMapData(bool starComplete, bool starTime, bool starSteaks, const ScheduleData& schedule) {
-  return LevelResult{starComplete, starTime, starSteaks, schedule};
+  LevelMapData record;
+  record.StarComplete = starComplete;
+  record.StarTime = starTime;
+  record.StarSteaks = starSteaks;
+  record.ScheduleData = schedule;
+  return record;
 }
 
 }  // namespace summit::BoardData

@@ -24,6 +24,8 @@ bool HasLevelData(const ScheduleData& key);
 bool IsFirstPlay();
 // The first lesson is behind the player: the flag is cleared and the record saved.
 void FinishFirstPlay();
+// The card back the player has chosen.
+int UserPoker();
 // The result of a level as the result dialog receives it.
 std::any NewLevelMapData(bool starComplete, bool starTime, bool starSteaks, const ScheduleData& schedule);
 

@@ -46,4 +46,33 @@ inline constexpr float kBarDelay = 0.5f;
 inline constexpr float kBarFill = 0.5f;
 inline constexpr float kBarHide = 0.5f;
 
+// Special cards.
+inline constexpr float kFoxBusy = 0.5f;        // the desk held while a fox brings its cards
+inline constexpr float kFoxLeave = 0.5f;       // the fox drops out of the collected pile
+inline constexpr float kFoxDrop = 3.0f;
+inline constexpr float kEatJump = 0.5f;        // a fork jumps onto its snake
+inline constexpr float kEatJumpHeight = 2.0f;
+inline constexpr float kEatFlyAway = 1.0f;     // then both spin off the top of the screen
+inline constexpr float kBoosterFlyAway = 1.0f;
+
+// The totem.
+inline constexpr float kTotemFly = 0.5f;
+inline constexpr float kTotemSpin = 1.0f;
+inline constexpr float kTotemShrink = 0.2f;
+
+// Obstacles.
+inline constexpr float kFlyingToTarget = 0.7f;   // the collected pile's top card to an obstacle's card
+inline constexpr float kFlyingOn = 0.35f;        // and on out of sight
+inline constexpr float kFlyingSpin = 1.0f;
+inline constexpr float kFlyingBeyond = 10.0f;
+inline constexpr float kRopeFade = 0.3f;
+inline constexpr float kBombFall = 0.8f;         // a bomb's card drops off the bottom of the screen
+inline constexpr float kBombFallSpin = 4.0f;
+inline constexpr float kBombSeconds = 30.0f;
+
+// Effects started by special cards.
+inline constexpr float kBoosterStartDelay = 0.5f;
+inline constexpr float kRocketFlight = 0.6f;
+inline constexpr float kColorMatchStep = 0.5f;
+
 }  // namespace summit::BoardTiming

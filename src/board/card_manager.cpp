@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "board/hand_piles.h"
+#include "board/fork_snake.h"
 #include "board/number_card.h"
+#include "board/special_cards.h"
 #include "engine/world.h"
 
 namespace summit {
@@ -61,7 +63,15 @@ void AddCard(engine::World& world, CardType type) {
 
 void RegisterCardTemplates(engine::World& world) {
   AddCard<NumberCard>(world, CardType::Number);
+  AddCard<WildCard>(world, CardType::Wild);
+  AddCard<ColorCard>(world, CardType::Color);
   AddCard<ScarecrowCard>(world, CardType::Scarecrow);
+  AddCard<ForkCard>(world, CardType::Fork);
+  AddCard<SnakeCard>(world, CardType::Snake);
+  AddCard<FoxCard>(world, CardType::Fox);
+  AddCard<GoldenCard>(world, CardType::Golden);
+  AddCard<RocketCard>(world, CardType::Rocket);
+  AddCard<SellRocketCard>(world, CardType::SellRocket);
   AddCard<CoinCard>(world, CardType::Coin);
   AddCard<SwallowedCard>(world, CardType::Swallowed);
 }

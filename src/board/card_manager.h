@@ -35,7 +35,7 @@ class CardManager : public MonoSingleton<CardManager> {
   BaseCard* Instantiate(CardType type);
 };
 
-// The card kinds that have a class; the other kinds have no template yet and are left out.
+// The templates of every card kind that has a class (all but the seagull).
 void RegisterCardTemplates(engine::World& world);
 
 }  // namespace summit

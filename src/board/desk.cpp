@@ -7,12 +7,15 @@
 #include "board/board_data.h"
 #include "board/board_timing.h"
 #include "board/card_manager.h"
+#include "board/fork_snake.h"
 #include "board/hand_piles.h"
 #include "board/number_card.h"
 #include "board/operating_helper.h"
+#include "board/special_cards.h"
 #include "board/streaks.h"
 #include "board/totem.h"
 #include "boosters/booster_manager.h"
+#include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
@@ -130,8 +133,13 @@ BaseCard* GameDesk::FindByEntry(int entry) const {
 
 bool GameDesk::IsTutorial() const { return JoinGameHelper::Instance()->IsTutorial(); }
 
-// Introduction levels keep the file's faces too, once the type catalogue names them.
-bool GameDesk::IsRandom() const { return IsTutorial(); }
+// Lessons and the levels that introduce a card or obstacle keep the file's faces.
+bool GameDesk::IsRandom() const {
+  if (IsTutorial()) return true;
+  const ScheduleData& key = JoinGameHelper::Instance()->GetSchedule();
+  const AppearNodeConfig& catalogue = AppearNodeConfig::Get();
+  return catalogue.HasCardType(key) || catalogue.HasExtraType(key);
+}
 
 // ---- Uncovering and removal ---------------------------------------------------------------------
 
@@ -162,7 +170,7 @@ bool GameDesk::RemoveCard(BaseCard* card) {
     quests->DoQuest(QuestType::CollectColorCard, card->GetColor());
     quests->DoQuest(QuestType::CollectNumberCard, card->GetNumber());
     quests->DoQuest(QuestType::CollectSuitCard, card->GetSuit());
-  } else if (card->Config.CardType == CardType::Snake) {
+  } else if (dynamic_cast<SnakeCard*>(card)) {
     quests->DoQuest(QuestType::ClearSnake, 1);
   }
   std::erase(Pokers, card);
@@ -201,8 +209,8 @@ bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
     auto* card = dynamic_cast<BaseCard*>(hit);
     if (!card || !IsUpper(card)) continue;
     if (card->IsBusy()) return true;
-    const bool golden = top->Config.CardType == CardType::Golden;
-    const bool wild = top->Config.CardType == CardType::Wild;
+    const bool golden = dynamic_cast<const GoldenCard*>(top) != nullptr;
+    const bool wild = dynamic_cast<const WildCard*>(top) != nullptr;
     if (card->IsApplyGloden() && golden) {
       card->DestoryByGolden();
     } else if ((card->IsApplyGloden() && card->IsFree() && wild) || (card->IsFree() && card->CalcClickMatch(top))) {
@@ -315,7 +323,7 @@ void GameDesk::ReplaceCoinCard(std::vector<BaseCard*>& bottom) {
     if (typeid(*card) == typeid(NumberCard) && card->extras.empty()) candidates.push_back(card);
   }
   auto& play = GetWorld()->PlayRandom();
-  for (const CardProbability& p : HandConfig::GetNormal().DeskCardProbabilitys) {
+  for (const CardProbability& p : HandCardSystem::Instance()->chances->DeskCardProbabilitys) {
     if (candidates.empty()) break;
     if (!MathUtility::Probability(p.probability)) continue;
     const int pick = play.Range(0, static_cast<int>(candidates.size()));

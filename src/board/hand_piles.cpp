@@ -261,7 +261,7 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
   auto& resources = GetWorld()->GetResources();
   std::vector<CardProbability> kept;
   auto keep = [&](const CardProbability& p) {
-    // A kind without its card yet is left out and leaves its place to a plain card.
+    // A kind without a card template is left out and leaves its place to a plain card.
     if (resources.HasTemplate(CardManager::TemplatePath(p.cardType))) {
       kept.push_back(p);
     } else {
@@ -269,7 +269,7 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     }
   };
   if (!lesson) {
-    for (const auto& p : HandConfig::GetNormal().CardProbabilitys) {
+    for (const auto& p : chances->CardProbabilitys) {
       if (MathUtility::Probability(p.probability)) keep(p);
     }
   }

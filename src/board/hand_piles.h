@@ -98,6 +98,7 @@ class HandCardSystem : public MonoSingleton<HandCardSystem> {
   RightHandGroup* _RightHandGroup = nullptr;
   bool IsClickEnable = true;
   std::vector<int> hands;
+  const HandConfig* chances = &HandConfig::GetNormal();  // the special cards' chances, draw pile and desk
 
   static constexpr engine::Vec3 kDrawPilePosition{-2.2f, -4.2f, 0};
   static constexpr engine::Vec3 kCollectedPilePosition{2.2f, -4.2f, 0};

@@ -5,6 +5,11 @@
 #include "board/desk.h"
 #include "board/hand_piles.h"
 #include "board/operating_helper.h"
+#include "board/streaks.h"
+#include "data/dadidirud_data.h"
+#include "flow/effect_manager.h"
+#include "flow/game_scene.h"
+#include "shell/sound_manager.h"
 
 namespace summit {
 
@@ -38,6 +43,42 @@ void NumberCard::DestoryCollect(bool step) {
   }
   desk->DestopChanged();
   desk->LinkOnce(position);
+}
+
+CoinCard::CoinCard() {
+  engine::Node* coin = FrontPoker->AddNew<engine::Node>("imgCoin");
+  engine::Sprite sprite;
+  sprite.image = "ui/coin";
+  sprite.size = {0.62f, 0.62f};
+  coin->sprite = sprite;
+  coin->layer = engine::SortingLayer::Card;
+  coin->SetLocalPosition({0, -0.62f, 0});
+  FrontPoker->ornaments.push_back(coin);
+}
+
+void CoinCard::StartInitialized() { SoundManager::Instance()->PlaySound("Sounds/effect/effect_card_wildcard"); }
+
+int64_t CoinCard::Purse(int link) {
+  const LevelInfoData* info = GameScene::Instance()->Config();
+  const int64_t ticket = info ? info->LevelTicketCoins : 0;
+  return PlayStreaksSystem::Instance()->GetNumber(link - 1) + ticket / 2;
+}
+
+void CoinCard::DestoryCollect(bool /*step*/) {
+  auto* desk = GameDesk::Instance();
+  desk->RemoveCard(this);
+  const int64_t amount = Purse(OperatingHelper::Instance()->GetLink());
+  auto* streaks = PlayStreaksSystem::Instance();
+  streaks->StreaksCoins += amount;
+  EffectManager::Instance()->CreateCoinEffect(WorldPosition(), amount, 1);
+  DadidirudData::Instance()->AddMoney(amount);
+  streaks->StreaksOnce();
+  HandCardSystem::Instance()->FromDeskToRightHandCard(this);
+  desk->ClearCard();
+  desk->DestopChanged();
+  desk->CalcTopCard(nullptr);
+  SoundManager::Instance()->PlaySound("Sounds/effect/effect_ui_dailybonus_total");
+  OperatingHelper::Instance()->ClearStep();
 }
 
 }  // namespace summit

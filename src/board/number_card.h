@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "board/base_card.h"
 
 namespace summit {
@@ -25,11 +27,17 @@ class NumberCard : public BaseCard {
 class ScarecrowCard final : public NumberCard {};
 class SwallowedCard final : public NumberCard {};
 
-// A number card that pays extra coins when collected; for now it plays as a plain number card.
+// A number card that pays a purse of coins instead of its link's coins; it records no undo step.
+// It shows its rank and suit with a coin over them, and a back of coins.
 class CoinCard final : public NumberCard {
  public:
+  CoinCard();
   std::string GetFont() const override { return "Prefabs/Pokers/CoinPoker"; }
   std::string GetBackground() const override { return "Prefabs/Pokers/CoinBackgroundPoker"; }
+  void StartInitialized() override;  // plays its sound
+  void DestoryCollect(bool step) override;
+  // The purse for the link count `link` just reached: that link's coins one below, plus half the ticket.
+  static int64_t Purse(int link);
 };
 
 }  // namespace summit

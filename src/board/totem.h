@@ -7,13 +7,29 @@
 
 namespace summit {
 
-// A small scene object beside the desk that can take one number card from the collected pile.
+// A small figure beside the draw pile that takes one number card from the top of the collected
+// pile, once per level; tapped with anything else on top, it shakes.
 class Totem : public MonoSingleton<Totem> {
  public:
-  Totem() : MonoSingleton("Totem") {}
+  Totem();
+
   bool IsCompleted = false;
+  engine::Node* imgTotem = nullptr;  // the picture, the first child; it is what shakes
+
   // The level file's decorative objects.
   void Create(const std::vector<ObjectConfig>& objects);
+  // Takes the collected pile's number card on top; false (and a shake) when there is none to take.
+  bool OnClick();
+  void test() { OnClick(); }
+  void Shanke();
+  std::string ShakeId() const { return "Totem_" + std::to_string(imgTotem->Id()); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnTap(const std::vector<engine::Node*>& hits);
+  void PlaceOnScreen();
 };
 
 }  // namespace summit

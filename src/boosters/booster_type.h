@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace summit {
 
 // Every kind of commodity the player can hold; the values are stored and configured.
@@ -40,5 +42,8 @@ enum class BoosterType : int {
   NOContagion = 613,
   NOSkeleton = 614,
 };
+
+// The member's name, or the number itself for a value outside the enumeration.
+std::string BoosterTypeName(BoosterType type);
 
 }  // namespace summit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "config/appear_node_config.h"
 #include "config/json_fields.h"
 #include "engine/world.h"
 #include "flow/join_game_helper.h"
@@ -31,9 +32,25 @@ std::vector<BoosterType> LevelConfig::GetInsideBoosters() const {
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) offered.push_back(type);
     return offered.size() > 2;  // full: stop building
   };
-  // The boosters that come with a card or obstacle introduced on this level are offered first,
-  // once the type catalogue knows the introductions.
-  if (!offer(BoosterType::MultipleStreaks)) offer(BoosterType::FullFlip);
+  // The boosters that come with a card or obstacle introduced on this level are offered first.
+  const AppearNodeConfig& catalogue = AppearNodeConfig::Get();
+  const JoinGameHelper* join = JoinGameHelper::TryInstance();
+  const ScheduleData key = join ? join->GetSchedule() : ScheduleData::Empty();
+  const CardTypeNodeConfig* card = catalogue.GetCardType(key);
+  const ExtraTypeNodeConfig* extra = catalogue.GetExtraConfig(key);
+  bool full = false;
+  for (const CardTypeNodeConfig& c : catalogue.CardTypeNodeConfigs) {
+    if (full || !card || c.booster == BoosterType::None || c.cardType != card->cardType) continue;
+    const bool present = std::any_of(Cards.begin(), Cards.end(), [&](const CardConfig& e) { return e.CardType == c.cardType; });
+    if (present) full = offer(c.booster);
+  }
+  for (const ExtraTypeNodeConfig& x : catalogue.ExtraTypeNodeConfigs) {
+    if (full || !extra || x.extraType != extra->extraType) continue;
+    const auto count = std::count_if(Cards.begin(), Cards.end(), [&](const CardConfig& e) { return e.HasExtraType(x.extraType); });
+    spdlog::info("EXTRA TYPE: {}", count);
+    if (count >= 1) full = offer(x.booster);
+  }
+  if (!full && !offer(BoosterType::MultipleStreaks)) offer(BoosterType::FullFlip);
   std::sort(offered.begin(), offered.end(), [](BoosterType a, BoosterType b) { return a > b; });
   return offered;
 }

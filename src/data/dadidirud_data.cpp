@@ -1,21 +1,270 @@
 #include "data/dadidirud_data.h"
 
+#include <spdlog/spdlog.h>
+
+#include "config/map_manager.h"
+#include "data/local_data_json.h"
+#include "data/user_profile.h"
+#include "engine/prefs_store.h"
+#include "engine/world.h"
+#include "flow/join_game_helper.h"
+#include "shell/game_manager.h"
+
 namespace summit {
 
-void DadidirudData::AddMoney(long long money) { user_.coin += money; }
+namespace {
+constexpr int kLevelsPerWorld = 20;
+constexpr const char* kBrokenSuffix = ".broken.";
+}  // namespace
+
+JoinChoice ChooseJoin(const MapData& map, const UserData& user) {
+  JoinChoice choice;
+  if (map.GetCurrentWorld() != -1) {
+    const int level = map.GetCurrentLevel();
+    choice.key = ScheduleData(level / kLevelsPerWorld + 1, 0, level);
+    choice.scene = SceneName::HOME;
+    choice.joinWorld = true;
+  } else {
+    choice.key = ScheduleData(1, 0, user.isFirstPlay ? 0 : 1);
+    choice.scene = SceneName::DADIDIRUD;
+    choice.joinWorld = false;
+  }
+  return choice;
+}
+
+bool IsNewDay(int64_t lastLogin, int64_t now) {
+  // Only the day of the month is compared, as the daily bonus and the quests always have been: a
+  // start on the 5th after a last start on the 5th of an earlier month is the same day.
+  return engine::FromTicks(lastLogin).day != engine::FromTicks(now).day;
+}
+
+engine::PrefsStore* DadidirudData::Store() const {
+  auto* world = engine::World::Current();
+  return world ? world->Prefs() : nullptr;
+}
+
+void DadidirudData::LoadLocalData() {
+  LoadRecord();
+  OpenApp();
+  JoinGame();
+}
+
+void DadidirudData::LoadRecord() {
+  const int64_t now = NowTicks();
+  engine::PrefsStore* store = Store();
+  const std::optional<std::string> text = store ? store->Get(GameDefine::DADIDIRUD_DATA) : std::nullopt;
+  loaded_ = true;
+  if (!text) {
+    data_ = DadidirudLocalData::New(now);
+    SaveDadidirud();
+    return;
+  }
+  LocalDataReading reading = ReadLocalData(*text, now);
+  if (!reading.data) {
+    spdlog::error("SAVE RECORD UNREADABLE: {}; a new record is started", reading.error);
+    KeepUnreadable(*text, now);
+    data_ = DadidirudLocalData::New(now);
+    SaveDadidirud();
+    return;
+  }
+  if (!reading.problems.empty()) {
+    for (const auto& problem : reading.problems) spdlog::error("SAVE RECORD MEMBER RESET: {}", problem);
+    KeepUnreadable(*text, now);
+  }
+  data_ = std::move(*reading.data);
+}
+
+void DadidirudData::KeepUnreadable(const std::string& text, int64_t now) {
+  engine::PrefsStore* store = Store();
+  if (!store) return;
+  int64_t ticks = now;
+  std::string key;
+  for (;; ++ticks) {
+    key = std::string(GameDefine::DADIDIRUD_DATA) + kBrokenSuffix + std::to_string(ticks);
+    const auto existing = store->Get(key);
+    if (!existing) break;
+    if (*existing == text) return;  // kept already
+  }
+  if (store->Set(key, text)) {
+    spdlog::error("SAVE RECORD KEPT: {}", key);
+  } else if (store->IsPersistent()) {
+    keepStored_ = true;
+    spdlog::error("SAVE RECORD NOT KEPT: {}; the stored record stays as it is and the game goes on in memory", key);
+  }
+}
+
+void DadidirudData::ReportSave(bool ok, const char* reason) {
+  if (ok) {
+    if (saveFailing_) spdlog::error("SAVE OK AGAIN");
+    saveFailing_ = false;
+    return;
+  }
+  if (!saveFailing_) spdlog::error("SAVE FAIL: {}; the game goes on in memory", reason);
+  saveFailing_ = true;
+}
+
+bool DadidirudData::SaveDadidirud() {
+  engine::PrefsStore* store = Store();
+  if (!loaded_ || !store) {
+    // Writing a record that was never loaded would replace the player's stored one; without a
+    // store (a test's World) there is nowhere to write.
+    if (!quietNoticeGiven_) {
+      spdlog::warn("SAVE SKIPPED: {}", loaded_ ? "no preference store" : "the record is not loaded yet");
+    }
+    quietNoticeGiven_ = true;
+    return false;
+  }
+  if (keepStored_) {
+    ReportSave(false, "the unreadable stored record could not be kept");
+    return false;
+  }
+  const bool ok = store->Set(GameDefine::DADIDIRUD_DATA, WriteLocalData(data_)) && store->IsPersistent();
+  ReportSave(ok, "the preference store cannot be written");
+  return ok;
+}
+
+void DadidirudData::OpenApp() {
+  if (links.putAchievementConfigs) links.putAchievementConfigs();
+  CheckLogin();
+}
+
+void DadidirudData::CheckLogin() {
+  const int64_t now = NowTicks();
+  if (IsNewDay(data_.LastLogin, now)) {
+    spdlog::error("Clear New Day");
+    data_.isNewDay = true;
+    data_.Quest.RestbyNewDay(now);
+  }
+  data_.LastLogin = now;
+  if (links.addFacebookLoginListener) links.addFacebookLoginListener();
+  if (data_.UserData.IsLoginFacebook() && links.loginFacebook) links.loginFacebook();
+  if (data_.UserData.isLoginGoogle && links.loginLeaderboard) links.loginLeaderboard();
+  SaveDadidirud();
+}
+
+void DadidirudData::JoinGame() {
+  const JoinChoice choice = ChooseJoin(data_.MapData, data_.UserData);
+  auto* join = JoinGameHelper::Instance();
+  if (!choice.joinWorld) {
+    // Sets the key, loads world 1's economics and joins the level, or logs that it has none.
+    join->JoinWithoutFee(choice.key);
+    return;
+  }
+  // Entering a world's map; JoinGameHelper.JoinWorld takes this over once it exists.
+  join->SetSchedule(choice.key);
+  MapManager::Instance()->LoadData();
+  GameManager::Instance()->OnLoadScene(choice.scene);
+}
+
+void DadidirudData::PutPlayLevelData(LevelMapData level) {
+  data_.MapData.PutLevelMapData(std::move(level));
+  SaveDadidirud();
+}
+
+bool DadidirudData::CheckLockLevel(const ScheduleData& key) const {
+  if (key.level == 1 || data_.MapData.HasLevelData(key)) return false;
+  const LevelMapData* best = data_.MapData.GetMaxLevel();
+  if (!best) return true;
+  return key.level != best->ScheduleData.level + 1;
+}
+
+void DadidirudData::ChangeNickname(const std::string& nickname) {
+  data_.UserData.nickname = nickname;
+  if (auto* profile = UserProfile::TryInstance()) profile->UpdateChangeNickname();
+  SaveDadidirud();
+}
+
+void DadidirudData::ChangeAvatar(const std::string& avatar) {
+  data_.UserData.avatar = avatar;
+  SaveDadidirud();
+  if (auto* profile = UserProfile::TryInstance()) profile->UpdateChangeAvatar();
+}
+
+void DadidirudData::NotifyMoney() {
+  if (auto* profile = UserProfile::TryInstance()) profile->UpdateChangeMoney();
+}
+
+void DadidirudData::NotifyDiamond() {
+  if (auto* profile = UserProfile::TryInstance()) profile->UpdateChangeDiamond();
+}
+
+void DadidirudData::AddMoney(long long money) {
+  data_.UserData.coin += money;
+  SaveDadidirud();
+  NotifyMoney();
+}
 
 bool DadidirudData::SubMoney(long long money) {
-  if (user_.coin - money < 0) return false;
-  user_.coin -= money;
+  // A negative price would pay the player instead.
+  if (money < 0 || data_.UserData.coin - money < 0) return false;
+  data_.UserData.coin -= money;
+  SaveDadidirud();
+  NotifyMoney();
   return true;
 }
 
-void DadidirudData::AddDiamond(long long diamond) { user_.diamond += diamond; }
+long long DadidirudData::ForceSubMoney(long long money) {
+  const long long taken = std::min(std::max(0LL, money), std::max(0LL, data_.UserData.coin));
+  if (taken == 0) return 0;
+  data_.UserData.coin -= taken;
+  SaveDadidirud();
+  NotifyMoney();
+  return taken;
+}
+
+void DadidirudData::AddDiamond(long long diamond) {
+  data_.UserData.diamond += diamond;
+  SaveDadidirud();
+  NotifyDiamond();
+}
 
 bool DadidirudData::SubDiamond(long long diamond) {
-  if (user_.diamond - diamond < 0) return false;
-  user_.diamond -= diamond;
+  if (diamond < 0 || data_.UserData.diamond - diamond < 0) return false;
+  data_.UserData.diamond -= diamond;
+  SaveDadidirud();
+  NotifyDiamond();
   return true;
+}
+
+void DadidirudData::RewardFacebook(bool isReward) {
+  data_.UserData.facebook.isReward = isReward;
+  SaveDadidirud();
+}
+
+void DadidirudData::PutBoosterCommodity(BoosterType boosterType, CommoditySource source, long long number,
+                                        bool changed) {
+  // Unlimited plays are durations, never counted as units.
+  if (boosterType != BoosterType::UnlimitedPlay && boosterType != BoosterType::UnlimitedDoubleStar) {
+    data_.PackData.GetCommodity(boosterType).Put(source, number, changed);
+  }
+  SaveDadidirud();
+}
+
+bool DadidirudData::UseBoosterCommodity(BoosterType type, long long number) {
+  if (!data_.PackData.GetCommodity(type).Use(number)) return false;
+  if (type == BoosterType::CoinBank) SubDiamond(number);
+  if (type == BoosterType::Coins) SubMoney(number);
+  SaveDadidirud();
+  return true;
+}
+
+void DadidirudData::ClearALl() {
+  if (engine::PrefsStore* store = Store()) store->DeleteAll();
+}
+
+AchievementData* AchievementData::Instance() {
+  auto* data = DadidirudData::Instance();
+  return data ? &data->GetDadidirudLocalData().AchievementData : nullptr;
+}
+
+PokerData* PokerData::Instance() {
+  auto* data = DadidirudData::Instance();
+  return data ? &data->GetDadidirudLocalData().Poker : nullptr;
+}
+
+CoinBankData* CoinBankData::Instance() {
+  auto* data = DadidirudData::Instance();
+  return data ? &data->GetDadidirudLocalData().CoinBankData : nullptr;
 }
 
 }  // namespace summit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace summit {
@@ -18,6 +19,9 @@ struct ScheduleData {
   // Strictly greater in the order world, chapter, level.
   bool Than(const ScheduleData& other) const;
   std::string ToJson() const;  // "world-chapter-level"
+  // The inverse of ToJson: the empty key for an empty text or fewer than three parts, none when
+  // one of the first three parts is not a decimal integer.
+  static std::optional<ScheduleData> Parse(const std::string& text);
   friend bool operator==(const ScheduleData&, const ScheduleData&) = default;
 };
 

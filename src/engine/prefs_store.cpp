@@ -5,6 +5,15 @@
 
 namespace engine {
 
+namespace {
+// Pages in the write-ahead log that wake the checkpointer. A short log is rewritten in place,
+// which keeps each commit's sync cheap; a long one makes every commit slower.
+constexpr int kCheckpointFrames = 64;
+// Commits that follow each other without a pause never let the helper catch up; past this many
+// pages the committing thread copies the log back itself, as SQLite does by default.
+constexpr int kCheckpointNowFrames = 1000;
+}  // namespace
+
 PrefsStore::~PrefsStore() { Close(); }
 
 bool PrefsStore::Exec(const char* sql) {
@@ -31,6 +40,7 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
   }
   sqlite3_busy_timeout(db_, 2000);
   const bool ready = Exec("PRAGMA journal_mode=WAL;") && Exec("PRAGMA synchronous=FULL;") &&
+                     Exec("PRAGMA journal_size_limit=1048576;") &&
                      Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT);") &&
                      sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
@@ -52,10 +62,68 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     }
   }
   sqlite3_finalize(all);
+  StartCheckpointer();
   return true;
 }
 
+int PrefsStore::OnCommit(void* self, sqlite3* db, const char* name, int walFrames) {
+  auto* store = static_cast<PrefsStore*>(self);
+  if (walFrames >= kCheckpointNowFrames) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (walFrames >= kCheckpointFrames) {
+    {
+      std::lock_guard<std::mutex> lock(store->checkpointMutex_);
+      store->checkpointDue_ = true;
+    }
+    store->checkpointWake_.notify_one();
+  }
+  return SQLITE_OK;
+}
+
+void PrefsStore::StartCheckpointer() {
+  sqlite3* connection = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+  const bool opened = sqlite3_open_v2(file_.string().c_str(), &connection, flags, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(connection, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!opened) {
+    // Without the helper, commits copy the log back themselves.
+    sqlite3_close(connection);
+    sqlite3_wal_autocheckpoint(db_, kCheckpointFrames);
+    return;
+  }
+  stopCheckpointer_ = false;
+  checkpointDue_ = false;
+  sqlite3_wal_hook(db_, &PrefsStore::OnCommit, this);  // replaces the automatic checkpoint
+  checkpointer_ = std::thread([this, connection] { RunCheckpointer(connection); });
+}
+
+void PrefsStore::RunCheckpointer(sqlite3* connection) {
+  std::unique_lock<std::mutex> lock(checkpointMutex_);
+  for (;;) {
+    checkpointWake_.wait(lock, [this] { return checkpointDue_ || stopCheckpointer_; });
+    if (stopCheckpointer_) break;
+    checkpointDue_ = false;
+    lock.unlock();
+    // Passive: copies what it can without waiting for the writer; a crash meanwhile is harmless.
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+  lock.unlock();
+  sqlite3_close(connection);
+}
+
+void PrefsStore::StopCheckpointer() {
+  if (!checkpointer_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(checkpointMutex_);
+    stopCheckpointer_ = true;
+  }
+  checkpointWake_.notify_one();
+  checkpointer_.join();
+}
+
 void PrefsStore::Close() {
+  StopCheckpointer();
   if (set_) sqlite3_finalize(set_);
   set_ = nullptr;
   if (db_) {

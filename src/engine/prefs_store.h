@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -13,7 +16,9 @@ namespace engine {
 
 // String key → string value, kept in the SQLite file's one table prefs(key, value). A Set is
 // durable when it returns true (WAL with synchronous=FULL). A store that cannot be opened or
-// written logs the failure and goes on in memory, so the game never stops for it.
+// written logs the failure and goes on in memory, so the game never stops for it. The
+// write-ahead log is copied back into the database by a thread of the store's own, so that no
+// Set waits for that copy.
 class PrefsStore {
  public:
   PrefsStore() = default;  // in memory only
@@ -34,10 +39,21 @@ class PrefsStore {
 
  private:
   bool Exec(const char* sql);
+  static int OnCommit(void* self, sqlite3* db, const char* name, int walFrames);
+  void StartCheckpointer();
+  void StopCheckpointer();
+  void RunCheckpointer(sqlite3* connection);
+
   sqlite3* db_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   std::filesystem::path file_;
   std::map<std::string, std::string> memory_;  // mirrors the table; the only copy when not persistent
+
+  std::thread checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointDue_ = false;
+  bool stopCheckpointer_ = false;
 };
 
 }  // namespace engine

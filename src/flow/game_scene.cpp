@@ -18,6 +18,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "flow/effect_manager.h"
+#include "flow/game_background.h"
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "obstacles/base_extra.h"
@@ -59,7 +60,8 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   music = "Sounds/music/background_enter";
   // The table lies below the cards: on a canvas of its own, not on the interface's layer.
   engine::AddImage(*AddNew<engine::Canvas>("Table", engine::SortingLayer::Default, -1000), "background", {1920, 1080},
-                   engine::Color::Rgb(0x1d6b3f), "bg/table");
+                   engine::Color::Rgb(0x1d6b3f), "bg/table")
+      ->AddNew<GameBackground>();
   // The board lives and dies with the scene. The desk comes last: it reads the level when it
   // starts, after the others have started.
   AddNew<GameConfigs>();

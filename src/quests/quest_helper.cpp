@@ -2,6 +2,6 @@
 
 namespace summit {
 
-void QuestHelper::DoQuest(QuestType, const ScheduleData&) {}
+void QuestHelper::DoQuest(QuestType type, const ScheduleData& value) { OnQuestReported.Invoke(type, value); }
 
 }  // namespace summit

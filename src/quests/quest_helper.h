@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/desk_events.h"
 #include "data/schedule_data.h"
 #include "quests/quest_type.h"
 #include "shell/mono_singleton.h"
@@ -11,6 +12,9 @@ class QuestHelper : public MonoSingleton<QuestHelper> {
  public:
   static constexpr bool kRunLong = true;
   QuestHelper() : MonoSingleton("QuestHelper") {}
+
+  // Raised for every report before the quests see it (lessons and tests follow play through it).
+  Event<QuestType, ScheduleData> OnQuestReported;
 
   // A report of one number travels as the key (n, n, n).
   void DoQuest(QuestType type, int value) { DoQuest(type, ScheduleData(value)); }

@@ -19,14 +19,14 @@ struct ScriptRun {
   std::string errors;
 };
 
-// Runs the game headless over the shipped assets with `script`.
-ScriptRun RunScript(const std::string& script, int seed = 3) {
+// Runs the game headless with `script`, over a small fixed set of levels unless `assets` is given.
+ScriptRun RunScript(const std::string& script, int seed = 3, const std::string& assets = std::string(SUMMIT_FIXTURES) + "/driver") {
   testing_board::TempAssets scratch;
   const auto scriptFile = scratch.Root() / "script.txt";
   const auto errorFile = scratch.Root() / "stderr.txt";
   std::ofstream(scriptFile) << script;
   const std::string command = std::string("'") + SUMMIT_BINARY + "' --headless --seed " + std::to_string(seed) +
-                              " --assets '" + SUMMIT_SOURCE_DIR + "/assets' --script '" + scriptFile.string() +
+                              " --assets '" + assets + "' --script '" + scriptFile.string() +
                               "' 2>'" + errorFile.string() + "'";
   ScriptRun run;
   FILE* pipe = popen(command.c_str(), "r");
@@ -125,6 +125,25 @@ TEST(BoardDriver, FailuresEndTheRunWithStatusTwo) {
     EXPECT_EQ(run.status, 2) << script;
     EXPECT_NE(run.errors.find(reason), std::string::npos) << script << " gave:\n" << run.errors.substr(run.errors.size() > 400 ? run.errors.size() - 400 : 0);
   }
+}
+
+TEST(BoardDriver, DumpShowsEachObstacleAndTheTotemCanBeTapped) {
+  testing_board::TempAssets assets;
+  assets.PutFixture("Games/Levels/1/12.json", "obstacles/rope_then_bomb.json");
+  assets.PutFixture("Games/Maps/1/12.json", "config/worked.json");
+  const ScriptRun run = RunScript("play 1 12\ndump\nwait 2\ndump\ntap totem\nsettle\ndump\n", 3, assets.Root().string());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 3u);
+  const json& extras = run.dumps[0]["desk"][0]["extras"];
+  ASSERT_EQ(extras.size(), 2u);
+  EXPECT_EQ(extras[0], json({{"type", 7}, {"index", 0}})) << "a rope has no clock";
+  EXPECT_EQ(extras[1]["type"], 3);
+  EXPECT_EQ(extras[1]["index"], 30);
+  const double before = extras[1]["time"].get<double>();
+  EXPECT_GT(before, 29);
+  EXPECT_NEAR(run.dumps[1]["desk"][0]["extras"][1]["time"].get<double>(), before - 2, 0.01);
+  EXPECT_EQ(run.dumps[1]["totem"], json({{"completed", false}}));
+  EXPECT_EQ(run.dumps[2]["totem"], json({{"completed", true}})) << "the first card drawn went to the totem";
 }
 
 }  // namespace

@@ -35,28 +35,34 @@ TEST(DrawPile, BoughtCardsJoinAtTheBottomLeftOfTheFan) {
   }
 }
 
-// Stands for a special kind whose class has not arrived yet.
-class PlainSpecial final : public BaseCard {};
-
 TEST(DrawPile, AChanceSpecialCardIsNeverTheBottomNorTheFirstDrawn) {
-  int dealt = 0;
-  for (uint64_t seed = 1; seed <= 80; ++seed) {
-    Table table({.level = "board/row.json", .seed = seed});
-    for (const char* kind : {"Fox", "Golden", "Color", "Rocket"}) {
-      table.World().GetResources().RegisterTemplate(std::string("Games/Prefabs/Cards/") + kind,
-                                                    [] { return std::make_unique<PlainSpecial>(); });
-    }
+  // Every chance wins: the five special cards take the place of five plain ones.
+  static const HandConfig all{{{CardType::Fox, 0, 1}, {CardType::Golden, 0, 1}, {CardType::Color, 0, 1},
+                               {CardType::Color, 1, 1}, {CardType::Rocket, 0, 1}},
+                              {}};
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Table table({.level = "board/row.json", .seed = seed, .chances = &all});
     ASSERT_TRUE(table.Play());
     const auto& pile = table.Draw();
-    EXPECT_EQ(pile.size() + table.Collected().size(), 10u) << "specials count against the pile's size";
+    ASSERT_EQ(pile.size() + table.Collected().size(), 10u) << "specials count against the pile's size";
+    int specials = 0;
     for (size_t i = 0; i < pile.size(); ++i) {
       if (pile[i]->Config.CardType == CardType::Number) continue;
-      ++dealt;
+      ++specials;
       EXPECT_NE(i, 0u) << "seed " << seed;
     }
-    EXPECT_EQ(table.Top()->Config.CardType, CardType::Number) << "seed " << seed;
+    EXPECT_EQ(specials, 5) << "seed " << seed;
+    ASSERT_EQ(table.Collected().size(), 1u);
+    EXPECT_EQ(table.Top()->Config.CardType, CardType::Number) << "the first card turned, seed " << seed;
   }
-  EXPECT_GT(dealt, 0);
+}
+
+TEST(DrawPile, LessonsDealNoChanceCard) {
+  static const HandConfig all{{{CardType::Golden, 0, 1}, {CardType::Rocket, 0, 1}}, {{CardType::Coin, 0, 1}}};
+  Table table({.level = "board/row.json", .key = {1, 0, 1}, .chances = &all});
+  ASSERT_TRUE(table.Play());
+  for (const BaseCard* card : table.Draw()) EXPECT_EQ(card->Config.CardType, CardType::Number);
+  for (const BaseCard* card : table.Desk().Pokers) EXPECT_EQ(card->Config.CardType, CardType::Number);
 }
 
 TEST(TurningOver, ACardAuthoredOpenTurnsAtOnceTheFirstTime) {

@@ -48,7 +48,7 @@ TEST(LevelLoad, CardsAndObstaclesWithoutTemplatesAreLeftOut) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(logged("KHONG LOAD DC CARD: Games/Prefabs/Cards/99"));
-  EXPECT_TRUE(logged("KHONG LOAD DC CARD: Games/Prefabs/Cards/Wild"));
+  EXPECT_TRUE(logged("KHONG LOAD DC CARD: Games/Prefabs/Cards/Seagull"));
   EXPECT_EQ(table.Desk().Pokers.size(), 1u);
   EXPECT_TRUE(table.Card(0));
 

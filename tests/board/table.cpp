@@ -1,5 +1,6 @@
 #include "table.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "data/dadidirud_data.h"
 #include "engine/log.h"
 #include "flow/join_game_helper.h"
+#include "quests/quest_helper.h"
 #include "shell/shell_types.h"
 
 namespace testing_board {
@@ -59,6 +61,29 @@ std::unique_ptr<engine::World> NewWorld(const TempAssets& assets, uint64_t seed,
   return world;
 }
 
+QuestReports::QuestReports() : reports_(std::make_shared<std::vector<std::pair<summit::QuestType, int>>>()) {
+  summit::QuestHelper::Instance()->OnQuestReported += [reports = reports_](summit::QuestType type, summit::ScheduleData value) {
+    reports->emplace_back(type, value.level);
+  };
+}
+
+int QuestReports::Count(summit::QuestType type) const {
+  return static_cast<int>(std::count_if(reports_->begin(), reports_->end(), [type](const auto& r) { return r.first == type; }));
+}
+
+int QuestReports::Sum(summit::QuestType type) const {
+  int sum = 0;
+  for (const auto& [t, n] : *reports_) sum += t == type ? n : 0;
+  return sum;
+}
+
+summit::CardConfig Entry(summit::CardType type, int code) {
+  summit::CardConfig config;
+  config.CardType = type;
+  config.Index = code;
+  return config;
+}
+
 int Code(int rank, int suit) { return suit * 13 + rank + 1; }
 
 bool Logged(const std::string& text) {
@@ -72,6 +97,7 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
   const std::string name = std::to_string(key.world) + "/" + std::to_string(key.level) + ".json";
   if (!options_.level.empty()) assets_.PutFixture("Games/Levels/" + name, options_.level);
   assets_.PutFixture("Games/Maps/" + name, options_.economics);
+  for (const auto& [path, fixture] : options_.files) assets_.PutFixture(path, fixture);
   world_ = NewWorld(assets_, options_.seed, options_.width, options_.height);
 }
 
@@ -82,7 +108,29 @@ void Table::Load() {
   summit::MapManager::Instance()->LoadData();
   Step(2);
   world_->LoadSceneNow(summit::SceneName::DADIDIRUD);
+  if (options_.chances) Hand().chances = options_.chances;  // before the desk is laid out
   Step();
+}
+
+const summit::HandConfig* NoChances() {
+  static const summit::HandConfig none;
+  return &none;
+}
+
+summit::BaseCard* Table::PutOnDrawPile(summit::CardType type, int code) {
+  summit::BaseCard* card = Hand().GetBaseCard(Entry(type, code));
+  if (!card) return nullptr;
+  Hand()._LeftHandGroup->AppendCard(card);
+  Hand()._LeftHandGroup->UpdatePosition();
+  return card;
+}
+
+summit::BaseCard* Table::PutOnCollectedPile(summit::CardType type, int code, bool land) {
+  summit::BaseCard* card = Hand().GetBaseCard(Entry(type, code));
+  if (!card) return nullptr;
+  Hand().AppendRightCardNormal(card, {});
+  if (land) WaitReady();
+  return card;
 }
 
 bool Table::Play(const std::map<int, int>& codes, const std::vector<int>& hand) {

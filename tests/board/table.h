@@ -18,6 +18,7 @@
 #include "data/schedule_data.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
+#include "quests/quest_type.h"
 
 namespace testing_board {
 
@@ -47,7 +48,15 @@ struct TableOptions {
   summit::ScheduleData key{1, 0, 12};           // an ordinary level: faces are dealt from the deck
   uint64_t seed = 1;
   int width = 1920, height = 1080;
+  // The special cards' chances; null: the game's own. Tests that place their own cards pass
+  // NoChances() so that no coin card or chance card turns up by luck.
+  const summit::HandConfig* chances = nullptr;
+  // Extra files under the assets folder: path → fixture.
+  std::map<std::string, std::string> files = {};
 };
+
+// A chance table that deals no special card anywhere.
+const summit::HandConfig* NoChances();
 
 class Table {
  public:
@@ -78,6 +87,10 @@ class Table {
   void WaitReady(double seconds = 5);
 
   summit::BaseCard* Card(int entry) { return Desk().FindByEntry(entry); }
+  // A new card of `type` put on top of the draw pile, to be drawn next.
+  summit::BaseCard* PutOnDrawPile(summit::CardType type, int code = 0);
+  // A new card of `type` dealt onto the collected pile as a booster would; with `land`, frames until it has landed.
+  summit::BaseCard* PutOnCollectedPile(summit::CardType type, int code = 0, bool land = true);
   void Tap(const engine::Node& node);
   void TapCard(int entry);
   void TapDraw();
@@ -87,6 +100,20 @@ class Table {
   TempAssets assets_;
   std::unique_ptr<engine::World> world_;
 };
+
+// Counts the quest reports of the running game, from its creation on.
+class QuestReports {
+ public:
+  QuestReports();
+  int Count(summit::QuestType type) const;  // reports of that kind
+  int Sum(summit::QuestType type) const;    // their numbers added up
+
+ private:
+  std::shared_ptr<std::vector<std::pair<summit::QuestType, int>>> reports_;
+};
+
+// A card entry of `type` with face code `code`, nothing else set.
+summit::CardConfig Entry(summit::CardType type, int code = 0);
 
 // A face code of rank (0 ace … 12 king) and suit; never the code 1, which is always dealt at random.
 int Code(int rank, int suit = 1);

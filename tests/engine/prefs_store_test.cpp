@@ -46,3 +46,27 @@ TEST(PrefsStore, AStoreThatCannotBeOpenedReportsItAndKeepsValuesInMemory) {
   EXPECT_EQ(store.Get("key").value_or(""), "value");
   fs::remove_all(dir);
 }
+
+TEST(PrefsStore, WriteAheadLogStaysShortWhenValuesAreSetWithoutPause) {
+  const fs::path dir = TempFolder();
+  const fs::path file = dir / "prefs.db";
+  std::string value(40000, 'x');
+  size_t longestLog = 0;
+  {
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(file));
+    for (int i = 0; i < 300; ++i) {
+      value.resize(40000 + i % 7);  // a new size rewrites every page of the value
+      value[static_cast<size_t>(i)] = 'a';
+      ASSERT_TRUE(store.Set("big", value));
+      longestLog = std::max<size_t>(longestLog, fs::file_size(dir / "prefs.db-wal"));
+    }
+  }
+  EXPECT_LT(longestLog, 5u << 20) << "300 sets of 40 kB unchecked would leave a log of about 13 MB";
+  EXPECT_FALSE(fs::exists(dir / "prefs.db-wal") && fs::file_size(dir / "prefs.db-wal") > 0) << "closing empties the log";
+  engine::PrefsStore store;
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.Get("big"), value);
+  store.Close();
+  fs::remove_all(dir);
+}

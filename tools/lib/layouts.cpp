@@ -12,7 +12,8 @@ namespace content {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kRowStep = 1.25f;  // rows two apart do not touch: 2 × 1.25 > 2.46
+constexpr float kRowStep = 1.25f;     // rows two apart do not touch: 2 × 1.25 > 2.46
+constexpr float kColumnStep = 1.70f;  // side by side with a small gap, so neighbours never overlap
 
 using Params = nlohmann::json;
 
@@ -32,7 +33,7 @@ void Row(std::vector<Slot>& out, int n, float centre, float y, float step, int z
 std::vector<Slot> Peaks(const Params& params) {
   const int peaks = std::clamp(Int(params, "peaks", 3), 1, 5);
   const int depth = std::clamp(Int(params, "depth", 4), 2, 5);
-  const float w = kCardWidth;
+  const float w = kColumnStep;
   std::vector<Slot> out;
   // Bottom row: every peak's widest row shares its edge cards with the neighbouring peak.
   const int bottom = peaks * (depth - 1) + 1;
@@ -51,20 +52,22 @@ std::vector<Slot> Peaks(const Params& params) {
 // One peak: rows of 1, 2, ..., n from the top; the widest row lies on top.
 std::vector<Slot> Pyramid(const Params& params) {
   const int rows = std::clamp(Int(params, "rows", 7), 2, 9);
-  const float overlap = Real(params, "step", kCardWidth);
+  const float overlap = Real(params, "step", kColumnStep);
   std::vector<Slot> out;
-  for (int r = 0; r < rows; ++r) Row(out, r + 1, 0, -r * kRowStep * 0.8f, overlap, r + 1);
+  for (int r = 0; r < rows; ++r) Row(out, r + 1, 0, -r * kRowStep, overlap, r + 1);
   return out;
 }
 
-// Rows growing and then shrinking: 1, 2, ..., n, ..., 2, 1, each lying on the row above it.
+// Rows growing and then shrinking: 1, 2, ..., n, ..., 2, 1. The widest row lies on top and every
+// other row lies on the row beyond it, so the desk opens from the middle out. The rows stand close,
+// so a card also lies on the one two rows further out.
 std::vector<Slot> Diamond(const Params& params) {
   const int half = std::clamp(Int(params, "half", 4), 2, 6);
   std::vector<Slot> out;
-  int z = 1;
   for (int r = 0; r < 2 * half - 1; ++r) {
     const int n = r < half ? r + 1 : 2 * half - 1 - r;
-    Row(out, n, 0, -r * kRowStep * 0.8f, kCardWidth, z++);
+    const int d = r - (half - 1);  // rows from the middle; below it lies on the row above
+    Row(out, n, 0, -r * 0.95f, kColumnStep, 2 * (half - std::abs(d)) + (d > 0 ? 1 : 0));
   }
   return out;
 }
@@ -74,12 +77,12 @@ std::vector<Slot> Wall(const Params& params) {
   const int rows = std::clamp(Int(params, "rows", 4), 2, 6);
   const int width = std::clamp(Int(params, "width", 8), 3, 11);
   std::vector<Slot> out;
-  for (int r = 0; r < rows; ++r) Row(out, r % 2 == 0 ? width : width - 1, 0, -r * kRowStep, kCardWidth, r + 1);
+  for (int r = 0; r < rows; ++r) Row(out, r % 2 == 0 ? width : width - 1, 0, -r * kRowStep, kColumnStep, r + 1);
   return out;
 }
 
 // Cards along an arc, turned to follow it, in `layers` concentric arcs; the inner arc lies on top
-// and within an arc the cards lie like shingles towards its middle.
+// and within an arc the cards lie on one another in a repeating pattern of three heights.
 std::vector<Slot> Arch(const Params& params) {
   const int count = std::clamp(Int(params, "count", 9), 3, 15) | 1;  // odd: one middle card
   const int layers = std::clamp(Int(params, "layers", 2), 1, 3);
@@ -92,7 +95,7 @@ std::vector<Slot> Arch(const Params& params) {
       const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
       const float angle = (90 + spread / 2 - t * spread) * kPi / 180;
       out.push_back({radius * std::cos(angle), radius * std::sin(angle) - radius * 0.55f,
-                     (angle * 180 / kPi) - 90, 40 * l + 1 + 2 * std::min(i, n - 1 - i) + (2 * i > n ? 1 : 0)});
+                     (angle * 180 / kPi) - 90, 10 * l + 1 + (i % 3)});
     }
   }
   return out;

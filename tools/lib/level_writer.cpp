@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/random.h"
 
 namespace content {
@@ -46,12 +50,14 @@ nlohmann::ordered_json LevelJson(const LevelPlan& plan, const std::vector<Slot>&
   return level;
 }
 
-nlohmann::ordered_json EconomicsJson(int level) {
-  const int island = level <= 20 ? 1 : (level - 1) / 20 + 1;
-  const int step = island - 1;
+nlohmann::ordered_json EconomicsJson(const LevelPlan& plan) {
+  const int level = plan.level;
+  const int step = plan.World() - 1;
   nlohmann::ordered_json info;
-  info["LevelTicketCoins"] = level == 0 ? 0 : 200 + 100 * step + 10 * ((level - 1) % 20);
-  info["CompletionCoin"] = level == 0 ? 0 : 150 + 75 * step + 10 * ((level - 1) % 20);
+  const int defaultTicket = level == 0 ? 0 : 200 + 100 * step + 10 * ((level - 1) % 20);
+  const int defaultCompletion = level == 0 ? 0 : 150 + 75 * step + 10 * ((level - 1) % 20);
+  info["LevelTicketCoins"] = plan.ticket > 0 ? plan.ticket : defaultTicket;
+  info["CompletionCoin"] = plan.completion > 0 ? plan.completion : defaultCompletion;
   info["LimitTime"] = 120;
   info["TimeRewardReferenceCoin"] = 10;
   info["TimeRewardMaxLimitCoin"] = 300;
@@ -73,6 +79,8 @@ std::vector<LevelPlan> ReadPlan(const nlohmann::json& plan) {
     p.seed = entry.value("seed", 1u);
     p.faces = entry.value("faces", std::vector<int>{});
     p.cardTypes = entry.value("cardTypes", std::vector<int>{});
+    p.ticket = entry.value("ticket", 0);
+    p.completion = entry.value("completion", 0);
     out.push_back(std::move(p));
   }
   std::sort(out.begin(), out.end(), [](const LevelPlan& a, const LevelPlan& b) { return a.level < b.level; });
@@ -91,9 +99,64 @@ nlohmann::ordered_json WritePlan(const std::vector<LevelPlan>& plans) {
     entry["seed"] = p.seed;
     if (!p.faces.empty()) entry["faces"] = p.faces;
     if (!p.cardTypes.empty()) entry["cardTypes"] = p.cardTypes;
+    if (p.ticket > 0) entry["ticket"] = p.ticket;
+    if (p.completion > 0) entry["completion"] = p.completion;
     levels.push_back(entry);
   }
   return {{"levels", levels}};
+}
+
+std::optional<std::vector<LevelPlan>> ReadPlanFile(const std::string& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read " + file;
+    return std::nullopt;
+  }
+  try {
+    return ReadPlan(nlohmann::json::parse(in));
+  } catch (const std::exception& e) {
+    error = file + ": " + e.what();
+    return std::nullopt;
+  }
+}
+
+bool WriteJsonFile(const std::string& file, const nlohmann::ordered_json& json) {
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << json.dump(1, '\t') << "\n";
+  return static_cast<bool>(out);
+}
+
+bool WritePlanFile(const std::string& file, const std::vector<LevelPlan>& plans) {
+  return WriteJsonFile(file, WritePlan(plans));
+}
+
+std::optional<Placement> PlaceLevel(const LevelPlan& plan) {
+  auto slots = MakeLayout(plan.layout, plan.params);
+  if (!slots) return std::nullopt;
+  Placement placement;
+  placement.scale = std::floor(FitScale(*slots, plan.maxScale) * 100) / 100;
+  placement.slots = CentreInView(*slots, placement.scale);
+  for (Slot& s : placement.slots) {  // what the file will hold
+    s.x = static_cast<float>(Round2(s.x));
+    s.y = static_cast<float>(Round2(s.y));
+    s.rotation = static_cast<float>(Round2(s.rotation));
+  }
+  return placement;
+}
+
+std::vector<std::string> GenerateLevel(const LevelPlan& plan, const std::string& assets) {
+  const auto placement = PlaceLevel(plan);
+  if (!placement) return {"unknown layout " + plan.layout};
+  const auto& placed = placement->slots;
+  const float scale = placement->scale;
+  auto problems = CheckLayout(placed, scale);
+  const std::string world = std::to_string(plan.World()), name = std::to_string(plan.level) + ".json";
+  if (!WriteJsonFile(assets + "/Games/Levels/" + world + "/" + name, LevelJson(plan, placed, scale)) ||
+      !WriteJsonFile(assets + "/Games/Maps/" + world + "/" + name, EconomicsJson(plan))) {
+    problems.push_back("cannot write the files of level " + std::to_string(plan.level));
+  }
+  return problems;
 }
 
 }  // namespace content

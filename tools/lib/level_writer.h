@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,31 @@ struct LevelPlan {
   unsigned seed = 1;                  // face codes written into the file
   std::vector<int> faces;             // fixed face codes (lessons); otherwise drawn from `seed`
   std::vector<int> cardTypes;         // per slot, when some cards are not number cards
+  int ticket = 0;                     // entry price; 0 takes the island's default
+  int completion = 0;                 // completion bonus; 0 takes the island's default
   int World() const { return level <= 20 ? 1 : (level - 1) / 20 + 1; }
 };
 
 // The level file text: ordered keys, two decimals, the same bytes for the same plan.
 nlohmann::ordered_json LevelJson(const LevelPlan& plan, const std::vector<Slot>& slots, float scale);
 // The economics record of a level: prices and streak tables that rise with the island.
-nlohmann::ordered_json EconomicsJson(int level);
+nlohmann::ordered_json EconomicsJson(const LevelPlan& plan);
 
 std::vector<LevelPlan> ReadPlan(const nlohmann::json& plan);
 nlohmann::ordered_json WritePlan(const std::vector<LevelPlan>& plans);
+std::optional<std::vector<LevelPlan>> ReadPlanFile(const std::string& file, std::string& error);
+bool WritePlanFile(const std::string& file, const std::vector<LevelPlan>& plans);
+
+// The level's slots as its file will hold them (centred, rounded) and the desk scale.
+struct Placement {
+  std::vector<Slot> slots;
+  float scale = 1;
+};
+std::optional<Placement> PlaceLevel(const LevelPlan& plan);
+
+// Lays the level out, checks it and writes its level file and economics record under `assets`.
+// Returns the layout's problems (empty when it is sound).
+std::vector<std::string> GenerateLevel(const LevelPlan& plan, const std::string& assets);
+bool WriteJsonFile(const std::string& file, const nlohmann::ordered_json& json);
 
 }  // namespace content

@@ -1,0 +1,76 @@
+#include "lib/game_deal.h"
+
+#include <map>
+
+#include "app/bootstrap.h"
+#include "board/desk.h"
+#include "board/hand_piles.h"
+#include "config/map_manager.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "flow/join_game_helper.h"
+#include "shell/shell_types.h"
+
+namespace content {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand) {
+  Deal deal;
+  const auto& pokers = desk.Pokers;
+  for (const summit::BaseCard* card : pokers) {
+    Deal::Card entry{card->Config.Index, {}};
+    const auto box = card->GetBox();
+    for (size_t j = 0; j < pokers.size(); ++j) {
+      const summit::BaseCard* other = pokers[j];
+      if (other != card && other->Config.zIndex > card->Config.zIndex && engine::Overlaps(box, other->GetBox())) {
+        entry.coveredBy.push_back(static_cast<int>(j));
+      }
+    }
+    deal.desk.push_back(entry);
+  }
+  if (const summit::BaseCard* first = hand._RightHandGroup->GetTop()) deal.draw.push_back(first->Config.Index);
+  const auto& pile = hand._LeftHandGroup->baseCards;
+  for (auto it = pile.rbegin(); it != pile.rend(); ++it) deal.draw.push_back((*it)->Config.Index);
+  return deal;
+}
+}  // namespace
+
+const std::vector<int>* LessonDrawPile(int level) {
+  static const std::map<int, std::vector<int>> piles = {
+      {0, {16, 25, 9, 48, 16, 25, 9, 48, 16, 25, 9, 48}},
+      {1, {46, 23, 27, 37, 9, 13, 1, 49, 50, 33, 26, 15, 40, 11, 28, 21, 38, 29, 8, 4, 12, 36, 45, 32}},
+      {2, {25, 22, 51, 20, 39, 11, 37, 6, 7, 45, 38, 50, 4, 1, 26, 8, 10, 52, 44, 29, 21, 18, 43, 14}},
+  };
+  auto it = piles.find(level);
+  return it == piles.end() ? nullptr : &it->second;
+}
+
+std::optional<Deal> DealFromGame(const DealRequest& request) {
+  engine::WorldOptions options;
+  options.assetsRoot = request.assets;
+  options.seed = request.seed;
+  engine::World world(options);
+  app::Bootstrap(world);
+  const summit::ScheduleData key(request.world, 0, request.level);
+  summit::JoinGameHelper::Instance()->SetSchedule(key);
+  summit::MapManager::Instance()->LoadData();
+  for (int i = 0; i < 2; ++i) world.Step(kFrame);
+  world.LoadSceneNow(summit::SceneName::DADIDIRUD);
+  bool fixed = false;
+  for (int i = 0; i < 60 * 60; ++i) {
+    world.Step(kFrame);
+    auto* desk = summit::GameDesk::TryInstance();
+    auto* hand = summit::HandCardSystem::TryInstance();
+    if (!desk || !hand || !desk->loadError.empty()) return std::nullopt;
+    if (request.lesson && !fixed) {
+      if (const auto* pile = LessonDrawPile(request.level)) hand->PutHandNumber(*pile);
+      fixed = true;
+    }
+    if (desk->IsPlaying && !desk->IsAnimionBusy()) return ReadTable(*desk, *hand);
+  }
+  return std::nullopt;
+}
+
+}  // namespace content

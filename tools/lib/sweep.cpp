@@ -1,0 +1,115 @@
+#include "lib/sweep.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "lib/game_deal.h"
+#include "lib/solver.h"
+
+namespace content {
+
+int WorldOfLevel(int level) { return level <= 20 ? 1 : (level - 1) / 20 + 1; }
+
+std::string LevelPath(const std::string& assets, int level) {
+  return assets + "/Games/Levels/" + std::to_string(WorldOfLevel(level)) + "/" + std::to_string(level) + ".json";
+}
+
+std::string EconomicsPath(const std::string& assets, int level) {
+  return assets + "/Games/Maps/" + std::to_string(WorldOfLevel(level)) + "/" + std::to_string(level) + ".json";
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::optional<std::string> LevelHash(const std::string& assets, int level) {
+  const auto layout = ReadFile(LevelPath(assets, level));
+  const auto economics = ReadFile(EconomicsPath(assets, level));
+  if (!layout || !economics) return std::nullopt;
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (const std::string* text : {&*layout, &*economics}) {
+    for (unsigned char c : *text) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  }
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return std::string(buf);
+}
+
+std::optional<LevelSweep> SweepLevel(const std::string& assets, int level, int deals) {
+  const auto hash = LevelHash(assets, level);
+  if (!hash) return std::nullopt;
+  LevelSweep s;
+  s.level = level;
+  s.hash = *hash;
+  DealRequest request{assets, WorldOfLevel(level), level, 1, level <= 2};
+  int perfect = 0, heuristic = 0, greedy = 0;
+  double draws = 0, ms = 0;
+  for (int d = 0; d < deals; ++d) {
+    request.seed = 1 + static_cast<unsigned long long>(d);
+    const auto deal = DealFromGame(request);
+    if (!deal) continue;
+    if (s.deals++ == 0) {
+      s.cards = static_cast<int>(deal->desk.size());
+      s.handCount = static_cast<int>(deal->draw.size());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto solved = Solve(*deal);
+    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (solved.winnable) {
+      ++perfect;
+      draws += solved.draws;
+    }
+    heuristic += PlayHeuristic(*deal).won ? 1 : 0;
+    greedy += PlayGreedy(*deal).won ? 1 : 0;
+  }
+  if (s.deals == 0) return std::nullopt;
+  s.perfect = static_cast<double>(perfect) / s.deals;
+  s.heuristic = static_cast<double>(heuristic) / s.deals;
+  s.greedy = static_cast<double>(greedy) / s.deals;
+  s.draws = perfect ? draws / perfect : 0;
+  s.solveMs = ms / s.deals;
+  return s;
+}
+
+namespace {
+double Round3(double v) { return std::round(v * 1000) / 1000; }
+}  // namespace
+
+nlohmann::ordered_json ToJson(const LevelSweep& s) {
+  return {{"level", s.level},         {"hash", s.hash},          {"cards", s.cards},
+          {"handCount", s.handCount}, {"deals", s.deals},        {"perfect", Round3(s.perfect)},
+          {"heuristic", Round3(s.heuristic)}, {"greedy", Round3(s.greedy)}, {"draws", Round3(s.draws)},
+          {"solveMs", Round3(s.solveMs)}};
+}
+
+LevelSweep FromJson(const nlohmann::json& j) {
+  LevelSweep s;
+  s.level = j.value("level", -1);
+  s.hash = j.value("hash", std::string());
+  s.cards = j.value("cards", 0);
+  s.handCount = j.value("handCount", 0);
+  s.deals = j.value("deals", 0);
+  s.perfect = j.value("perfect", 0.0);
+  s.heuristic = j.value("heuristic", 0.0);
+  s.greedy = j.value("greedy", 0.0);
+  s.draws = j.value("draws", 0.0);
+  s.solveMs = j.value("solveMs", 0.0);
+  return s;
+}
+
+double PerfectPlayFloor(int level) {
+  if (level <= 2) return 1.0;  // the lessons always work
+  static constexpr double kFloors[] = {0.90, 0.85, 0.80, 0.75, 0.70};
+  const int island = WorldOfLevel(level) - 1;
+  return kFloors[std::min(island, 4)];
+}
+
+}  // namespace content

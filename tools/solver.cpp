@@ -1,0 +1,85 @@
+// Deals levels with the game's own code and decides them: perfect play (complete search) and the
+// heuristic player, over many seeds.
+//
+//   solver [--assets DIR] [--level L] [--seeds N] [--seed S] [--lesson]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <spdlog/spdlog.h>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "config/level_info_data.h"
+#include "lib/economy.h"
+#include "lib/game_deal.h"
+#include "lib/solver.h"
+
+int main(int argc, char** argv) {
+  content::DealRequest request;
+  request.assets = app::DefaultAssetsFolder();
+  int seeds = 50;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (flag == "--assets") request.assets = value, ++i;
+    else if (flag == "--level") request.level = std::atoi(value), ++i;
+    else if (flag == "--seeds") seeds = std::atoi(value), ++i;
+    else if (flag == "--seed") request.seed = std::strtoull(value, nullptr, 10), ++i;
+    else if (flag == "--lesson") request.lesson = true;
+    else {
+      std::fprintf(stderr, "usage: solver [--assets DIR] [--level L] [--seeds N] [--seed S] [--lesson]\n");
+      return 2;
+    }
+  }
+  request.world = request.level <= 20 ? 1 : (request.level - 1) / 20 + 1;
+  spdlog::set_level(spdlog::level::off);
+  int dealt = 0, perfect = 0, heuristic = 0, undecided = 0;
+  double solveMs = 0, draws = 0, earnings = 0, winEarnings = 0;
+  std::optional<summit::LevelInfoData> info;
+  {
+    std::string error;
+    const std::string file = request.assets + "/Games/Maps/" + std::to_string(request.world) + "/" +
+                             std::to_string(request.level) + ".json";
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::string text;
+    for (int ch; f && (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+    if (f) std::fclose(f);
+    info = summit::LevelInfoData::Parse(text, error);
+  }
+  const unsigned long long first = request.seed;
+  for (int s = 0; s < seeds; ++s) {
+    request.seed = first + static_cast<unsigned long long>(s);
+    const auto deal = content::DealFromGame(request);
+    if (!deal) continue;
+    ++dealt;
+    const auto start = std::chrono::steady_clock::now();
+    const auto solved = content::Solve(*deal);
+    solveMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    undecided += solved.decided ? 0 : 1;
+    if (solved.winnable) {
+      ++perfect;
+      draws += solved.draws;
+    }
+    const auto play = content::PlayHeuristic(*deal);
+    heuristic += play.won ? 1 : 0;
+    if (info) {
+      const double coins = static_cast<double>(content::PlayEarnings(*info, play, static_cast<int>(deal->draw.size())));
+      earnings += coins;
+      winEarnings += play.won ? coins : 0;
+    }
+  }
+  if (dealt == 0) {
+    std::fprintf(stderr, "level %d did not start\n", request.level);
+    return 1;
+  }
+  std::printf("level %d: %d deals, perfect %.1f%% (%.1f draws when won), heuristic %.1f%%, %.1f ms per solve%s",
+              request.level, dealt, 100.0 * perfect / dealt, perfect ? draws / perfect : 0.0, 100.0 * heuristic / dealt,
+              solveMs / dealt, undecided ? " (some undecided)" : "");
+  if (info) {
+    std::printf(", heuristic earns %.0f per play (%.0f per win), ticket %d", earnings / dealt,
+                heuristic ? winEarnings / heuristic : 0.0, info->LevelTicketCoins);
+  }
+  std::printf("\n");
+  return 0;
+}
