@@ -150,7 +150,7 @@ std::optional<engine::Image> Map(float scale) {
       return Mix(Hex(0xf4ead0), Hex(0xc8d9b0), hill);
     }
     const float shore = Smooth(0.44f, 0.5f, land);
-    const float wave = 0.93f + 0.05f * std::sin(y / (6 * scale) + 2 * std::sin(x / (40 * scale)));
+    const float wave = 0.965f + 0.02f * std::sin(y / (5 * scale) + 2 * std::sin(x / (40 * scale)));
     return Mix(Shade(Hex(0xdfe9f0), wave), Hex(0xffffff), shore * 0.8f);
   });
   return r.ToImage();
