@@ -31,13 +31,13 @@ std::vector<std::pair<std::string, nlohmann::json>> IslandShapes(int island) {
       return {{"peaks", J{{"peaks", 3}, {"depth", 4}}}, {"diamond", J{{"half", 4}}}, {"arch", J{{"count", 9}, {"layers", 2}}},
               {"peaks", J{{"peaks", 4}, {"depth", 4}}}, {"wall", J{{"rows", 4}, {"width", 8}}}};
     case 3:
-      return {{"towers", J{{"columns", 5}, {"height", 5}}}, {"peaks", J{{"peaks", 3}, {"depth", 5}}},
+      return {{"towers", J{{"columns", 5}, {"height", 5}}}, {"peaks", J{{"peaks", 5}, {"depth", 3}}},
               {"fans", J{{"fans", 4}, {"cards", 6}, {"spread", 80}}}, {"pyramid", J{{"rows", 6}}}, {"diamond", J{{"half", 5}}}};
     case 4:
       return {{"arch", J{{"count", 11}, {"layers", 2}}}, {"peaks", J{{"peaks", 4}, {"depth", 4}}},
               {"wall", J{{"rows", 5}, {"width", 9}}}, {"towers", J{{"columns", 6}, {"height", 5}}}, {"fans", J{{"fans", 4}, {"cards", 7}, {"spread", 90}}}};
     default:
-      return {{"peaks", J{{"peaks", 3}, {"depth", 5}}}, {"diamond", J{{"half", 5}}}, {"arch", J{{"count", 13}, {"layers", 2}}},
+      return {{"peaks", J{{"peaks", 5}, {"depth", 3}}}, {"diamond", J{{"half", 5}}}, {"arch", J{{"count", 13}, {"layers", 2}}},
               {"towers", J{{"columns", 7}, {"height", 5}}}, {"peaks", J{{"peaks", 4}, {"depth", 4}}}};
   }
 }

@@ -9,6 +9,9 @@
 
 #include "app/bootstrap.h"
 #include "app/driver.h"
+#include "app/window.h"
+#include "art/art.h"
+#include "engine/software_renderer.h"
 #include "engine/log.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
@@ -54,8 +57,8 @@ int RunHeadless(engine::World& world, const Options& options) {
     }
     status = driver.Run(file);
   }
-  if (status == 0 && !options.screenshot.empty()) {
-    std::cerr << "screenshots need the software renderer, which this build does not have yet" << std::endl;
+  if (status == 0 && !options.screenshot.empty() && !TakeScreenshot(world, options.screenshot)) {
+    std::cerr << "cannot write the screenshot " << options.screenshot << std::endl;
     status = 2;
   }
   return status;
@@ -136,9 +139,9 @@ int Main(int argc, char** argv) {
     return 2;
   }
   engine::InstallLogging(true);
-  if (!options.headless) {
-    std::cerr << "the window arrives with the renderer; run with --headless for now" << std::endl;
-    return 1;
+  if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {
+    std::cerr << "--script and --screenshot need --headless\n" << kUsage << std::endl;
+    return 2;
   }
 
   std::optional<TemporaryFolder> temporary;
@@ -147,6 +150,8 @@ int Main(int argc, char** argv) {
     temporary.emplace();
     dataFolder = temporary->Path();
   }
+  std::error_code made;
+  fs::create_directories(dataFolder, made);
   engine::PrefsStore prefs;
   prefs.Open(dataFolder / "prefs.db");
 
@@ -161,11 +166,14 @@ int Main(int argc, char** argv) {
   {
     engine::World world(worldOptions);
     world.SetPrefs(&prefs);
-    const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
-    world.Clock().SetSimulated(start);
+    world.GetAudio().SetClipProvider(art::ClipProvider(world.GetAudio().IsSilent()));
+    if (options.headless || !options.now.empty()) {
+      const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
+      world.Clock().SetSimulated(start);
+    }
     Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
-    status = RunHeadless(world, options);
+    status = options.headless ? RunHeadless(world, options) : RunWindow(world, options);
   }
   prefs.Close();
   return status;

@@ -22,6 +22,7 @@
 #include "shell/loader_utility.h"
 #include "shell/loading.h"
 #include "shell/loading_scene.h"
+#include "shell/log_dialog.h"
 #include "shell/message_box.h"
 #include "shell/notification.h"
 #include "shell/sound_manager.h"
@@ -56,6 +57,7 @@ void Bootstrap(engine::World& world) {
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
+  AddManager<DebugLogView>(world);
   AddManager<UserProfile>(world);
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
@@ -70,6 +72,7 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
+  AddTemplate<LogDialog>(world, LogDialog::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);

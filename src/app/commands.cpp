@@ -6,10 +6,12 @@ namespace app {
 // own commands_<subsystem>.cpp.
 void AddBoardCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
+void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
   AddBoardCommands(driver);
   AddFlowCommands(driver);
+  AddWindowCommands(driver);
 }
 
 }  // namespace app

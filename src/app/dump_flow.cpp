@@ -5,9 +5,10 @@
 #include "flow/island.h"
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
-#include "flow/map_marker.h"
+#include "flow/marker.h"
 #include "flow/map_scenes.h"
 #include "flow/world_item.h"
+#include "shell/character_utility.h"
 #include "shell/game_manager.h"
 #include "shell/utils.h"
 
@@ -80,11 +81,11 @@ ordered_json WorldItems(const summit::IsLandScene& chooser) {
 }
 
 ordered_json Marker() {
-  auto* marker = summit::MapMarker::TryInstance();
-  if (!marker || !marker->character->ActiveSelf()) return nullptr;
-  ordered_json out = {{"level", nullptr}, {"world", nullptr}, {"jumping", marker->IsJumping()}};
-  if (auto* item = dynamic_cast<summit::LevelItem*>(marker->target)) out["level"] = item->level;
-  if (auto* item = dynamic_cast<summit::WorldItem*>(marker->target)) out["world"] = item->world;
+  if (!summit::CharacterUtility::TryInstance()) return nullptr;
+  ordered_json out = {{"level", nullptr}, {"world", nullptr}, {"jumping", summit::Marker::IsJumping()}};
+  engine::Node* target = summit::Marker::Target();
+  if (auto* item = dynamic_cast<summit::LevelItem*>(target)) out["level"] = item->level;
+  if (auto* item = dynamic_cast<summit::WorldItem*>(target)) out["world"] = item->world;
   return out;
 }
 }  // namespace

@@ -16,10 +16,11 @@ struct DrawItem {
   int order;
   uint32_t sequence;  // tree order: later draws in front within the same layer and order
   float alpha;
+  const Node* clip = nullptr;  // the nearest Mask above the node: drawing stays inside its rectangle
 };
 
 // Everything visible, back to front: sorting layer, then order, then tree order. Nodes under a
-// Canvas take the canvas's layer and order.
+// Canvas take the canvas's layer and order; nodes under a Mask are clipped to it.
 std::vector<DrawItem> BuildDrawList(World& world);
 
 // Draws the world. The headless renderer draws nothing; the window and screenshot backends live

@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <spdlog/spdlog.h>
 
 #include "engine/node.h"
@@ -195,6 +196,25 @@ bool Scheduler::HasPendingWork() const {
   const bool routines = std::any_of(routines_.begin(), routines_.end(), [](const Running& r) { return !r.dead && !r.endless; });
   const bool callbacks = std::any_of(endOfFrame_.begin(), endOfFrame_.end(), [](const Callback& c) { return !c.cancelled; });
   return timers || routines || callbacks;
+}
+
+double Scheduler::SecondsUntilNextWake() const {
+  using Wait = Routine::promise_type::Wait;
+  double wake = std::numeric_limits<double>::infinity();
+  for (const auto& t : timers_) {
+    if (!t.cancelled) wake = std::min(wake, std::max(0.0, t.remaining));
+  }
+  for (const auto& r : routines_) {
+    if (r.dead) continue;
+    const auto& p = r.handle.promise();
+    if (p.wait == Wait::Seconds) {
+      wake = std::min(wake, std::max(0.0, p.until - time_));
+    } else {
+      return 0;  // a frame, the end of a frame or a condition checked every frame
+    }
+  }
+  if (std::any_of(endOfFrame_.begin(), endOfFrame_.end(), [](const Callback& c) { return !c.cancelled; })) return 0;
+  return wake;
 }
 
 void Scheduler::OnNodeDeleted(const Node* node) {

@@ -110,6 +110,9 @@ class Scheduler {
   void StepEndOfFrame();
 
   bool HasPendingWork() const;
+  // Seconds until a delayed call or a routine's wait is due: 0 when something waits for the next
+  // frame, infinity when nothing waits at all.
+  double SecondsUntilNextWake() const;
   void OnNodeDeleted(const Node* node);
   void Clear();
 

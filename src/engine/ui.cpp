@@ -43,6 +43,7 @@ void SetText(Node* node, const std::string& text) {
 
 Button::Button(std::string name, std::string cmd, Vec2 size) : Node(std::move(name)), command(std::move(cmd)) {
   Sprite s;
+  s.image = "ui/button";  // the shared button skin; a plain rounded quad where there is no art
   s.size = size;
   s.color = Color::Rgb(0x3b7dd8);
   s.cornerRadius = 24;
@@ -110,7 +111,9 @@ Node* UiHitTest(World& world, Vec2 point) {
   const auto items = BuildDrawList(world);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const Node* n = it->node;
-    if (n->blocksRaycasts && n->ActiveInHierarchy() && Contains(*n, point)) return const_cast<Node*>(n);
+    if (n->blocksRaycasts && n->ActiveInHierarchy() && Contains(*n, point) && (!it->clip || Contains(*it->clip, point))) {
+      return const_cast<Node*>(n);
+    }
   }
   return nullptr;
 }

@@ -241,6 +241,25 @@ bool World::HasPendingWork() const {
   return false;
 }
 
+bool World::NeedsFrames() const {
+  if (!pendingScene_.empty() || tweens_.Count() > 0 || scheduler_.SecondsUntilNextWake() <= 0) return true;
+  if (std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Node* n) { return n && n->ActiveInHierarchy(); })) return true;
+  for (const auto& a : activities_) {
+    if (a.busy && a.busy()) return true;
+  }
+  return false;
+}
+
+bool World::HasActiveUpdaters() const {
+  return std::any_of(updaters_.begin(), updaters_.end(), [](const Node* n) { return n && !n->destroyed_ && n->ActiveInHierarchy(); });
+}
+
+double World::SecondsUntilNextEvent() const {
+  if (NeedsFrames()) return 0;
+  const double wake = scheduler_.SecondsUntilNextWake();
+  return HasActiveUpdaters() ? std::min(wake, kUpdateTickInterval) : wake;
+}
+
 // ---- Singletons -------------------------------------------------------------------------------
 
 Node* World::FindSingleton(std::type_index type) const {

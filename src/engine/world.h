@@ -71,6 +71,15 @@ class World {
   // times); registered by its owner and dropped with it.
   void AddActivity(Node* owner, std::function<bool()> busy);
   bool HasPendingWork() const;
+  // For a window that draws only when something moves: whether the next frame should follow at
+  // once (anything animating, endless loops included, or a busy activity), and else how long until
+  // the next timed event (infinity: none). Nodes that update every frame keep the world ticking
+  // at kUpdateTickInterval when nothing else moves; what must move smoothly uses tweens or an
+  // activity.
+  static constexpr double kUpdateTickInterval = 0.1;
+  bool NeedsFrames() const;
+  bool HasActiveUpdaters() const;
+  double SecondsUntilNextEvent() const;
 
   Random& PlayRandom() { return play_; }
   Random& LookRandom() { return look_; }

@@ -57,7 +57,11 @@ engine::Node* AddPrice(engine::Button& button) {
 }  // namespace
 
 GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
-  engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table")->AddNew<GameBackground>();
+  music = "Sounds/music/background_enter";
+  // The table lies below the cards: on a canvas of its own, not on the interface's layer.
+  engine::AddImage(*AddNew<engine::Canvas>("Table", engine::SortingLayer::Default, -1000), "background", {1920, 1080},
+                   engine::Color::Rgb(0x1d6b3f), "bg/table")
+      ->AddNew<GameBackground>();
   // The board lives and dies with the scene. The desk comes last: it reads the level when it
   // starts, after the others have started.
   AddNew<GameConfigs>();
@@ -77,8 +81,6 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   streaks->streakBar = imgStreak->Parent();
   AddNew<GameDesk>();
 }
-
-void GameScene::OnParseData() { SoundManager::Instance()->PlayMusic("Sounds/music/background_enter"); }
 
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");

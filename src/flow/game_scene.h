@@ -36,7 +36,6 @@ class GameScene : public MonoSingleton<GameScene, BaseScene> {
 
   const LevelInfoData* Config() const { return levelInfoData ? &*levelInfoData : nullptr; }
 
-  void OnParseData() override;
   void SetLevel();
   void CreatorBoosters(const std::vector<BoosterType>& boosters);
   void SetButtonLayerVisable(bool visable);

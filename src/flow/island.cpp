@@ -11,7 +11,7 @@
 #include "flow/islands.h"
 #include "flow/join_game_helper.h"
 #include "flow/level_detail_dialog.h"
-#include "flow/map_marker.h"
+#include "flow/marker.h"
 #include "shell/game_manager.h"
 
 namespace summit {
@@ -99,23 +99,22 @@ void LevelItem::Pulse() {
 }
 
 void LevelItem::OnClickLevel() {
-  auto* marker = MapMarker::Instance();
   // While the marker is on its way to a button, that button's tap is being handled.
-  if (isLock || isClick || marker->IsJumping()) return;
+  if (isLock || isClick || Marker::IsJumping()) return;
   isClick = true;
   if (!MapManager::Instance()->GetLevelInfoData(schedule)) {
     spdlog::error("LEVEL INFO NULL {}", level);
     GameManager::Instance()->ShowNotification("This level is not ready yet.");
     return;
   }
-  marker->Jump(MarkerPosition(), [this] {
+  Marker::JumpTo(MarkerPosition(), this, [this] {
     isClick = false;
     OnJumpToJoinGame();
-  }, this);
+  });
 }
 
 void LevelItem::JumpToLevel() {
-  MapMarker::Instance()->Jump(MarkerPosition(), [this] {
+  Marker::JumpTo(MarkerPosition(), this, [this] {
     Pulse();
     if (isLock || isClick) return;
     if (!MapManager::Instance()->GetLevelInfoData(schedule)) {
@@ -123,7 +122,7 @@ void LevelItem::JumpToLevel() {
       return;
     }
     OnJumpToJoinGame();
-  }, this);
+  });
 }
 
 void LevelItem::OnJumpToJoinGame() {
@@ -183,15 +182,14 @@ void IsLand::InitIsLand() {
   const LevelMapData* best = map ? map->GetMaxLevel() : nullptr;
   spdlog::info("MAX LEVEL: {}", best ? best->ScheduleData.level : -1);
   for (LevelItem* item : levels) item->Init();
-  auto* marker = MapMarker::Instance();
   LevelItem* standing = FindLevel(max);
   if (max <= 0 && !standing) standing = FindLevel(1);
   if (standing) {
-    marker->SetCharacter(standing->MarkerPosition(), standing);
+    Marker::Place(standing->MarkerPosition(), standing);
   } else if (!levels.empty()) {
     // The last level won lies on the island before: the marker starts at the foot of the path.
     const engine::Vec3 foot = levels.front()->MarkerPosition();
-    marker->SetCharacter({foot.x - 2.4f, foot.y, foot.z}, nullptr);
+    Marker::Place({foot.x - 2.4f, foot.y, foot.z}, nullptr);
   }
   if (max > 0) {
     if (LevelItem* next = FindLevel(max + 1)) next->JumpToLevel();

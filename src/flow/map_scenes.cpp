@@ -9,11 +9,11 @@
 #include "flow/island.h"
 #include "flow/islands.h"
 #include "flow/join_game_helper.h"
-#include "flow/map_marker.h"
+#include "flow/marker.h"
 #include "flow/top_user_ui.h"
 #include "flow/world_item.h"
+#include "shell/character_utility.h"
 #include "shell/game_manager.h"
-#include "shell/sound_manager.h"
 
 namespace summit {
 
@@ -61,6 +61,7 @@ std::vector<engine::Vec2> GridPositions(int count, float& scale) {
 }  // namespace
 
 IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
+  music = kMusic;
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x2b78a8), "bg/map");
   AddBanner(*map, "Choose an Island", {0, 395}, 640);
@@ -76,7 +77,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   auto* soon = map->AddNew<ComingSoonItem>();
   soon->SetLocalPosition({places.back().x, places.back().y, 0});
   soon->SetLocalScale(scale);
-  AddNew<MapMarker>();
+  AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddMapIcons(*canvas);
 }
@@ -103,7 +104,6 @@ WorldItem* IsLandScene::ActingItem() const {
 }
 
 void IsLandScene::OnParseData() {
-  SoundManager::Instance()->PlayMusic(kMusic);
   for (WorldItem* item : items) {
     item->Init();
     item->LoadWorld();
@@ -114,35 +114,34 @@ void IsLandScene::OnParseData() {
   ShowPendingNotice();
   WorldItem* acting = ActingItem();
   if (!acting) return;
-  auto* marker = MapMarker::Instance();
   const MapData* map = MapData::Instance();
   const bool hasRecords = map && map->GetCurrentWorld() != -1;
   if (announced && hasRecords && acting->isUnlock) {
     // A new island was just announced: the marker goes there by itself and the island opens.
     if (WorldItem* before = FindWorld(acting->world - 1)) {
-      marker->SetCharacter(before->MarkerPosition(), before);
+      Marker::Place(before->MarkerPosition(), before);
     } else {
-      marker->SetCharacter(acting->MarkerPosition() + engine::Vec3{-3.4f, 0, 0}, nullptr);
+      Marker::Place(acting->MarkerPosition() + engine::Vec3{-3.4f, 0, 0}, nullptr);
     }
-    marker->Jump(acting->MarkerPosition(), [w = acting->world] { JoinGameHelper::Instance()->JoinWorld(w); }, acting);
+    Marker::JumpTo(acting->MarkerPosition(), acting, [w = acting->world] { JoinGameHelper::Instance()->JoinWorld(w); });
     return;
   }
-  marker->SetCharacter(acting->MarkerPosition(), acting);
+  Marker::Place(acting->MarkerPosition(), acting);
 }
 
 HomeScene::HomeScene() : BaseScene("HomeScene") {
+  music = kMusic;
   const int world = std::max(1, JoinGameHelper::Instance()->GetSchedule().world);
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
   island = map->AddNew<IsLand>(world);
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
-  AddNew<MapMarker>();
+  AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddMapIcons(*canvas);
 }
 
 void HomeScene::OnParseData() {
-  SoundManager::Instance()->PlayMusic(kMusic);
   // The interstitial advert asked for here comes with the online services.
   island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
   island->InitIsLand();
@@ -150,6 +149,7 @@ void HomeScene::OnParseData() {
 }
 
 ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
+  music = kMusic;
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x3d3270), "bg/map");
   AddBanner(*map, "Chapters", {0, 370}, 520);
@@ -178,6 +178,5 @@ ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
   AddNew<TopUserUI>();
 }
 
-void ChapterScene::OnParseData() { SoundManager::Instance()->PlayMusic(kMusic); }
 
 }  // namespace summit

@@ -33,7 +33,6 @@ class HomeScene : public BaseScene {
 class ChapterScene : public BaseScene {
  public:
   ChapterScene();
-  void OnParseData() override;
 };
 
 }  // namespace summit

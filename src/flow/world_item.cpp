@@ -5,7 +5,7 @@
 #include "data/map_data.h"
 #include "flow/islands.h"
 #include "flow/join_game_helper.h"
-#include "flow/map_marker.h"
+#include "flow/marker.h"
 
 namespace summit {
 
@@ -84,9 +84,8 @@ void WorldItem::LoadWorld() {
 
 void WorldItem::ClickJoinIsland() {
   spdlog::info("JOIN ISLAND: {}", world);
-  auto* marker = MapMarker::Instance();
-  if (!isUnlock || marker->IsJumping()) return;
-  marker->Jump(MarkerPosition(), [w = world] { JoinGameHelper::Instance()->JoinWorld(w); }, this);
+  if (!isUnlock || Marker::IsJumping()) return;
+  Marker::JumpTo(MarkerPosition(), this, [w = world] { JoinGameHelper::Instance()->JoinWorld(w); });
 }
 
 engine::Vec3 WorldItem::MarkerPosition() const {

@@ -70,8 +70,9 @@ engine::Button* BaseDialog::AddButton(const std::string& name, const std::string
 
 engine::Button* BaseDialog::AddCloseButton() {
   const engine::Vec2 size = panel->sprite->size;
-  auto* button = AddButton("btClose", "close", "X", {size.x / 2 - 60, size.y / 2 - 60}, {90, 90});
+  auto* button = AddButton("btClose", "close", "", {size.x / 2 - 60, size.y / 2 - 60}, {90, 90});
   button->sprite->color = engine::Color::Rgb(0xc8463d);
+  engine::AddImage(*button, "icon", {56, 56}, engine::Color::White(), "ui/icon_close")->SetLocalPosition({0, 3, 0});
   button->AddListener([this] { OnCloseDialog(); });
   return button;
 }

@@ -17,6 +17,7 @@ class BaseScene : public engine::Node {
   engine::Canvas* canvas = nullptr;  // the scene's own interface
   engine::Canvas* popup = nullptr;   // drawn above the scene's interface
   std::any data;
+  std::string music;  // played when the scene builds its screen, if set
 
   virtual void OnParseData() {}
   virtual void OnLoadScene() {}

@@ -6,12 +6,21 @@
 namespace summit {
 
 Loading::Loading() : engine::Node("Loading") {
-  const engine::Color wood = engine::Color::Rgb(0x2a5d3c);
-  left = engine::AddImage(*this, "left", {660, 1200}, wood, "ui/curtain_left");
-  right = engine::AddImage(*this, "right", {660, 1200}, wood, "ui/curtain_right");
-  top = engine::AddImage(*this, "top", {2000, 380}, engine::Color::Rgb(0x1d4a2e), "ui/curtain_top");
-  down = engine::AddImage(*this, "down", {2000, 380}, engine::Color::Rgb(0x1d4a2e), "ui/curtain_down");
+  // The panels move in a 1280 × 720 frame: scaled up, each pair covers the whole 1920 × 1080
+  // canvas when closed (and a wider screen too), and lies off it when open.
+  SetLocalScale(1.5f);
+  left = engine::AddImage(*this, "left", {840, 760}, engine::Color::White(), "ui/curtain_left");
+  right = engine::AddImage(*this, "right", {840, 760}, engine::Color::White(), "ui/curtain_right");
+  top = engine::AddImage(*this, "top", {2000, 720}, engine::Color::White(), "ui/curtain_top");
+  down = engine::AddImage(*this, "down", {2000, 720}, engine::Color::White(), "ui/curtain_down");
   for (engine::Node* panel : {left, right, top, down}) panel->blocksRaycasts = true;
+  // Closed, the title sits above the seam and the four suits below it.
+  auto* title = engine::AddText(*top, "txtTitle", "Summit Solitaire", 64, {1000, 100}, engine::Color::Rgb(0xf6e3a8));
+  title->label->bold = true;
+  title->label->outline = 1;
+  title->SetLocalPosition({0, -250, 0});
+  auto* suits = engine::AddText(*down, "txtSuits", "\u2660  \u2665  \u2663  \u2666", 56, {600, 90}, engine::Color::Rgb(0xe4b64a));
+  suits->SetLocalPosition({0, 260, 0});
   left->SetLocalPosition({-1300, 0, 0});
   right->SetLocalPosition({1300, 0, 0});
   top->SetLocalPosition({0, 760, 0});

@@ -17,16 +17,18 @@ void Call(const std::function<void()>& hook) {
 }  // namespace
 
 LoadingScene::LoadingScene() : BaseScene("LoadingScene") {
-  auto* bg = engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x143d2b), "bg/loading");
+  auto* bg = engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::White(), "bg/loading");
   bg->SetLocalPosition({0, 0, 0});
   auto* title = engine::AddText(*canvas, "txtTitle", "Summit Solitaire", 120, {1600, 200});
   title->label->bold = true;
-  title->SetLocalPosition({0, 160, 0});
+  title->label->outline = 1;
+  title->label->color = engine::Color::Rgb(0xfff6e0);
+  title->SetLocalPosition({0, 360, 0});
   // The bar runs from x = 0 to x = 550 of its own node, drawn at twice that size.
   auto* bar = canvas->AddNew<engine::Node>("bar");
   bar->SetLocalPosition({-kBarWidth, -260, 0});
   bar->SetLocalScale(2);
-  auto* frame = engine::AddImage(*bar, "barFrame", {kBarWidth + 12, 32}, engine::Color::Rgb(0x0b2418), "ui/bar_frame");
+  auto* frame = engine::AddImage(*bar, "barFrame", {kBarWidth + 12, 32}, engine::Color::Rgb(0x15173a, 0.9f), "ui/bar_frame");
   frame->sprite->cornerRadius = 16;
   frame->SetLocalPosition({kBarWidth / 2, 0, 0});
   imgLoading = engine::AddImage(*bar, "imgLoading", {kBarWidth, 20}, engine::Color::Rgb(0xf2c14e), "ui/bar_fill");

@@ -10,7 +10,7 @@ constexpr float kShownY = 330, kHiddenY = 450;
 }
 
 Notification::Notification() : engine::Node("Notification") {
-  panel = engine::AddImage(*this, "panel", {1000, 120}, engine::Color::Rgb(0x14263d, 0.92f), "ui/banner");
+  panel = engine::AddImage(*this, "panel", {1000, 120}, engine::Color{1, 1, 1, 0.96f}, "ui/banner");
   panel->sprite->cornerRadius = 30;
   SetLocalPosition({0, 150, 0});  // so that the hidden position lies just above the screen
   panel->SetLocalPosition({0, kHiddenY, 0});

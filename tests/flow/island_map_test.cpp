@@ -3,10 +3,11 @@
 #include "flow/island.h"
 #include "flow/join_game_helper.h"
 #include "flow/level_detail_dialog.h"
-#include "flow/map_marker.h"
+#include "flow/marker.h"
 #include "flow/map_scenes.h"
 #include "flow/world_item.h"
 #include "flow_world.h"
+#include "shell/character_utility.h"
 #include "shell/message_box.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::vector<int> OpenLevels(IsLand& island) {
 }
 
 int MarkerLevel() {
-  auto* item = dynamic_cast<LevelItem*>(MapMarker::Instance()->target);
+  auto* item = dynamic_cast<LevelItem*>(Marker::Target());
   return item ? item->level : -1;
 }
 
@@ -56,7 +57,7 @@ TEST(IslandMap, AfterAWinTheMarkerJumpsToTheNextLevelAndOffersIt) {
   EXPECT_EQ(OpenLevels(island), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(island.FindLevel(6)->levelStars->LevelStars[1]->panelStar->ActiveSelf(), true);
   EXPECT_EQ(MarkerLevel(), 8) << "on its way to level 8";
-  EXPECT_TRUE(MapMarker::Instance()->IsJumping());
+  EXPECT_TRUE(Marker::IsJumping());
   w.Seconds(0.6);
   EXPECT_EQ(w.Shown<LevelDetailDialog>(), nullptr) << "the dialog waits for the jump";
   w.Settle();
@@ -113,7 +114,7 @@ TEST(IslandMap, TappingALevelJumpsTheMarkerThereUnlessItIsLocked) {
   auto* detail = w.Shown<LevelDetailDialog>();
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->levelDetail->scheduleData.level, 2);
-  const engine::Vec3 marker = MapMarker::Instance()->character->WorldPosition();
+  const engine::Vec3 marker = CharacterUtility::Instance()->character->WorldPosition();
   const engine::Vec3 button = island.FindLevel(2)->MarkerPosition();
   EXPECT_NEAR(marker.x, button.x, 1e-3);
   EXPECT_NEAR(marker.y, button.y, 1e-3);
@@ -164,7 +165,7 @@ TEST(WorldChooser, ListsTheShippedIslandsWithTheirStarsAndStates) {
     EXPECT_EQ(item->panelLine->ActiveSelf(), c.complete);
   }
   EXPECT_NE(chooser.FindDeep("ComingSoonItem"), nullptr);
-  EXPECT_EQ(dynamic_cast<WorldItem*>(MapMarker::Instance()->target), chooser.FindWorld(2));
+  EXPECT_EQ(dynamic_cast<WorldItem*>(Marker::Target()), chooser.FindWorld(2));
 
   ASSERT_TRUE(w.Tap(*chooser.FindWorld(3)->bg));
   w.Settle();

@@ -153,6 +153,58 @@ SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   return result;
 }
 
+// Depth first, collecting before drawing, every state visited once: decides big desks quickly when
+// they can be won, without the promise of the fewest draws.
+template <class Mask>
+SolveResult DecideWith(const Deal& deal, uint64_t stateLimit) {
+  using State = content::State<Mask>;  // `top` packs the draw index and the top rank
+  SolveResult result;
+  result.fewest = false;
+  Search<Mask> s(deal);
+  const int draws = static_cast<int>(deal.draw.size());
+  auto pack = [](int drawIndex, int top) { return drawIndex * 13 + top; };
+  StateSet<Mask> seen;
+  std::vector<State> stack{{0, pack(0, std::clamp(Rank(deal.draw[0]), 0, 12))}};
+  seen.Insert(stack.back());
+  while (!stack.empty()) {
+    const State st = stack.back();
+    stack.pop_back();
+    const int drawIndex = st.top / 13, top = st.top % 13;
+    if (st.removed == s.full) {
+      result.winnable = true;
+      result.draws = drawIndex;
+      result.states = seen.Size();
+      return result;
+    }
+    if (drawIndex + 1 < draws) {  // pushed first, so it is tried last
+      const State drawn{st.removed, pack(drawIndex + 1, std::clamp(Rank(deal.draw[static_cast<size_t>(drawIndex) + 1]), 0, 12))};
+      if (seen.Insert(drawn)) stack.push_back(drawn);
+    }
+    for (size_t i = 0; i < deal.desk.size(); ++i) {
+      const int rank = std::clamp(Rank(deal.desk[i].code), 0, 12);
+      if (!s.Free(st.removed, i) || !Neighbours(top, rank)) continue;
+      const State next{st.removed | Mask(1) << i, pack(drawIndex, rank)};
+      if (seen.Insert(next)) stack.push_back(next);
+    }
+    if (seen.Size() > stateLimit) {
+      result.decided = false;
+      result.states = seen.Size();
+      return result;
+    }
+  }
+  result.states = seen.Size();
+  return result;
+}
+
+template <class Mask>
+SolveResult SolveOrDecide(const Deal& deal, uint64_t stateLimit) {
+  SolveResult fewest = SolveWith<Mask>(deal, stateLimit / 4);
+  if (fewest.decided) return fewest;
+  SolveResult decided = DecideWith<Mask>(deal, stateLimit);
+  decided.states += fewest.states;
+  return decided;
+}
+
 }  // namespace
 
 SolveResult Solve(const Deal& deal, uint64_t stateLimit) {
@@ -163,7 +215,7 @@ SolveResult Solve(const Deal& deal, uint64_t stateLimit) {
     result.draws = deal.desk.empty() ? 0 : -1;
     return result;
   }
-  return deal.desk.size() <= 64 ? SolveWith<uint64_t>(deal, stateLimit) : SolveWith<unsigned __int128>(deal, stateLimit);
+  return deal.desk.size() <= 64 ? SolveOrDecide<uint64_t>(deal, stateLimit) : SolveOrDecide<unsigned __int128>(deal, stateLimit);
 }
 
 namespace {

@@ -24,13 +24,15 @@ bool Neighbours(int rankA, int rankB);  // one apart, king and ace included
 struct SolveResult {
   bool decided = true;  // false when the search gave up at its state limit
   bool winnable = false;
-  int draws = -1;       // fewest draws after the first card, when winnable
+  bool fewest = true;   // `draws` is the fewest possible (else only some winning way's)
+  int draws = -1;       // draws after the first card, when winnable
   uint64_t states = 0;
 };
 
 // Complete search: explores every reachable state, level by level of draws, so the first win
-// found uses the fewest draws.
-SolveResult Solve(const Deal& deal, uint64_t stateLimit = 20'000'000);
+// found uses the fewest draws. Desks too big for that within a quarter of the state limit are
+// decided depth first instead, which finds a win quickly when there is one.
+SolveResult Solve(const Deal& deal, uint64_t stateLimit = 8'000'000);
 
 struct PlayResult {
   bool won = false;

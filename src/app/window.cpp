@@ -1,0 +1,359 @@
+#include "app/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <malloc.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <spdlog/spdlog.h>
+#include <thread>
+#include <vector>
+
+#include "app/application.h"
+#include "app/driver.h"
+#include "art/art.h"
+#include "engine/frame_pacing.h"
+#include "engine/input.h"
+#include "engine/prefs_store.h"
+#include "engine/sdl_audio.h"
+#include "engine/sdl_renderer.h"
+#include "engine/sdl_text.h"
+#include "engine/sdl_window.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/game_manager.h"
+#include "shell/log_dialog.h"
+#include "shell/message_box.h"
+#include "shell/shell_types.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kTitle = "Summit Solitaire";
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr const char* kFourColourKey = "summit.fourColourDeck";
+constexpr const char* kLogDialog = "GUI/Dialogs/Log/LogDialog";
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+long long RealtimeNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Figures for scripts/measure-window, written when SUMMIT_MEASURE names a file: the first frame,
+// the frame times while the first level deals, and resident memory once it is dealt.
+class Measure {
+ public:
+  Measure() {
+    if (const char* path = std::getenv("SUMMIT_MEASURE"); path && *path) out_.open(path, std::ios::app);
+  }
+  bool On() const { return out_.is_open(); }
+  void FirstFrame(const std::string& renderer) {
+    if (On()) out_ << "firstFrame " << RealtimeNs() << " renderer=" << renderer << std::endl;
+  }
+  size_t textureBytes = 0;
+  void Frame(engine::World& world, double seconds, bool sceneSwitched) {
+    if (!On() || dealt_) return;
+    const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
+    if (!table) return;
+    if (!inTable_) {
+      inTable_ = true;
+      out_ << "scene " << world.SceneName() << " " << RealtimeNs() << std::endl;
+    }
+    if (!sceneSwitched) times_.push_back(seconds);
+    if (!world.HasPendingWork() && times_.size() > 2) {
+      dealt_ = true;
+      // Then, when asked, on to another scene to measure it waiting too.
+      if (const char* next = std::getenv("SUMMIT_MEASURE_SCENE"); next && *next) {
+        if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
+      }
+      std::vector<double> sorted = times_;
+      std::sort(sorted.begin(), sorted.end());
+      auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };
+      out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " frames=" << sorted.size() << " p50ms=" << pct(0.5)
+           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << " textureKiB=" << textureBytes / 1024 << std::endl;
+    }
+  }
+  void Scene(engine::World& world) {
+    if (On() && world.SceneName() != lastScene_) {
+      lastScene_ = world.SceneName();
+      out_ << "enter " << lastScene_ << " " << RealtimeNs() << " rssKiB=" << ResidentKiB() << std::endl;
+    }
+  }
+  void Settled(engine::World& world) {
+    if (On() && !world.HasPendingWork() && world.SceneName() != settledScene_) {
+      settledScene_ = world.SceneName();
+      out_ << "settled " << settledScene_ << " " << RealtimeNs() << " rssKiB=" << ResidentKiB() << std::endl;
+    }
+  }
+
+ private:
+  std::ofstream out_;
+  bool inTable_ = false, dealt_ = false;
+  std::vector<double> times_;
+  std::string lastScene_, settledScene_;
+};
+
+// The keys: Space draws, U undoes, Esc closes what is in front, F11 toggles full screen, C the
+// four-colour deck, F12 the on-screen log and F10 the log dialog. Draw and undo go through the
+// driver's commands, which reach the game the way a tap does.
+class Keys {
+ public:
+  Keys(engine::World& world, engine::SdlWindow& window, engine::SdlRenderer& renderer)
+      : world_(world), window_(window), renderer_(renderer), driver_(world, discard_) {}
+
+  void Press(int key) {
+    if (auto* field = engine::InputField::Focused()) {
+      if (key == SDLK_BACKSPACE) field->Backspace();
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
+      return;
+    }
+    switch (key) {
+      case SDLK_SPACE: Run("tap draw"); break;
+      case SDLK_u: Run("press undo"); break;
+      case SDLK_ESCAPE: Escape(); break;
+      case SDLK_F11: window_.ToggleFullscreen(); break;
+      case SDLK_c: ToggleFourColour(); break;
+      case SDLK_F12:
+        if (auto* gm = summit::GameManager::TryInstance()) gm->isLog = !gm->isLog;
+        break;
+      case SDLK_F10:
+        if (auto* gm = summit::GameManager::TryInstance()) gm->OnShowDialog(kLogDialog);
+        break;
+      default: break;
+    }
+  }
+
+ private:
+  void Run(const std::string& command) {
+    const std::string error = driver_.Execute(command);
+    if (!error.empty()) spdlog::debug("KEY: {}: {}", command, error);
+  }
+
+  void Escape() {
+    auto* gm = summit::GameManager::TryInstance();
+    if (!gm) return;
+    if (summit::MessageBox* box = gm->ShownMessageBox()) {
+      // A single-button notice is acknowledged; a question is answered no.
+      if (box->type == summit::MESSAGETYPE::OK) {
+        box->OnClickOk();
+      } else {
+        box->OnClickCancel();
+      }
+      return;
+    }
+    if (summit::BaseDialog* dialog = gm->FrontDialog()) {
+      if (engine::Button* close = engine::FindPressable(*dialog, "close")) close->Click();
+    }
+  }
+
+  void ToggleFourColour() {
+    art::SetFourColourDeck(!art::FourColourDeck());
+    if (auto* prefs = world_.Prefs()) prefs->Set(kFourColourKey, art::FourColourDeck() ? "1" : "0");
+    renderer_.ForgetImages();
+    if (auto* gm = summit::GameManager::TryInstance()) {
+      gm->ShowNotification(art::FourColourDeck() ? "Four-colour deck on" : "Four-colour deck off");
+    }
+  }
+
+  engine::World& world_;
+  engine::SdlWindow& window_;
+  engine::SdlRenderer& renderer_;
+  std::ostringstream discard_;
+  Driver driver_;
+};
+
+std::atomic<bool> g_stop{false};
+
+// No display: the game runs on in real time without drawing, until it is interrupted.
+int RunWithoutDisplay(engine::World& world) {
+  spdlog::warn("WINDOW: no display; the game runs headless until it is interrupted");
+  std::signal(SIGINT, [](int) { g_stop = true; });
+  std::signal(SIGTERM, [](int) { g_stop = true; });
+  engine::FramePacer pacer(kFrameInterval);
+  pacer.Stepped(Now());
+  while (!g_stop) {
+    const double timeout = pacer.Timeout(world, Now());
+    std::this_thread::sleep_for(std::chrono::duration<double>(timeout < 0 ? 0.25 : std::min(timeout, 0.25)));
+    const double now = Now();
+    world.Step(pacer.StepTime(now));
+    pacer.Stepped(now);
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The start-up scene's pictures, made on a worker while the window opens. The background is
+// made at the window's size, so that the first frames copy it instead of scaling it; the fonts
+// are opened on the way.
+class StartupPictures {
+ public:
+  StartupPictures(int width, int height) : scale_(engine::OutputScale(height)), width_(width), height_(height) {
+    worker_ = std::thread([this] {
+      for (const std::string& name : art::StartupNames()) {
+        if (auto image = art::MakeImage(name, scale_)) {
+          if (name == "bg/loading") *image = engine::Resize(*image, width_, height_);
+          made_.emplace_back(name, std::move(*image));
+        }
+      }
+      engine::TextRequest title;
+      title.text = kTitle;
+      title.pixelSize = height_ * 120 / 1080;
+      title.bold = true;
+      title.outline = std::max(1, title.pixelSize * 6 / 100);
+      engine::RasterizeText(title);
+    });
+  }
+  ~StartupPictures() { Join(); }
+  // Waits for the worker, then hands the pictures over (the window's output must be the size
+  // they were made for).
+  void HandOver(engine::SdlRenderer& renderer, int outW, int outH) {
+    Join();
+    if (outW != width_ || outH != height_) return;
+    for (const auto& [name, image] : made_) renderer.Adopt(name, image, scale_);
+    made_.clear();
+  }
+
+ private:
+  void Join() {
+    if (worker_.joinable()) worker_.join();
+  }
+  float scale_;
+  int width_, height_;
+  std::vector<std::pair<std::string, engine::Image>> made_;
+  std::thread worker_;
+};
+
+struct GameWindow::Parts {
+  explicit Parts(engine::World& world) : pointer(world) {}
+  Measure measure;
+  engine::SdlWindow window;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<Keys> keys;
+  engine::PointerInput pointer;
+  std::unique_ptr<engine::FramePacer> pacer;
+  std::vector<std::string> ahead;  // pictures to make before they are needed
+};
+
+GameWindow::GameWindow(engine::World& world) : world_(world), parts_(std::make_unique<Parts>(world)) {}
+GameWindow::~GameWindow() = default;
+
+engine::SdlWindow& GameWindow::Window() { return parts_->window; }
+engine::SdlRenderer& GameWindow::Renderer() { return *parts_->renderer; }
+
+bool GameWindow::Open(int width, int height) {
+  Parts& p = *parts_;
+  if (auto* prefs = world_.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
+  StartupPictures pictures(width, height);
+  if (!p.window.Open(kTitle, width, height)) return false;
+  int outW = 0, outH = 0;
+  p.window.OutputSize(outW, outH);
+  world_.SetScreenSize(outW, outH);
+  p.renderer = std::make_unique<engine::SdlRenderer>(p.window.Renderer(), art::Provider());
+  pictures.HandOver(*p.renderer, outW, outH);
+  p.renderer->Prewarm(art::StartupNames(), 1.0);
+  p.renderer->Present(world_);
+  p.measure.FirstFrame(p.window.RendererName());
+  spdlog::info("WINDOW: {} x {} with the {} renderer{}, at most {:.0f} frames a second", outW, outH, p.window.RendererName(),
+               p.window.HasVsync() ? " and vsync" : "", 1 / p.window.FrameInterval());
+
+  // What the first frame did not need: sound, the music loops and the table's pictures.
+  world_.SetAudio(engine::SdlAudio::Open());
+  world_.GetAudio().SetClipProvider(art::ClipProvider(world_.GetAudio().IsSilent()));
+  if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
+  p.ahead = art::TableNames();
+  p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
+  p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
+  p.pacer->Stepped(Now());
+  return true;
+}
+
+bool GameWindow::RunOnce(double maxWait) {
+  Parts& p = *parts_;
+  double timeout = p.pacer->Timeout(world_, Now());
+  if (!p.ahead.empty()) timeout = timeout < 0 ? kFrameInterval : std::min(timeout, kFrameInterval);
+  if (maxWait >= 0) timeout = timeout < 0 ? maxWait : std::min(timeout, maxWait);
+  bool running = true;
+  for (const engine::WindowEvent& e : p.window.Wait(timeout)) {
+    using Kind = engine::WindowEvent::Kind;
+    switch (e.kind) {
+      case Kind::Quit: running = false; break;
+      case Kind::PointerDown: p.pointer.Down(world_.ScreenToWorld(e.pixel)); break;
+      case Kind::PointerMove: p.pointer.Move(world_.ScreenToWorld(e.pixel)); break;
+      case Kind::PointerUp: p.pointer.Up(world_.ScreenToWorld(e.pixel)); break;
+      case Kind::PointerCancel: p.pointer.Cancel(); break;
+      case Kind::Key:
+        if (e.key > 0 && e.key < 128 && !e.repeat && !engine::InputField::Focused()) world_.PressKey(e.key);
+        if (!e.repeat || e.key == SDLK_BACKSPACE) p.keys->Press(e.key);
+        break;
+      case Kind::Text:
+        if (auto* field = engine::InputField::Focused()) field->Insert(e.text);
+        break;
+      case Kind::Resized: {
+        int outW = 0, outH = 0;
+        p.window.OutputSize(outW, outH);
+        world_.SetScreenSize(outW, outH);
+        p.renderer->Invalidate();
+        break;
+      }
+      case Kind::Exposed: p.renderer->Invalidate(); break;
+    }
+  }
+  if (!running) return false;
+  p.window.SetTextInput(engine::InputField::Focused() != nullptr);
+  const double start = Now();
+  const std::string sceneBefore = world_.SceneName();
+  world_.Step(p.pacer->StepTime(start));
+  p.pacer->Stepped(start);
+  if (auto* log = summit::DebugLogView::TryInstance()) log->Refresh();
+  p.measure.Scene(world_);
+  p.renderer->PresentChanges(world_);
+  const double spent = Now() - start;
+  p.measure.textureBytes = p.renderer->TextureBytes();
+  p.measure.Frame(world_, spent, sceneBefore != world_.SceneName());
+  p.measure.Settled(world_);
+  // Pictures for the table are made ahead in what is left of a frame.
+  if (!p.ahead.empty() && spent < kFrameInterval * 0.5) {
+    const size_t left = p.renderer->Prewarm(p.ahead, kFrameInterval * 0.5 - spent);
+    if (left == 0) {
+      p.ahead.clear();
+      malloc_trim(0);  // the painting buffers are gone; give their pages back
+    }
+  }
+  if (sceneBefore != world_.SceneName()) malloc_trim(0);  // the old scene's nodes are gone too
+  return true;
+}
+
+int RunWindow(engine::World& world, const Options& options) {
+  GameWindow game(world);
+  const int width = options.screenWidth > 0 ? options.screenWidth : kDefaultWidth;
+  const int height = options.screenHeight > 0 ? options.screenHeight : kDefaultHeight;
+  if (!game.Open(width, height)) return RunWithoutDisplay(world);
+  while (game.RunOnce()) {
+  }
+  return 0;
+}
+
+}  // namespace app

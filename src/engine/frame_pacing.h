@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class World;
+
+// A fingerprint of everything the draw list would draw: while it stays the same, the frame on the
+// screen still stands and nothing needs drawing.
+uint64_t DrawListHash(World& world);
+
+// When a window loop steps the world: at most once per `interval` while anything moves, and
+// otherwise not before input or the next timed event. Frame time is real time, clamped so that a
+// stall does not jump the game ahead, except across a wait for a known timed event.
+class FramePacer {
+ public:
+  static constexpr float kMaxStep = 0.1f;
+  explicit FramePacer(double interval) : interval_(interval) {}
+
+  // Seconds to wait for input before the next step; negative: until input arrives.
+  double Timeout(const World& world, double now);
+  // The frame time for a step taken at `now`; call Stepped(now) after it.
+  float StepTime(double now) const;
+  void Stepped(double now) { lastStep_ = now; }
+  double Interval() const { return interval_; }
+
+ private:
+  double interval_;
+  double lastStep_ = 0;
+  double wake_ = 0;  // seconds after the last step when the timed event is due; infinity: none
+};
+
+}  // namespace engine

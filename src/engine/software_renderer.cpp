@@ -1,0 +1,61 @@
+#include "engine/software_renderer.h"
+
+#include <SDL.h>
+
+#include "engine/sdl_libraries.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/world.h"
+
+namespace engine {
+
+SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images) : width_(width), height_(height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  if (!surface_) {
+    spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
+    return;
+  }
+  sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdl_) {
+    spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images));
+  renderer_->SetTargetSurface(surface_);
+}
+
+SoftwareRenderer::~SoftwareRenderer() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SoftwareRenderer::Draw(World& world) {
+  if (renderer_) renderer_->Draw(world);
+}
+
+uint32_t SoftwareRenderer::Pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+  return row[x] & 0xffffff;
+}
+
+bool SoftwareRenderer::SavePng(const std::string& path) const {
+  const ImageLibrary* images = Images();
+  if (!surface_ || !images) return false;
+  if (images->SavePNG(surface_, path.c_str()) != 0) {
+    spdlog::error("SCREENSHOT FAIL: {}: {}", path, SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SaveScreenshot(World& world, const std::string& path, const ImageProvider& images) {
+  SoftwareRenderer renderer(world.ScreenWidth(), world.ScreenHeight(), images);
+  if (!renderer.Ok()) return false;
+  renderer.Draw(world);
+  return renderer.SavePng(path);
+}
+
+}  // namespace engine

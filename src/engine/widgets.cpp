@@ -1,0 +1,233 @@
+#include "engine/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl_text.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+InputField* g_focused = nullptr;
+
+Node* FindIn(Node& node, uint64_t id) {
+  if (node.Id() == id) return node.IsDestroyed() ? nullptr : &node;
+  for (auto& c : node.Children()) {
+    if (Node* found = FindIn(*c, id)) return found;
+  }
+  return nullptr;
+}
+
+size_t CodePoints(const std::string& s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+}  // namespace
+
+Node* FindNodeById(World& world, uint64_t id) {
+  if (id == 0) return nullptr;
+  if (world.SceneRoot()) {
+    if (Node* n = FindIn(*world.SceneRoot(), id)) return n;
+  }
+  return FindIn(world.PersistentRoot(), id);
+}
+
+Mask::Mask(std::string name, Vec2 size) : Node(std::move(name)) {
+  Sprite s;
+  s.size = size;
+  s.color = Color{1, 1, 1, 0};
+  sprite = s;
+}
+
+// ---- Scroll view ------------------------------------------------------------------------------
+
+ScrollView::ScrollView(std::string name, Vec2 viewport) : Mask(std::move(name), viewport) {
+  blocksRaycasts = true;
+  content = AddNew<Node>("Content");
+  Apply();
+}
+
+void ScrollView::Awake() {
+  // A gliding view moves every frame: the window keeps drawing it at full rate.
+  GetWorld()->AddActivity(this, [this] { return !dragging_ && (velocity.x != 0 || velocity.y != 0); });
+}
+
+Vec2 ScrollView::Clamp(Vec2 p) const {
+  const Vec2 view = Viewport();
+  const float minX = -std::max(0.0f, contentSize.x - view.x);
+  const float maxY = std::max(0.0f, contentSize.y - view.y);
+  p.x = horizontal ? std::clamp(p.x, minX, 0.0f) : 0;
+  p.y = vertical ? std::clamp(p.y, 0.0f, maxY) : 0;
+  return p;
+}
+
+void ScrollView::Apply() {
+  const Vec2 view = Viewport();
+  content->SetLocalPosition({-view.x / 2 + position_.x, view.y / 2 + position_.y, 0});
+}
+
+void ScrollView::SetPosition(Vec2 position) {
+  position_ = Clamp(position);
+  Apply();
+}
+
+void ScrollView::StopMovement() { velocity = {0, 0}; }
+
+Vec2 ScrollView::Local(Vec2 worldPoint) const {
+  const Vec3 p = WorldMatrix().Inverse().Point({worldPoint.x, worldPoint.y, WorldPosition().z});
+  return {p.x, p.y};
+}
+
+void ScrollView::AddDragListener(const Node* owner, DragListener listener) { listeners_.push_back({owner, std::move(listener)}); }
+
+void ScrollView::RemoveDragListeners(const Node* owner) {
+  std::erase_if(listeners_, [&](const Listener& l) { return l.owner == owner; });
+}
+
+void ScrollView::Notify(DragPhase phase) {
+  const auto listeners = listeners_;
+  for (const auto& l : listeners) {
+    if (l.fn) l.fn(phase, position_);
+  }
+}
+
+void ScrollView::OnBeginDrag(Vec2 worldPoint) {
+  dragging_ = true;
+  velocity = {0, 0};
+  dragStartPointer_ = Local(worldPoint);
+  dragStartPosition_ = position_;
+  lastPosition_ = position_;
+  EnableUpdate(true);
+  Notify(DragPhase::Begin);
+}
+
+void ScrollView::OnDrag(Vec2 worldPoint) {
+  if (!dragging_) return;
+  const Vec2 delta = Local(worldPoint) - dragStartPointer_;
+  SetPosition(dragStartPosition_ + delta);
+  Notify(DragPhase::Move);
+}
+
+void ScrollView::OnEndDrag(Vec2 /*worldPoint*/) {
+  if (!dragging_) return;
+  dragging_ = false;
+  Notify(DragPhase::End);
+}
+
+void ScrollView::Update(float dt) {
+  if (dt <= 0) return;
+  if (dragging_) {
+    const Vec2 now = (position_ - lastPosition_) * (1 / dt);
+    velocity = velocity + (now - velocity) * std::min(1.0f, dt * 10);
+    lastPosition_ = position_;
+    return;
+  }
+  if (!inertia || (std::fabs(velocity.x) < 1 && std::fabs(velocity.y) < 1)) {
+    velocity = {0, 0};
+    EnableUpdate(false);
+    return;
+  }
+  const Vec2 wanted = position_ + velocity * dt;
+  SetPosition(wanted);
+  if (position_.x != wanted.x) velocity.x = 0;
+  if (position_.y != wanted.y) velocity.y = 0;
+  velocity = velocity * std::pow(decelerationRate, dt);
+}
+
+// ---- Input field ------------------------------------------------------------------------------
+
+InputField::InputField(std::string name, Vec2 size, std::string placeholderText)
+    : Button(std::move(name), {}, size), placeholder(std::move(placeholderText)) {
+  sprite->image = "ui/field";
+  sprite->color = Color::White();
+  sprite->cornerRadius = std::min(size.y / 2, 20.0f);
+  label_ = AddText(*this, "Text", "", size.y * 0.5f, {size.x - 40, size.y}, Color::Rgb(0x1b2430), TextAlign::Left);
+  caret_ = AddImage(*this, "Caret", {4, size.y * 0.6f}, Color::Rgb(0x1b2430));
+  caret_->SetActive(false);
+  AddListener([this] { Focus(); });
+  Refresh();
+}
+
+InputField::~InputField() {
+  if (g_focused == this) g_focused = nullptr;
+}
+
+InputField* InputField::Focused() { return g_focused; }
+
+void InputField::Focus() {
+  if (g_focused == this) return;
+  if (g_focused) g_focused->Blur();
+  g_focused = this;
+  caretOn_ = true;
+  InvokeRepeating("Caret", 0.5f, 0.5f, [this] {
+    caretOn_ = !caretOn_;
+    Refresh();
+  });
+  Refresh();
+}
+
+void InputField::Blur() {
+  if (g_focused != this) return;
+  g_focused = nullptr;
+  CancelInvoke("Caret");
+  Refresh();
+  if (onEndEdit) onEndEdit(text);
+}
+
+void InputField::OnDisable() { Blur(); }
+
+void InputField::Insert(const std::string& utf8) {
+  std::string added;
+  for (char c : utf8) {
+    if (c == '\n' || c == '\r' || c == '\t') continue;  // one line
+    added += c;
+  }
+  if (added.empty()) return;
+  if (characterLimit > 0) {
+    const size_t room = characterLimit > CodePoints(text) ? characterLimit - CodePoints(text) : 0;
+    size_t keep = 0, points = 0;
+    while (keep < added.size()) {
+      size_t next = keep + 1;
+      while (next < added.size() && (static_cast<unsigned char>(added[next]) & 0xC0) == 0x80) ++next;
+      if (points == room) break;
+      keep = next;
+      ++points;
+    }
+    added.resize(keep);
+    if (added.empty()) return;
+  }
+  text += added;
+  Refresh();
+  if (onValueChanged) onValueChanged(text);
+}
+
+void InputField::Backspace() {
+  if (text.empty()) return;
+  size_t cut = text.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.erase(cut);
+  Refresh();
+  if (onValueChanged) onValueChanged(text);
+}
+
+void InputField::SetText(const std::string& value) {
+  text = value;
+  Refresh();
+}
+
+void InputField::Refresh() {
+  const bool empty = text.empty();
+  label_->label->text = empty ? placeholder : text;
+  label_->label->color = empty ? Color::Rgb(0x8a93a0) : Color::Rgb(0x1b2430);
+  const Vec2 box = label_->label->box;
+  float width = 0;
+  if (!empty) {
+    Label measured = *label_->label;
+    measured.box = {0, 0};
+    width = std::min(MeasureLabel(measured).x, box.x);
+  }
+  caret_->SetLocalPosition({-box.x / 2 + width + 4, 0, 0});
+  caret_->SetActive(IsFocused() && caretOn_);
+}
+
+}  // namespace engine

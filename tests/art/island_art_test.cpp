@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "art/art.h"
+
+namespace {
+
+// The share of pixels whose colour differs clearly between two pictures of one size.
+double DifferentShare(const engine::Image& a, const engine::Image& b) {
+  size_t different = 0;
+  const size_t pixels = static_cast<size_t>(a.width) * a.height;
+  for (size_t i = 0; i < pixels; ++i) {
+    int d = 0;
+    for (int c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i * 4 + c]) - int(b.rgba[i * 4 + c]));
+    if (d > 60) ++different;
+  }
+  return static_cast<double>(different) / static_cast<double>(pixels);
+}
+
+TEST(IslandArt, EveryIslandHasItsOwnMapAndPicture) {
+  struct Case {
+    const char* prefix;
+    float scale;  // small, to keep the test quick
+  };
+  for (auto [prefix, scale] : {Case{"bg/island", 0.25f}, Case{"map/island", 0.5f}}) {
+    std::vector<engine::Image> islands;
+    for (int w = 1; w <= 6; ++w) {  // island 6 has island 1's theme with its own coast
+      auto image = art::MakeImage(prefix + std::to_string(w), scale);
+      ASSERT_TRUE(image && image->Valid()) << prefix << w;
+      if (!islands.empty()) {
+        ASSERT_EQ(image->width, islands.front().width);
+        ASSERT_EQ(image->height, islands.front().height);
+      }
+      islands.push_back(std::move(*image));
+    }
+    for (size_t i = 0; i < islands.size(); ++i) {
+      for (size_t j = i + 1; j < islands.size(); ++j) {
+        EXPECT_GT(DifferentShare(islands[i], islands[j]), 0.2) << prefix << " " << i + 1 << " and " << j + 1;
+      }
+    }
+  }
+}
+
+TEST(IslandArt, NamesWithoutAnIslandNumberMakeNothing) {
+  for (const char* name : {"bg/island0", "bg/island-1", "map/islandx", "map/island", "bg/island2b"}) {
+    EXPECT_FALSE(art::MakeImage(name, 1)) << name;
+  }
+}
+
+}  // namespace

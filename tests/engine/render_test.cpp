@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <SDL_rect.h>
+
+#include "engine/software_renderer.h"
+#include "engine/ui.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::SortingLayer;
+using engine::Vec2;
+using engine::Vec3;
+
+// 192 × 108 pixels: ten pixels per world unit, the origin at pixel (96, 54).
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() : world_(Options()) {
+    world_.RegisterScene("Test", [](engine::World&) { return std::make_unique<Node>("Test"); });
+    world_.LoadSceneNow("Test");
+  }
+  static engine::WorldOptions Options() {
+    engine::WorldOptions o;
+    o.screenWidth = 192;
+    o.screenHeight = 108;
+    return o;
+  }
+  Node& Root() { return *world_.SceneRoot(); }
+  Node* Quad(Node& parent, Vec2 size, unsigned rgb, Vec3 at = {}, SortingLayer layer = SortingLayer::Default, int order = 0) {
+    Node* n = engine::AddImage(parent, "quad", size, Color::Rgb(rgb));
+    n->SetLocalPosition(at);
+    n->layer = layer;
+    n->order = order;
+    return n;
+  }
+  // Pixel of a world point.
+  uint32_t At(float x, float y) { return renderer_.Pixel(96 + static_cast<int>(x * 10), 54 - static_cast<int>(y * 10)); }
+  void Draw() { renderer_.Draw(world_); }
+  // Width in pixels of the run of `rgb` along the row through world y.
+  int RunWidth(float y, uint32_t rgb) {
+    int n = 0;
+    for (int x = 0; x < 192; ++x) n += renderer_.Pixel(x, 54 - static_cast<int>(y * 10)) == rgb;
+    return n;
+  }
+
+  engine::World world_;
+  engine::SoftwareRenderer renderer_{192, 108, nullptr};
+};
+
+// A card as the table builds it: a pivot holding a one-sided front turned half a turn and a back.
+Node* Card(Node& root, unsigned front, unsigned back, float turn) {
+  auto* pivot = root.AddNew<Node>("Pivot");
+  pivot->SetLocalEuler({0, turn, 0});
+  for (int side = 0; side < 2; ++side) {
+    Node* face = engine::AddImage(*pivot, side == 0 ? "Front" : "Back", {4, 6}, Color::Rgb(side == 0 ? front : back));
+    face->sprite->doubleSided = false;
+    if (side == 0) face->SetLocalEuler({0, 180, 0});
+  }
+  return pivot;
+}
+
+TEST_F(RenderTest, OneSidedFacesShowTheSideTurnedToTheCamera) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
+  struct Case {
+    float turn;
+    uint32_t centre;
+  };
+  for (auto [turn, centre] : {Case{0, 0x0000ff}, Case{180, 0xff0000}, Case{90, 0x000000}, Case{270, 0x000000}, Case{360, 0x0000ff}}) {
+    card->SetLocalEuler({0, turn, 0});
+    Draw();
+    EXPECT_EQ(At(0, 0), centre) << "turned " << turn;
+  }
+}
+
+TEST_F(RenderTest, AHalfTurnedCardIsDrawnNarrow) {
+  Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
+  Draw();
+  EXPECT_EQ(RunWidth(0, 0x0000ff), 40);
+  card->SetLocalEuler({0, 60, 0});
+  Draw();
+  EXPECT_NEAR(RunWidth(0, 0x0000ff), 20, 1);  // cos 60° of forty pixels
+  card->SetLocalEuler({0, 120, 0});
+  Draw();
+  EXPECT_NEAR(RunWidth(0, 0xff0000), 20, 1);
+  EXPECT_EQ(RunWidth(0, 0x0000ff), 0);
+}
+
+TEST_F(RenderTest, LayersThenOrdersThenTreeOrderDrawBackToFront) {
+  Quad(Root(), {4, 4}, 0x00ff00, {0, 0, 0}, SortingLayer::Card, 0);
+  Quad(Root(), {4, 4}, 0xff0000, {0, 0, 0}, SortingLayer::Default, 50);  // later in the tree, lower layer
+  Draw();
+  EXPECT_EQ(At(0, 0), 0x00ff00u);
+  Quad(Root(), {4, 4}, 0x0000ff, {0, 0, 0}, SortingLayer::Card, 1);
+  Quad(Root(), {4, 4}, 0xffff00, {0, 0, 0}, SortingLayer::Card, 0);
+  Draw();
+  EXPECT_EQ(At(0, 0), 0x0000ffu) << "a higher order draws over a later node of lower order";
+  auto* canvas = Root().AddNew<engine::Canvas>("Canvas", SortingLayer::UI, 0);
+  Quad(*canvas, {100, 100}, 0xffffff, {0, 0, 0}, SortingLayer::Default, -5);  // takes the canvas's layer
+  Draw();
+  EXPECT_EQ(At(0, 0), 0xffffffu);
+}
+
+TEST_F(RenderTest, ColourIsSpriteColourTimesTintAndAlphaMultipliesDownTheTree) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  auto* parent = Root().AddNew<Node>("parent");
+  Node* quad = Quad(*parent, {4, 4}, 0xffffff);
+  quad->tint = Color::Grey();
+  Draw();
+  EXPECT_EQ(At(0, 0), 0x808080u);
+  parent->alpha = 0.5f;
+  quad->tint = Color::White();
+  Draw();
+  EXPECT_NEAR(static_cast<int>(At(0, 0) & 0xff), 128, 1);
+  parent->alpha = 0;
+  Draw();
+  EXPECT_EQ(At(0, 0), 0u);
+}
+
+TEST_F(RenderTest, FillAmountCropsFromTheLeft) {
+  Node* bar = Quad(Root(), {10, 2}, 0xff00ff);
+  bar->sprite->fillAmount = 0.3f;
+  Draw();
+  EXPECT_EQ(RunWidth(0, 0xff00ff), 30);
+  EXPECT_EQ(At(-4.5f, 0), 0xff00ffu);
+  EXPECT_NE(At(4.5f, 0), 0xff00ffu);
+  bar->sprite->fillAmount = 0;
+  Draw();
+  EXPECT_EQ(RunWidth(0, 0xff00ff), 0);
+}
+
+TEST_F(RenderTest, MasksClipWhatLiesBelowThemForDrawingAndTaps) {
+  auto* mask = Root().AddNew<engine::Mask>("mask", Vec2{4, 4});
+  Node* wide = Quad(*mask, {12, 2}, 0x00ffff);
+  wide->blocksRaycasts = true;
+  Draw();
+  EXPECT_EQ(RunWidth(0, 0x00ffff), 40);
+  EXPECT_EQ(engine::UiHitTest(world_, {1, 0}), wide);
+  EXPECT_EQ(engine::UiHitTest(world_, {5, 0}), nullptr) << "the part outside the mask is not there to tap";
+}
+
+TEST_F(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
+  engine::SoftwareRenderer textured(192, 108, [](std::string_view name, float) -> std::optional<engine::Image> {
+    if (name != "split") return std::nullopt;
+    engine::Image img;  // left half red, right half green
+    img.width = 4;
+    img.height = 2;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 4; ++x) img.rgba.insert(img.rgba.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+    }
+    return img;
+  });
+  Node* quad = engine::AddImage(Root(), "split", {8, 4}, Color::White(), "split");
+  textured.Draw(world_);
+  EXPECT_EQ(textured.Pixel(96 - 20, 54), 0xff0000u);
+  EXPECT_EQ(textured.Pixel(96 + 20, 54), 0x00ff00u);
+  quad->SetLocalEuler({0, 0, 90});  // a quarter turn: the red half goes below
+  textured.Draw(world_);
+  EXPECT_EQ(textured.Pixel(96, 54 + 25), 0xff0000u);
+  EXPECT_EQ(textured.Pixel(96, 54 - 25), 0x00ff00u);
+  Node* unknown = engine::AddImage(Root(), "unknown", {2, 2}, Color::Rgb(0x123456), "no such picture");
+  unknown->SetLocalPosition({-7, -3, 0});
+  textured.Draw(world_);
+  EXPECT_EQ(textured.Pixel(96 - 70, 54 + 30), 0x123456u) << "an unknown picture draws a plain quad";
+}
+
+TEST_F(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
+  Card(Root(), 0xff0000, 0x0000ff, 35);
+  auto* text = engine::AddText(Root(), "text", "Summit 10 \u2665", 1.5f, {10, 2});
+  text->SetLocalPosition({0, 3.5f, 0});
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto a = dir / "summit_render_a.png", b = dir / "summit_render_b.png";
+  ASSERT_TRUE(engine::SaveScreenshot(world_, a.string(), nullptr));
+  ASSERT_TRUE(engine::SaveScreenshot(world_, b.string(), nullptr));
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = read(a);
+  EXPECT_GT(first.size(), 100u);
+  EXPECT_EQ(first, read(b));
+  std::filesystem::remove(a);
+  std::filesystem::remove(b);
+}
+
+TEST_F(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  auto* text = engine::AddText(Root(), "text", "WWWW", 3, {10, 4}, Color::Rgb(0xffff00));
+  Draw();
+  auto lit = [&] {
+    int n = 0;
+    for (int y = 30; y < 80; ++y) {
+      for (int x = 40; x < 150; ++x) n += renderer_.Pixel(x, y) == 0xffff00u;
+    }
+    return n;
+  };
+  EXPECT_GT(lit(), 40);
+  text->SetLocalScale(0.05f);
+  Draw();
+  EXPECT_EQ(lit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing only what changed must give the very picture a whole redraw gives.
+TEST_F(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
+  engine::SoftwareRenderer fresh(192, 108, nullptr);
+  Node* back = Quad(Root(), {16, 8}, 0x204060, {0, 0, 0});
+  Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
+  auto* canvas = Root().AddNew<engine::Canvas>("Canvas", SortingLayer::UI, 0);
+  Node* panel = Quad(*canvas, {300, 200}, 0x00ff00, {-400, 200, 0});
+  panel->sprite->cornerRadius = 30;
+  Node* text = engine::AddText(*canvas, "text", "12", 60, {200, 80}, Color::Rgb(0xffff00));
+  text->SetLocalPosition({500, -300, 0});
+  auto same = [&](const char* what) {
+    fresh.Draw(world_);
+    for (int y = 0; y < 108; ++y) {
+      for (int x = 0; x < 192; ++x) {
+        if (renderer_.Pixel(x, y) != fresh.Pixel(x, y)) {
+          ADD_FAILURE() << what << ": pixel " << x << "," << y << " differs";
+          return;
+        }
+      }
+    }
+  };
+  renderer_.Renderer()->DrawChanges(world_);
+  same("first frame");
+  EXPECT_EQ(renderer_.Renderer()->DrawChanges(world_).w, 0) << "nothing changed, nothing drawn";
+  card->SetLocalEuler({0, 70, 0});
+  card->SetLocalPosition({3, 1, 0});
+  const SDL_Rect moved = renderer_.Renderer()->DrawChanges(world_);
+  EXPECT_GT(moved.w, 0);
+  EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
+  same("card moved and turned");
+  text->label->text = "345";
+  panel->SetActive(false);
+  renderer_.Renderer()->DrawChanges(world_);
+  same("text changed, panel gone");
+  back->order = 5;  // now in front of the card
+  renderer_.Renderer()->DrawChanges(world_);
+  same("order changed");
+  text->Destroy();
+  world_.Step(1.0f / 60);
+  renderer_.Renderer()->DrawChanges(world_);
+  same("text destroyed");
+}
+
+}  // namespace

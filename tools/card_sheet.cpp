@@ -1,0 +1,104 @@
+// Lays out every card face, back and special face on a table and saves a picture of it: the
+// art's contact sheet. Usage: card_sheet OUT.png [--four-colour] [--screen WxH] [--faces|--specials]
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "art/art.h"
+#include "engine/log.h"
+#include "engine/software_renderer.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace {
+
+constexpr float kCardW = 1.67f, kCardH = 2.46f;
+
+// A card as the table builds one: a pivot holding a one-sided front (turned 180°) and back.
+engine::Node* AddCard(engine::Node& parent, const std::string& front, const std::string& back, engine::Vec3 at, float turn,
+                      int order) {
+  auto* card = parent.AddNew<engine::Node>("Card");
+  card->SetLocalPosition(at);
+  auto* pivot = card->AddNew<engine::Node>("Pivot");
+  pivot->SetLocalEuler({0, turn, 0});
+  for (int side = 0; side < 2; ++side) {
+    auto* face = pivot->AddNew<engine::Node>(side == 0 ? "Front" : "Back");
+    engine::Sprite s;
+    s.image = side == 0 ? front : back;
+    s.size = {kCardW, kCardH};
+    s.doubleSided = false;
+    face->sprite = s;
+    face->layer = engine::SortingLayer::Card;
+    face->order = order;
+    if (side == 0) face->SetLocalEuler({0, 180, 0});
+  }
+  return card;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out = "card_sheet.png", mode = "faces";
+  int width = 1920, height = 1080;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--four-colour") {
+      art::SetFourColourDeck(true);
+    } else if (a == "--screen" && i + 1 < argc) {
+      std::sscanf(argv[++i], "%dx%d", &width, &height);
+    } else if (a == "--faces" || a == "--specials") {
+      mode = a.substr(2);
+    } else {
+      out = a;
+    }
+  }
+  engine::InstallLogging(true);
+  engine::WorldOptions options;
+  options.screenWidth = width;
+  options.screenHeight = height;
+  engine::World world(options);
+  world.RegisterScene("Sheet", [](engine::World&) { return std::make_unique<engine::Node>("Sheet"); });
+  world.LoadSceneNow("Sheet");
+  engine::Node& root = *world.SceneRoot();
+  auto* canvas = root.AddNew<engine::Canvas>("Canvas", engine::SortingLayer::Default, 0);
+  engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
+  const std::string back = "Prefabs/Pokers/BackgroundPoker";
+  if (mode == "faces") {
+    // Four rows of thirteen, overlapping as on the desk.
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int rank = 0; rank < 13; ++rank) {
+        const int code = suit * 13 + rank + 1;
+        AddCard(root, art::CardFaceName(code), back, {-8.6f + rank * 1.43f, 3.6f - suit * 2.3f, 0}, 180, rank);
+      }
+    }
+  } else {
+    const std::vector<std::string> specials = {"Prefabs/Pokers/WildPoker",  "Prefabs/Pokers/GoldenPoker", "Prefabs/Pokers/RocketPoker",
+                                               "Prefabs/Pokers/CoinPoker",  "Prefabs/Pokers/ForkPoker",   "Prefabs/Pokers/SnakePoker",
+                                               "Prefabs/Pokers/FoxPoker",   "Games/Cards/Extras/red",     "Games/Cards/Extras/black"};
+    for (size_t i = 0; i < specials.size(); ++i) {
+      AddCard(root, specials[i], back, {-8.4f + static_cast<float>(i) * 2.1f, 3.2f, 0}, 180, 0);
+    }
+    for (int id = 1; id <= art::kCardBackCount; ++id) {
+      AddCard(root, "a1", art::CardBackName(id), {-8.4f + static_cast<float>(id - 1) * 2.1f, 0.2f, 0}, 0, 0);
+    }
+    AddCard(root, "a1", "Prefabs/Pokers/CoinBackgroundPoker", {8.4f, 0.2f, 0}, 0, 0);
+    // A flip in steps: the card narrows, then shows its front.
+    const float turns[] = {0, 40, 75, 105, 140, 180};
+    for (int i = 0; i < 6; ++i) AddCard(root, "b12", back, {-8.4f + i * 2.1f, -3.0f, 0}, turns[i], 0);
+    auto* webbed = AddCard(root, "c7", back, {4.2f, -3.0f, 0}, 180, 0);
+    engine::AddImage(*webbed, "cobweb", {kCardW, kCardH}, engine::Color::White(), "Games/Extras/cobweb")->layer = engine::SortingLayer::Card;
+    auto* bombed = AddCard(root, "d9", back, {6.3f, -3.0f, 0}, 180, 0);
+    auto* bomb = engine::AddImage(*bombed, "bomb", {1.0f, 1.0f}, engine::Color::White(), "Games/Extras/bomb");
+    bomb->layer = engine::SortingLayer::Card;
+    bomb->order = 5;
+    bomb->SetLocalPosition({0.3f, -0.6f, 0});
+    auto* totem = engine::AddImage(root, "totem", {1.2f, 2.25f}, engine::Color::White(), "Games/Objects/totem");
+    totem->layer = engine::SortingLayer::Card;
+    totem->SetLocalPosition({8.4f, -3.0f, 0});
+  }
+  world.Step(1.0f / 60);
+  if (!engine::SaveScreenshot(world, out, art::Provider())) return 1;
+  std::cout << out << std::endl;
+  return 0;
+}
