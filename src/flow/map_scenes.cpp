@@ -158,17 +158,25 @@ ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
   const float spacing = std::min(120.0f, 600.0f / static_cast<float>(std::max(1, shipped)));
   for (int w = 1; w <= shipped; ++w) {
     // One line per island, each leading back to the world chooser.
-    auto* item = canvas->AddNew<engine::Button>("ChapterItem", "chapter-" + std::to_string(w), engine::Vec2{900, 96});
-    item->sprite->color = Islands::LandColor(w);
+    auto* item = canvas->AddNew<engine::Button>("ChapterItem", "chapter-" + std::to_string(w), engine::Vec2{1000, 96});
+    item->sprite->color = engine::Color::Rgb(0x18324f, 0.92f);
     item->SetLocalPosition({0, 240 - spacing * static_cast<float>(w - 1), 0});
     if (spacing < 110) item->SetLocalScale(spacing / 110);
-    const WorldData* data = records ? records->GetWorldData(w) : nullptr;
-    item->SetCaption("Island " + std::to_string(w) + ": " + Islands::Name(w) + "   " +
-                     std::to_string(data ? data->GetTotalStar() : 0) + "/" + std::to_string(Islands::kStarsPerIsland));
-    item->FindChild("Caption")->SetLocalPosition({60, 0, 0});
     auto* picture = engine::AddImage(*item, "imgIsland", {116, 84}, engine::Color::White(), "map/island" + std::to_string(w));
     picture->sprite->cornerRadius = 16;
-    picture->SetLocalPosition({-380, 0, 0});
+    picture->SetLocalPosition({-420, 0, 0});
+    auto* name = engine::AddText(*item, "txtName", "Island " + std::to_string(w) + ": " + Islands::Name(w), 40, {600, 70},
+                                 engine::Color::White(), engine::TextAlign::Left);
+    name->label->bold = true;
+    name->SetLocalPosition({-40, 0, 0});
+    const WorldData* data = records ? records->GetWorldData(w) : nullptr;
+    auto* stars = engine::AddText(*item, "txtStars",
+                                  std::to_string(data ? data->GetTotalStar() : 0) + "/" + std::to_string(Islands::kStarsPerIsland),
+                                  40, {160, 70}, engine::Color::Rgb(0xffd45c), engine::TextAlign::Right);
+    stars->label->bold = true;
+    stars->SetLocalPosition({330, 0, 0});
+    auto* star = engine::AddImage(*item, "imgStar", {48, 48}, engine::Color::Rgb(0xffc83d), "ui/star");
+    star->SetLocalPosition({455, 0, 0});
     item->AddListener([] { GameManager::Instance()->OnLoadScene(SceneName::ISLAND); });
   }
   auto* back = canvas->AddNew<engine::Button>("btBack", "back", engine::Vec2{260, 100});
