@@ -6,11 +6,13 @@
 // --design-lessons finds desks for the three lessons that work with their fixed draw piles and
 // keeps them in the plan. The same plan always gives the same files.
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "lib/layouts.h"
+#include "engine/random.h"
 #include "lib/lessons.h"
 #include "lib/level_writer.h"
 
@@ -42,7 +44,73 @@ std::vector<std::pair<std::string, nlohmann::json>> IslandShapes(int island) {
   }
 }
 
-std::vector<LevelPlan> DefaultPlan() {
+// The same family met again on an island comes a little different each time: one size
+// parameter steps up or down, so no two levels of an island share a desk.
+nlohmann::json Varied(const std::string& layout, nlohmann::json params, int round) {
+  static const std::map<std::string, std::pair<const char*, int>> kVaried = {
+      {"wall", {"width", 1}}, {"diamond", {"half", 1}},  {"arch", {"count", 2}},
+      {"towers", {"columns", 1}}, {"fans", {"cards", 1}}, {"pyramid", {"rows", 1}}, {"peaks", {"", 0}}};
+  static constexpr int kSteps[] = {0, -1, 1, 0};
+  auto it = kVaried.find(layout);
+  if (it == kVaried.end() || it->second.second == 0) return params;
+  const auto& [key, step] = it->second;
+  // A single peak gets hard quickly as it grows, so it only ever shrinks.
+  const int change = layout == "pyramid" ? -(round % 2) : kSteps[round % 4] * step;
+  if (params.contains(key)) params[key] = params[key].get<int>() + change;
+  if (layout == "wall" && round == 3) params["rows"] = params.value("rows", 4) + 1;
+  if (layout == "towers" && round == 3) params["height"] = params.value("height", 5) - 1;
+  return params;
+}
+
+// Where the type catalogue first shows each special card and obstacle: kind name → level.
+std::map<std::string, int> Introductions(const fs::path& assets) {
+  static const std::map<int, std::string> kCards = {{1, "Wild"}, {2, "Color"}, {4, "Fork"}, {5, "Fork"},
+                                                    {10, "Fox"}, {11, "Golden"}, {12, "Rocket"}, {14, "Coin"}};
+  static const std::map<int, std::string> kExtras = {{7, "Rope"}, {3, "Bomb"}};
+  std::map<std::string, int> out;
+  std::ifstream in(assets / "Games/Configs/AppearNodeConfig.json");
+  if (!in) return out;
+  try {
+    const auto catalogue = nlohmann::json::parse(in);
+    auto note = [&](const std::map<int, std::string>& names, const nlohmann::json& entry, const char* key) {
+      auto it = names.find(entry.value(key, -1));
+      const int level = entry.value("scheduleData", nlohmann::json::object()).value("level", -1);
+      if (it != names.end() && level >= 0 && !out.count(it->second)) out[it->second] = level;
+    };
+    for (const auto& e : catalogue.value("CardTypeNodeConfigs", nlohmann::json::array())) note(kCards, e, "cardType");
+    for (const auto& e : catalogue.value("ExtraTypeNodeConfigs", nlohmann::json::array())) note(kExtras, e, "extraType");
+  } catch (const std::exception& e) {
+    std::cerr << "type catalogue: " << e.what() << "\n";
+  }
+  return out;
+}
+
+// The special cards and obstacles of a level: on its introduction level a kind comes in a handful,
+// alone; afterwards each known kind turns up now and then, one or two at a time, at most three kinds a level.
+void AddSpecials(LevelPlan& p, const std::map<std::string, int>& introductions) {
+  static const std::map<std::string, int> kIntroCount = {{"Wild", 2}, {"Golden", 2}, {"Coin", 2}, {"Rope", 3},
+                                                         {"Color", 2}, {"Fox", 2}, {"Fork", 1}, {"Bomb", 1}, {"Rocket", 2}};
+  static const std::map<std::string, int> kLaterMost = {{"Wild", 1}, {"Golden", 1}, {"Coin", 2}, {"Rope", 2},
+                                                        {"Color", 1}, {"Fox", 1}, {"Fork", 1}, {"Bomb", 1}, {"Rocket", 1}};
+  engine::Random random(p.seed ^ 0xA5A5u);
+  int kinds = 0;
+  for (const auto& [name, level] : introductions) {
+    if (level > p.level) continue;
+    if (level == p.level) {
+      p.introduces = name;
+      p.special[name] = kIntroCount.count(name) ? kIntroCount.at(name) : 1;
+      ++kinds;
+    }
+  }
+  if (!p.introduces.empty()) return;  // an introduction shows its new kind alone
+  for (const auto& [name, level] : introductions) {
+    if (level >= p.level || kinds >= 3 || random.Range(0, 100) >= 35) continue;
+    p.special[name] = random.Range(1, (kLaterMost.count(name) ? kLaterMost.at(name) : 1) + 1);
+    ++kinds;
+  }
+}
+
+std::vector<LevelPlan> DefaultPlan(const std::map<std::string, int>& introductions) {
   std::vector<LevelPlan> plans;
   for (int level = 0; level <= 100; ++level) {
     LevelPlan p;
@@ -59,11 +127,13 @@ std::vector<LevelPlan> DefaultPlan() {
     } else {
       const int island = p.World();
       const auto shapes = IslandShapes(island);
-      const auto& [layout, params] = shapes[static_cast<size_t>((level - 1) % 20) % shapes.size()];
+      const size_t place = static_cast<size_t>((level - 1) % 20);
+      const auto& [layout, params] = shapes[place % shapes.size()];
       p.layout = layout;
-      p.params = params;
+      p.params = Varied(layout, params, static_cast<int>(place / shapes.size()));
       p.handCount = 24;
     }
+    if (level > 2) AddSpecials(p, introductions);
     plans.push_back(p);
   }
   return plans;
@@ -89,7 +159,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (init && !content::WritePlanFile(planFile.string(), DefaultPlan())) {
+  if (init && !content::WritePlanFile(planFile.string(), DefaultPlan(Introductions(outFolder)))) {
     std::cerr << "cannot write " << planFile << "\n";
     return 1;
   }

@@ -58,7 +58,14 @@ Measure Evaluate(const content::LevelPlan& plan, const std::string& assets, int 
     ++dealt;
     const auto play = content::PlayHeuristic(*deal);
     won += play.won ? 1 : 0;
-    solvable += play.won || content::Solve(*deal).winnable ? 1 : 0;
+    // Tuning needs only whether a deal can be won; a search that runs long on a big desk counts the
+    // deal as winnable (the sweep decides it properly).
+    if (!play.won) {
+      const auto solved = content::Solve(*deal, 400'000);
+      solvable += solved.winnable || !solved.decided ? 1 : 0;
+    } else {
+      ++solvable;
+    }
     if (info) m.earnings += static_cast<double>(content::PlayEarnings(*info, play, static_cast<int>(deal->draw.size())));
   }
   if (dealt > 0) {

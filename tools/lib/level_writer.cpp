@@ -29,20 +29,86 @@ std::vector<int> ShuffledCodes(unsigned seed, size_t count) {
 }
 }  // namespace
 
+namespace {
+struct Kind {
+  int cardType;      // 0 for obstacles
+  int extraType;     // 0 for cards
+  int extraIndex;
+};
+const std::map<std::string, Kind>& Kinds() {
+  static const std::map<std::string, Kind> kinds = {
+      {"Wild", {1, 0, 0}},  {"Color", {2, 0, 0}},   {"Fork", {4, 0, 0}}, {"Snake", {5, 0, 0}},
+      {"Fox", {10, 0, 0}},  {"Golden", {11, 0, 0}}, {"Rocket", {12, 0, 0}}, {"Coin", {14, 0, 0}},
+      {"Rope", {0, 7, 0}},  {"Bomb", {0, 3, 30}}};
+  return kinds;
+}
+}  // namespace
+
+std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<Slot>& slots, float scale) {
+  std::vector<SlotContent> content(slots.size());
+  for (size_t i = 0; i < slots.size() && i < plan.cardTypes.size(); ++i) content[i].cardType = plan.cardTypes[i];
+  if (plan.special.empty()) return content;
+  const auto covers = CoverGraph(slots, scale);
+  engine::Random random(plan.seed * 2654435761u + 17);
+  std::vector<size_t> open, covered;
+  for (size_t i = 0; i < slots.size(); ++i) (covers[i].empty() ? open : covered).push_back(i);
+  auto take = [&](std::vector<size_t>& from) -> std::optional<size_t> {
+    // Plain number cards only: one special thing per card.
+    std::vector<size_t> candidates;
+    for (size_t i : from) {
+      if (content[i].cardType == 0 && content[i].extras.empty()) candidates.push_back(i);
+    }
+    if (candidates.empty()) return std::nullopt;
+    return candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+  };
+  std::vector<size_t> all(slots.size());
+  for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+  for (const auto& [name, count] : plan.special) {  // map order: the same placement every time
+    auto kind = Kinds().find(name);
+    if (kind == Kinds().end()) continue;
+    for (int n = 0; n < count; ++n) {
+      // The introduced kind shows itself on an open card; a bomb elsewhere starts covered, so its
+      // countdown waits until the player reaches it.
+      const bool wantOpen = name == plan.introduces && n == 0;
+      std::vector<size_t>& pool = wantOpen ? open : (name == "Bomb" && !covered.empty() ? covered : all);
+      auto slot = take(pool);
+      if (!slot) slot = take(all);
+      if (!slot) break;
+      if (kind->second.cardType != 0) {
+        content[*slot].cardType = kind->second.cardType;
+      } else {
+        content[*slot].extras.push_back({kind->second.extraType, kind->second.extraIndex});
+      }
+      if (name == "Fork") {  // every fork comes with its snake
+        auto partner = take(wantOpen ? open : all);
+        if (!partner) partner = take(all);
+        if (partner) content[*partner].cardType = Kinds().at("Snake").cardType;
+      }
+    }
+  }
+  return content;
+}
+
 nlohmann::ordered_json LevelJson(const LevelPlan& plan, const std::vector<Slot>& slots, float scale) {
   nlohmann::ordered_json level;
   level["HandCount"] = plan.handCount;
   level["Scale"] = Round2(scale);
   const std::vector<int> codes = plan.faces.size() >= slots.size() ? plan.faces : ShuffledCodes(plan.seed, slots.size());
+  const std::vector<SlotContent> content = PlaceSpecials(plan, slots, scale);
   nlohmann::ordered_json cards = nlohmann::ordered_json::array();
   for (size_t i = 0; i < slots.size(); ++i) {
     nlohmann::ordered_json card;
-    card["CardType"] = i < plan.cardTypes.size() ? plan.cardTypes[i] : 0;
+    card["CardType"] = content[i].cardType;
     card["Position"] = {{"x", Round2(slots[i].x)}, {"y", Round2(slots[i].y)}};
     card["EulerAngles"] = Round2(slots[i].rotation);
     card["Index"] = codes[i];
     card["zIndex"] = slots[i].z;
     card["IsOpen"] = false;
+    if (!content[i].extras.empty()) {
+      nlohmann::ordered_json extras = nlohmann::ordered_json::array();
+      for (const auto& [type, index] : content[i].extras) extras.push_back({{"ClassType", type}, {"Index", index}});
+      card["ExtraConfigs"] = extras;
+    }
     cards.push_back(card);
   }
   level["Cards"] = cards;
@@ -80,6 +146,8 @@ std::vector<LevelPlan> ReadPlan(const nlohmann::json& plan) {
     p.faces = entry.value("faces", std::vector<int>{});
     p.cardTypes = entry.value("cardTypes", std::vector<int>{});
     p.ticket = entry.value("ticket", 0);
+    p.special = entry.value("special", std::map<std::string, int>{});
+    p.introduces = entry.value("introduces", std::string());
     p.completion = entry.value("completion", 0);
     out.push_back(std::move(p));
   }
@@ -99,6 +167,8 @@ nlohmann::ordered_json WritePlan(const std::vector<LevelPlan>& plans) {
     entry["seed"] = p.seed;
     if (!p.faces.empty()) entry["faces"] = p.faces;
     if (!p.cardTypes.empty()) entry["cardTypes"] = p.cardTypes;
+    if (!p.special.empty()) entry["special"] = p.special;
+    if (!p.introduces.empty()) entry["introduces"] = p.introduces;
     if (p.ticket > 0) entry["ticket"] = p.ticket;
     if (p.completion > 0) entry["completion"] = p.completion;
     levels.push_back(entry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +20,22 @@ struct LevelPlan {
   unsigned seed = 1;                  // face codes written into the file
   std::vector<int> faces;             // fixed face codes (lessons); otherwise drawn from `seed`
   std::vector<int> cardTypes;         // per slot, when some cards are not number cards
+  // Special cards and obstacles to place, by name ("Wild", "Golden", "Coin", "Color", "Fox",
+  // "Rocket", "Fork" for a fork and a snake, "Rope", "Bomb") and count.
+  std::map<std::string, int> special;
+  std::string introduces;             // the kind this level introduces: one of it lies open
   int ticket = 0;                     // entry price; 0 takes the island's default
   int completion = 0;                 // completion bonus; 0 takes the island's default
   int World() const { return level <= 20 ? 1 : (level - 1) / 20 + 1; }
 };
+
+// Where the special cards and obstacles of a plan go: per slot its card kind and obstacles
+// (kind, index). Deterministic for a plan; the introduced kind gets an open slot.
+struct SlotContent {
+  int cardType = 0;
+  std::vector<std::pair<int, int>> extras;
+};
+std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<Slot>& slots, float scale);
 
 // The level file text: ordered keys, two decimals, the same bytes for the same plan.
 nlohmann::ordered_json LevelJson(const LevelPlan& plan, const std::vector<Slot>& slots, float scale);
