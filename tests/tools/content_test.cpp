@@ -1,0 +1,131 @@
+// Checks of the shipped levels: every level parses, fits the view, deals with a card to play and
+// every card reachable; the committed sweep still describes the committed files and lies within
+// each island's bounds; the lessons work with their fixed draw piles; and a player who wins most
+// levels can afford every island from the starting coins.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "config/level_config.h"
+#include "config/level_info_data.h"
+#include "lib/economy.h"
+#include "lib/game_deal.h"
+#include "lib/layouts.h"
+#include "lib/lessons.h"
+#include "lib/solver.h"
+#include "lib/sweep.h"
+
+namespace {
+
+const std::string kAssets = std::string(SUMMIT_SOURCE_DIR) + "/assets";
+constexpr int kLastLevel = 100;
+
+struct Quiet {
+  Quiet() { spdlog::set_level(spdlog::level::off); }
+  ~Quiet() { spdlog::set_level(spdlog::level::info); }
+};
+
+std::optional<summit::LevelInfoData> Economics(int level) {
+  const auto text = content::ReadFile(content::EconomicsPath(kAssets, level));
+  std::string error;
+  return text ? summit::LevelInfoData::Parse(*text, error) : std::nullopt;
+}
+
+// Whether removing cards in some order empties the desk: the cover relation has no cycle.
+bool EveryCardReachable(const content::Deal& deal) {
+  std::vector<bool> gone(deal.desk.size(), false);
+  for (size_t removed = 0; removed < deal.desk.size();) {
+    bool progress = false;
+    for (size_t i = 0; i < deal.desk.size(); ++i) {
+      if (gone[i]) continue;
+      bool free = true;
+      for (int j : deal.desk[i].coveredBy) free = free && gone[static_cast<size_t>(j)];
+      if (free) {
+        gone[i] = true;
+        ++removed;
+        progress = true;
+      }
+    }
+    if (!progress) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(ShippedLevels, ParseFitTheViewAndHaveEconomics) {
+  for (int level = 0; level <= kLastLevel; ++level) {
+    const auto text = content::ReadFile(content::LevelPath(kAssets, level));
+    ASSERT_TRUE(text) << "level " << level << " is not shipped";
+    std::string error;
+    const auto config = summit::LevelConfig::Parse(*text, error);
+    ASSERT_TRUE(config) << "level " << level << ": " << error;
+    ASSERT_TRUE(Economics(level)) << "level " << level << " has no economics record";
+    std::vector<content::Slot> slots;
+    for (const auto& card : config->Cards) slots.push_back({card.Position.x, card.Position.y, card.EulerAngles, card.zIndex});
+    EXPECT_EQ(content::CheckLayout(slots, config->Scale), std::vector<std::string>{}) << "level " << level;
+  }
+}
+
+TEST(ShippedLevels, DealWithACardToPlayAndEveryCardReachable) {
+  Quiet quiet;
+  for (int level = 0; level <= kLastLevel; ++level) {
+    const auto deal = content::DealFromGame({kAssets, content::WorldOfLevel(level), level, 1, level <= 2});
+    ASSERT_TRUE(deal) << "level " << level << " does not start";
+    const bool uncovered = std::any_of(deal->desk.begin(), deal->desk.end(), [](const auto& c) { return c.coveredBy.empty(); });
+    EXPECT_TRUE(uncovered) << "level " << level;
+    EXPECT_TRUE(EveryCardReachable(*deal)) << "level " << level;
+  }
+}
+
+TEST(ShippedLevels, TheCommittedSweepFitsTheFilesAndTheIslandFloors) {
+  const auto text = content::ReadFile(kAssets + "/Games/Levels/sweep.json");
+  ASSERT_TRUE(text) << "run content_sweep and commit its results";
+  const auto sweep = nlohmann::json::parse(*text);
+  std::vector<bool> seen(kLastLevel + 1, false);
+  for (const auto& entry : sweep["levels"]) {
+    const content::LevelSweep s = content::FromJson(entry);
+    if (s.level < 0 || s.level > kLastLevel) continue;
+    seen[static_cast<size_t>(s.level)] = true;
+    EXPECT_EQ(s.hash, content::LevelHash(kAssets, s.level).value_or("")) << "level " << s.level << " changed since the sweep";
+    EXPECT_GE(s.deals, 100) << "level " << s.level;
+    EXPECT_GE(s.perfect, content::PerfectPlayFloor(s.level)) << "level " << s.level;
+  }
+  for (int level = 0; level <= kLastLevel; ++level) EXPECT_TRUE(seen[static_cast<size_t>(level)]) << "level " << level;
+}
+
+TEST(ShippedLevels, LessonsWorkWithTheirFixedDrawPiles) {
+  Quiet quiet;
+  for (int level = 0; level <= 2; ++level) {
+    const auto deal = content::DealFromGame({kAssets, 1, level, 1, true});
+    ASSERT_TRUE(deal) << "lesson " << level;
+    EXPECT_TRUE(content::LessonWorks(level, *deal)) << "lesson " << level;
+  }
+  EXPECT_EQ(content::DealFromGame({kAssets, 1, 0, 1, true})->draw.size(), 12u);
+  EXPECT_EQ(content::DealFromGame({kAssets, 1, 1, 1, true})->draw.size(), 24u);
+  EXPECT_EQ(content::Rank(content::DealFromGame({kAssets, 1, 1, 1, true})->draw.front()), 5);  // a '6'
+}
+
+TEST(ShippedLevels, AHeuristicPlayerAffordsEveryIslandFromTheStartingCoins) {
+  Quiet quiet;
+  for (int island = 1; island <= 5; ++island) {
+    const content::IslandRun run = content::PlayIsland(kAssets, island, 13000);
+    EXPECT_TRUE(run.affordable) << "island " << island << ": a ticket could not be paid";
+    EXPECT_GE(run.won, 15) << "island " << island;
+    EXPECT_GT(run.coins, 13000) << "island " << island << " ends with fewer coins than it started with";
+  }
+}
+
+#ifdef NDEBUG
+// Perfect play over a sample of levels, measured again (the optimized build only; the full sweep is
+// the content_sweep tool).
+TEST(ShippedLevels, ASampleMeetsItsIslandFloorWhenMeasuredAgain) {
+  Quiet quiet;
+  for (int level : {3, 10, 20, 27, 43, 50, 60, 73, 80, 99}) {
+    const auto s = content::SweepLevel(kAssets, level, 40);
+    ASSERT_TRUE(s) << "level " << level;
+    EXPECT_GE(s->perfect, content::PerfectPlayFloor(level) - 0.1) << "level " << level;
+  }
+}
+#endif
