@@ -4,7 +4,8 @@
 //
 // --init-plan writes the default plan (layouts for levels 0 to 100) before generating;
 // --design-lessons finds desks for the three lessons that work with their fixed draw piles and
-// keeps them in the plan. The same plan always gives the same files.
+// keeps them in the plan; --add-specials (re)places the special cards and obstacles of every level
+// from the type catalogue's introductions. The same plan always gives the same files.
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -143,7 +144,7 @@ std::vector<LevelPlan> DefaultPlan(const std::map<std::string, int>& introductio
 
 int main(int argc, char** argv) {
   fs::path planFile = "tools/content/plan.json", outFolder = "assets";
-  bool init = false, lessons = false;
+  bool init = false, lessons = false, specials = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--plan" && i + 1 < argc) {
@@ -154,8 +155,10 @@ int main(int argc, char** argv) {
       init = true;
     } else if (a == "--design-lessons") {
       lessons = true;
+    } else if (a == "--add-specials") {
+      specials = true;
     } else {
-      std::cerr << "usage: levelgen [--plan FILE] [--out FOLDER] [--init-plan] [--design-lessons]\n";
+      std::cerr << "usage: levelgen [--plan FILE] [--out FOLDER] [--init-plan] [--design-lessons] [--add-specials]\n";
       return 2;
     }
   }
@@ -170,6 +173,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   int failures = 0;
+  if (specials) {
+    const auto introductions = Introductions(outFolder);
+    for (LevelPlan& plan : *plans) {
+      plan.special.clear();
+      plan.introduces.clear();
+      if (plan.level > 2) AddSpecials(plan, introductions);
+    }
+    content::WritePlanFile(planFile.string(), *plans);
+  }
   if (lessons) {
     for (LevelPlan& plan : *plans) {
       if (plan.level > 2) continue;

@@ -326,6 +326,26 @@ std::optional<engine::Image> Bomb(float scale) {
   return r.ToImage();
 }
 
+// The rocket a rocket card fires at the desk: nose up, with its flame below.
+std::optional<engine::Image> FlyingRocket(float scale) {
+  const int w = Px(110, scale), h = Px(220, scale);
+  Raster r(w, h, Hex(0xffffff, 0));
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h), u = fw / 110, cx = fw / 2;
+  r.Fill([&](float x, float y) { return SdEllipse(x, y, cx, fh - 38 * u, 16 * u, 36 * u); },
+         [&](float, float y) { return Mix(Hex(0xfff176), Hex(0xff6d00), std::clamp((y - (fh - 70 * u)) / (60 * u), 0.0f, 1.0f)); });
+  const std::vector<P2> finL = {{cx - 22 * u, fh - 120 * u}, {cx - 48 * u, fh - 62 * u}, {cx - 20 * u, fh - 70 * u}};
+  const std::vector<P2> finR = {{cx + 22 * u, fh - 120 * u}, {cx + 48 * u, fh - 62 * u}, {cx + 20 * u, fh - 70 * u}};
+  r.FillColor([&](float x, float y) { return Union(SdPolygon(x, y, finL), SdPolygon(x, y, finR)) - 1.5f * u; }, Hex(0xd32f2f));
+  const float bodyY = fh * 0.42f;
+  r.Fill([&](float x, float y) { return SdEllipse(x, y, cx, bodyY, 25 * u, 78 * u); },
+         [&](float x, float) { return Mix(Hex(0xffffff), Hex(0xb0bec5), std::fabs(x - cx + 7 * u) / (30 * u)); });
+  r.FillColor([&](float x, float y) { return Intersect(SdEllipse(x, y, cx, bodyY, 25 * u, 78 * u), y - (bodyY - 44 * u)); },
+              Hex(0xe53935));
+  r.FillColor([&](float x, float y) { return SdCircle(x, y, cx, bodyY, 13 * u); }, Hex(0x37474f));
+  r.FillColor([&](float x, float y) { return SdCircle(x, y, cx, bodyY, 9 * u); }, Hex(0x4fc3f7));
+  return r.ToImage();
+}
+
 std::optional<engine::Image> Totem(float scale) {
   const int w = Px(160, scale), h = Px(300, scale);
   Raster r(w, h, Hex(0x8d5524, 0));
@@ -413,6 +433,7 @@ std::optional<engine::Image> UiImage(std::string_view name, float scale) {
   if (name == "Games/Extras/cobweb") return Cobweb(scale);
   if (name == "Games/Extras/bomb") return Bomb(scale);
   if (name == "Games/Objects/totem") return Totem(scale);
+  if (name == "Games/Prefabs/Boosters/rocket") return FlyingRocket(scale);
   if (name == "map/marker") return Marker(scale);
   if (name == "map/level") return LevelDisc(scale);
   if (name == "map/cloud") return Cloud(scale);

@@ -77,7 +77,7 @@ TEST(CardArt, NamedPicturesExistAndOtherNamesDoNot) {
                                     "Prefabs/Pokers/RocketPoker", "Prefabs/Pokers/CoinPoker", "Prefabs/Pokers/CoinBackgroundPoker",
                                     "Prefabs/Pokers/ForkPoker", "Prefabs/Pokers/SnakePoker", "Prefabs/Pokers/FoxPoker",
                                     "Games/Cards/Extras/red", "Games/Cards/Extras/black", "Games/Extras/cobweb", "Games/Extras/bomb",
-                                    "Games/Objects/totem", "ui/panel", "ui/button", "ui/banner", "ui/bar_frame", "ui/bar_fill",
+                                    "Games/Objects/totem", "Games/Prefabs/Boosters/rocket", "ui/panel", "ui/button", "ui/banner", "ui/bar_frame", "ui/bar_fill",
                                     "ui/bar_light", "ui/curtain_left", "ui/curtain_right", "ui/curtain_top", "ui/curtain_down",
                                     "ui/coin", "ui/star", "ui/star_empty", "ui/diamond", "ui/icon_undo", "ui/icon_close",
                                     "ui/icon_settings", "ui/dot", "ui/dot_on", "ui/field", "bg/loading", "bg/table", "bg/map",
