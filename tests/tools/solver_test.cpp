@@ -52,3 +52,87 @@ TEST(Solver, ChoosesTheRightBranchWhereGreedyPlayFails) {
   EXPECT_FALSE(content::PlayGreedy(deal).won);
   EXPECT_TRUE(content::PlayHeuristic(deal).won);
 }
+
+namespace {
+using content::Kind;
+
+Deal::Card Special(Kind kind, int code = 1, std::vector<int> coveredBy = {}) { return {code, std::move(coveredBy), kind}; }
+
+struct SpecialCase {
+  const char* name;
+  Deal deal;
+  bool winnable;
+  int draws;  // when winnable
+};
+
+// Codes are rank + 1 for the first suit (black); 14 to 26 are the same ranks in red.
+std::vector<SpecialCase> SpecialCases() {
+  Deal roped = Stack({5}, {4, 6});
+  roped.desk[0].rope = true;
+  Deal ropedShort = roped;
+  ropedShort.draw = {4};
+  Deal ropedGolden = roped;
+  ropedGolden.draw = {content::kGoldenDraw};
+  Deal bomb = Stack({9}, {2, content::kBlankDraw, content::kBlankDraw, content::kBlankDraw, 8});
+  bomb.desk[0].bomb = true;
+  bomb.bombMoves = 3;
+  Deal bombInTime = bomb;
+  bombInTime.bombMoves = 4;
+  Deal bombCovered = Stack({9, 1}, {5, content::kBlankDraw, content::kBlankDraw, content::kBlankDraw, 2, 8});
+  bombCovered.desk[0].bomb = true;  // under an ace: it only starts counting once the ace is gone
+  bombCovered.bombMoves = 2;
+  Deal colour;
+  colour.desk = {Special(Kind::Colour, 1), {20, {}}, {33, {}}};  // red colour card, a red 7, a black 7
+  colour.draw = {13, 32};
+  Deal colourOnly = colour;
+  colourOnly.draw = {13};
+  Deal fork;
+  fork.desk = {Special(Kind::Fork), Special(Kind::Snake, 1, {2}), {5, {}}};  // the snake lies under a 5
+  fork.draw = {4};
+  Deal forkStuck = fork;
+  forkStuck.desk[2].code = 13;
+  return {
+      {"wild on top fits any card", {{{9, {1}}, Special(Kind::Wild)}, {2}}, true, 0},
+      {"golden on top fits any card", {{{9, {1}}, Special(Kind::Golden)}, {2}}, true, 0},
+      {"a number in its place does not", Stack({9, 3}, {2}), false, -1},
+      {"a drawn wild fits any card", Stack({9}, {2, content::kWildDraw}), true, 1},
+      {"fox leaves the top as it was", {{{5, {1}}, Special(Kind::Fox)}, {4}}, true, 0},
+      {"rocket passes the turn on", {{{5, {1}}, Special(Kind::Rocket)}, {4}}, false, -1},
+      {"colour takes the open cards of its colour", colour, true, 1},
+      {"colour leaves nothing to play on", colourOnly, false, -1},
+      {"fork waits for its snake to lie open", fork, true, 0},
+      {"fork without an open snake stays", forkStuck, false, -1},
+      {"cobweb uses up the top card", roped, true, 1},
+      {"cobweb and card need two fitting cards", ropedShort, false, -1},
+      {"golden takes the cobweb and its card", ropedGolden, true, 0},
+      {"bomb goes off before the fitting card", bomb, false, -1},
+      {"bomb taken on its last move", bombInTime, true, 4},
+      {"covered bomb does not count", bombCovered, true, 5},
+  };
+}
+}  // namespace
+
+TEST(Solver, SpecialCardsAndObstacles) {
+  for (const SpecialCase& c : SpecialCases()) {
+    const auto solved = content::Solve(c.deal);
+    EXPECT_TRUE(solved.decided) << c.name;
+    EXPECT_EQ(solved.winnable, c.winnable) << c.name;
+    if (c.winnable) {
+      EXPECT_EQ(solved.draws, c.draws) << c.name;
+    } else {  // the players follow the same rules: they never win what the search cannot
+      EXPECT_FALSE(content::PlayHeuristic(c.deal).won) << c.name;
+    }
+  }
+}
+
+TEST(Solver, HeuristicPlayerTakesAnOpenBombFirst) {
+  // An 8 is on top; a 7 and a bomb 9 both fit. Nothing tells them apart but the bomb, which goes
+  // off unless it is taken at once; the 7 can wait for the next 8.
+  Deal deal;
+  deal.desk = {{7, {}}, {9, {}}};
+  deal.desk[1].bomb = true;
+  deal.bombMoves = 1;
+  deal.draw = {8, 8};
+  EXPECT_TRUE(content::Solve(deal).winnable);
+  EXPECT_TRUE(content::PlayHeuristic(deal).won);
+}

@@ -1,14 +1,17 @@
 #include "lib/game_deal.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/bootstrap.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
+#include "board/number_card.h"
 #include "config/map_manager.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "flow/join_game_helper.h"
+#include "obstacles/base_extra.h"
 #include "shell/shell_types.h"
 
 namespace content {
@@ -16,11 +19,40 @@ namespace content {
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
+Kind KindOf(const summit::BaseCard& card) {
+  using summit::CardType;
+  if (dynamic_cast<const summit::NumberCard*>(&card)) return Kind::Number;
+  switch (card.Config.CardType) {
+    case CardType::Wild: return Kind::Wild;
+    case CardType::Golden: return Kind::Golden;
+    case CardType::Color: return Kind::Colour;
+    case CardType::Fox: return Kind::Fox;
+    case CardType::Fork: return Kind::Fork;
+    case CardType::Snake: return Kind::Snake;
+    default: return Kind::Rocket;  // fits any top and passes the turn on
+  }
+}
+
+bool Holds(const summit::BaseCard& card, summit::ExtraType type) {
+  return std::any_of(card.extras.begin(), card.extras.end(), [type](const summit::BaseExtra* e) { return e->extraType == type; });
+}
+
+// A draw-pile card as the search sees it; none for a fox, which leaves the top as it was.
+std::optional<int> DrawCode(const summit::BaseCard& card) {
+  switch (KindOf(card)) {
+    case Kind::Number: return card.Config.Index;
+    case Kind::Wild: return kWildDraw;
+    case Kind::Golden: return kGoldenDraw;
+    case Kind::Fox: return std::nullopt;
+    default: return kBlankDraw;
+  }
+}
+
 Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand) {
   Deal deal;
   const auto& pokers = desk.Pokers;
   for (const summit::BaseCard* card : pokers) {
-    Deal::Card entry{card->Config.Index, {}};
+    Deal::Card entry{card->Config.Index, {}, KindOf(*card), Holds(*card, summit::ExtraType::Rope), Holds(*card, summit::ExtraType::Bomb)};
     const auto box = card->GetBox();
     for (size_t j = 0; j < pokers.size(); ++j) {
       const summit::BaseCard* other = pokers[j];
@@ -30,9 +62,12 @@ Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand)
     }
     deal.desk.push_back(entry);
   }
-  if (const summit::BaseCard* first = hand._RightHandGroup->GetTop()) deal.draw.push_back(first->Config.Index);
+  auto add = [&deal](const summit::BaseCard* card) {
+    if (const auto code = DrawCode(*card)) deal.draw.push_back(*code);
+  };
+  if (const summit::BaseCard* first = hand._RightHandGroup->GetTop()) add(first);
   const auto& pile = hand._LeftHandGroup->baseCards;
-  for (auto it = pile.rbegin(); it != pile.rend(); ++it) deal.draw.push_back((*it)->Config.Index);
+  for (auto it = pile.rbegin(); it != pile.rend(); ++it) add(*it);
   return deal;
 }
 }  // namespace

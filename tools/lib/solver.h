@@ -6,6 +6,24 @@
 
 namespace content {
 
+// How a desk card plays, as far as winning is concerned. Coin, scarecrow and swallowed cards play
+// as numbers; sell-rockets as rockets.
+enum class Kind {
+  Number,
+  Wild,    // fits any top; on top, the next card fits it
+  Golden,  // as wild
+  Fox,     // fits any top and leaves again: the top is unchanged (its three extra cards are not counted)
+  Colour,  // fits any top; takes the open number cards of its colour (`code` mod 2; 0 black, 1 red)
+  Rocket,  // fits any top; its rockets are not counted
+  Fork,    // leaves together with an open snake
+  Snake,   // leaves together with an open fork
+};
+
+// Draw-pile codes of the special cards that matter to the search; other codes are face codes.
+inline constexpr int kWildDraw = -1;
+inline constexpr int kGoldenDraw = -2;
+inline constexpr int kBlankDraw = -3;  // a card nothing fits: colour and rocket cards pass the turn on
+
 // A dealt level, as the game laid it out: every desk card with its face code and the desk cards
 // lying on it, and the draw pile top first. `first` is the card the game turns over by itself when
 // play begins (the first card of the draw pile).
@@ -13,9 +31,15 @@ struct Deal {
   struct Card {
     int code = 0;
     std::vector<int> coveredBy;  // indices of desk cards lying on this one
+    Kind kind = Kind::Number;
+    bool rope = false;  // the first take only tears the cobweb and uses up the top card
+    bool bomb = false;  // goes off unless taken within `bombMoves` moves of coming open
   };
   std::vector<Card> desk;
-  std::vector<int> draw;  // face codes, the top (first turned) first
+  std::vector<int> draw;  // face codes (or the draw codes above), the top (first turned) first
+  // Moves (takes and draws) that may pass while a bomb lies open; the move after them must take it.
+  // A stand-in for its seconds. The search tracks the first three bombs of a desk.
+  int bombMoves = 12;
 };
 
 int Rank(int code);                   // 0 ace .. 12 king
@@ -31,7 +55,9 @@ struct SolveResult {
 
 // Complete search: explores every reachable state, level by level of draws, so the first win
 // found uses the fewest draws. Desks too big for that within a quarter of the state limit are
-// decided depth first instead, which finds a win quickly when there is one.
+// decided depth first instead, which finds a win quickly when there is one. Where the game's
+// outcome is random (a fox's extra cards, a rocket's targets, the card below a used-up top), the
+// search assumes the worst.
 SolveResult Solve(const Deal& deal, uint64_t stateLimit = 8'000'000);
 
 struct PlayResult {
@@ -41,7 +67,8 @@ struct PlayResult {
   std::vector<int> runs;  // lengths of the runs of collected cards between draws
 };
 
-// A quick player that collects the card opening the longest run it can see, else draws.
+// A quick player that collects the card opening the longest run it can see, else draws. It takes
+// an open bomb first.
 PlayResult PlayHeuristic(const Deal& deal, int lookahead = 6);
 // The plainest player: collects the first card that fits, else draws.
 PlayResult PlayGreedy(const Deal& deal);

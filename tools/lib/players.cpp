@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "lib/solver.h"
+#include "lib/solver_rules.h"
+
+namespace content {
+
+namespace {
+
+using Mask = unsigned __int128;
+using Rules = rules::Rules<Mask>;
+using S = rules::State<Mask>;
+
+// Length of the longest run of takes from this position, looking `depth` takes ahead.
+int LongestRun(const Rules& rules, const S& s, int depth) {
+  if (depth == 0) return 0;
+  int best = 0;
+  for (size_t i = 0; i < rules.Size() && best < depth; ++i) {
+    if (!rules.CanTake(s, i)) continue;
+    const auto next = rules.Take(s, i);
+    if (next) best = std::max(best, 1 + LongestRun(rules, *next, depth - 1));
+  }
+  return best;
+}
+
+int Opened(const Rules& rules, const S& before, const S& after) {
+  int opens = 0;
+  for (size_t j = 0; j < rules.Size(); ++j) opens += !rules.Open(before.removed, j) && rules.Open(after.removed, j) ? 1 : 0;
+  return opens;
+}
+
+// The entry whose take clears the most urgent open bomb, or -1.
+int DefuseBomb(const Rules& rules, const S& s) {
+  const int bomb = rules.MostUrgentBomb(s);
+  if (bomb < 0) return -1;
+  const auto card = static_cast<size_t>(rules.BombCard(bomb));
+  if (rules.CanTake(s, card) && rules.Take(s, card)) return static_cast<int>(card);
+  return -1;
+}
+
+template <class Choose>
+PlayResult Play(const Deal& deal, Choose choose) {
+  PlayResult result;
+  const Rules rules(deal);
+  auto state = rules.Start();
+  int run = 0;
+  while (state && state->removed != rules.Full()) {
+    const int pick = choose(rules, *state);
+    if (pick >= 0) {
+      state = rules.Take(*state, static_cast<size_t>(pick));
+      ++result.collected;
+      ++run;
+      continue;
+    }
+    state = rules.Draw(*state);
+    if (!state) break;
+    result.runs.push_back(run);
+    run = 0;
+    ++result.draws;
+  }
+  result.runs.push_back(run);
+  result.won = state && state->removed == rules.Full();
+  return result;
+}
+
+}  // namespace
+
+PlayResult PlayHeuristic(const Deal& deal, int lookahead) {
+  return Play(deal, [lookahead](const Rules& rules, const S& s) {
+    if (const int defuse = DefuseBomb(rules, s); defuse >= 0) return defuse;
+    int pick = -1, bestRun = -1, bestOpens = -1;
+    for (size_t i = 0; i < rules.Size(); ++i) {
+      if (!rules.CanTake(s, i)) continue;
+      const auto after = rules.Take(s, i);
+      if (!after) continue;
+      const int runLength = LongestRun(rules, *after, lookahead);
+      const int opens = Opened(rules, s, *after);
+      if (runLength > bestRun || (runLength == bestRun && opens > bestOpens)) {
+        pick = static_cast<int>(i);
+        bestRun = runLength;
+        bestOpens = opens;
+      }
+    }
+    return pick;
+  });
+}
+
+PlayResult PlayGreedy(const Deal& deal) {
+  return Play(deal, [](const Rules& rules, const S& s) {
+    for (size_t i = 0; i < rules.Size(); ++i) {
+      if (rules.CanTake(s, i) && rules.Take(s, i)) return static_cast<int>(i);
+    }
+    return -1;
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,233 @@
+#pragma once
+
+// The rules the searches and the players share: which desk entries can be taken from a position,
+// and the position each take or draw leads to. A roped card is two entries: the cobweb, lying on
+// the card, and the card itself.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "lib/solver.h"
+
+namespace content::rules {
+
+// What lies on top of the collected pile: a rank, or one of these.
+inline constexpr int kWildTop = 13;
+inline constexpr int kGoldenTop = 14;
+inline constexpr int kBlankTop = 15;
+inline constexpr uint32_t kAnyTop = 0xFFFF;
+inline constexpr int kTrackedBombs = 3;
+
+int TopOfDraw(int code);
+
+// `rest` packs the top (4 bits), each tracked bomb's last safe move (8 bits each, 0 while it lies
+// covered) and the index of the last card drawn (from bit 32).
+template <class Mask>
+struct State {
+  Mask removed;
+  uint64_t rest;
+  int Top() const { return static_cast<int>(rest & 15); }
+  int DrawIndex() const { return static_cast<int>(rest >> 32); }
+  int Deadline(int bomb) const { return static_cast<int>(rest >> (4 + 8 * bomb) & 255); }
+  void SetTop(int top) { rest = (rest & ~uint64_t(15)) | static_cast<uint64_t>(top); }
+  void SetDeadline(int bomb, int move) {
+    const int shift = 4 + 8 * bomb;
+    rest = (rest & ~(uint64_t(255) << shift)) | static_cast<uint64_t>(std::clamp(move, 0, 255)) << shift;
+  }
+  void SetDrawIndex(int index) { rest = (rest & 0xFFFFFFFFull) | static_cast<uint64_t>(index) << 32; }
+  bool operator==(const State&) const = default;
+};
+
+struct Entry {
+  Kind kind = Kind::Number;
+  int rank = -1;         // number cards
+  int colour = 0;        // number and colour cards
+  uint32_t accepts = 0;  // the tops it can be taken with
+  int card = -1;         // a cobweb: the card it lies on
+  int rope = -1;         // a roped card: its cobweb
+  bool bomb = false;
+};
+
+template <class Mask>
+class Rules {
+ public:
+  using S = State<Mask>;
+
+  explicit Rules(const Deal& deal) : bombMoves_(deal.bombMoves) {
+    for (const Deal::Card& card : deal.desk) entries_.push_back(EntryOf(card));
+    for (size_t i = 0; i < deal.desk.size(); ++i) {
+      Mask m = 0;
+      for (int j : deal.desk[i].coveredBy) m |= Bit(static_cast<size_t>(j));
+      cardBlockers_.push_back(m);
+    }
+    blockers_ = cardBlockers_;
+    for (size_t i = 0; i < deal.desk.size(); ++i) {
+      if (!deal.desk[i].rope) continue;
+      Entry cobweb = entries_[i];
+      cobweb.kind = Kind::Number;  // taken as its card would be, but leaves the card behind
+      cobweb.bomb = false;
+      cobweb.card = static_cast<int>(i);
+      entries_[i].rope = static_cast<int>(entries_.size());
+      blockers_[i] |= Bit(entries_.size());
+      entries_.push_back(cobweb);
+      blockers_.push_back(cardBlockers_[i]);
+    }
+    for (size_t i = 0; i < deal.desk.size() && bombs_.size() < kTrackedBombs; ++i) {
+      if (deal.desk[i].bomb) bombs_.push_back(static_cast<int>(i));
+    }
+    for (size_t i = 0; i < entries_.size(); ++i) full_ |= Bit(i);
+    for (int code : deal.draw) draws_.push_back(TopOfDraw(code));
+  }
+
+  size_t Size() const { return entries_.size(); }
+  Mask Full() const { return full_; }
+  int Draws() const { return static_cast<int>(draws_.size()); }
+  const Entry& At(size_t i) const { return entries_[i]; }
+  static Mask Bit(size_t i) { return Mask(1) << i; }
+  bool Open(Mask removed, size_t i) const { return !(removed >> i & 1) && (blockers_[i] & ~removed) == 0; }
+
+  // The position before the first move, or none when a bomb allows no move at all.
+  std::optional<S> Start() const {
+    if (draws_.empty()) return std::nullopt;
+    S start{0, 0};
+    start.SetTop(draws_[0]);
+    return Settle(start);
+  }
+
+  bool CanTake(const S& s, size_t i) const {
+    if (!Open(s.removed, i)) return false;
+    const Entry& e = entries_[i];
+    if (e.kind == Kind::Fork) return Partner(s.removed, Kind::Snake) >= 0;
+    if (e.kind == Kind::Snake) return Partner(s.removed, Kind::Fork) >= 0;
+    return e.accepts >> s.Top() & 1;
+  }
+
+  // The position after taking entry `i` (which `CanTake`), or none when a bomb goes off.
+  std::optional<S> Take(S s, size_t i) const {
+    const Entry& e = entries_[i];
+    const int top = s.Top();
+    s.removed |= Bit(i);
+    if (e.card >= 0) {  // the cobweb: a golden top takes its card along, any other is used up
+      if (top == kGoldenTop) {
+        s.removed |= Bit(static_cast<size_t>(e.card));
+        s.SetTop(TopAfter(entries_[static_cast<size_t>(e.card)], top));
+      } else {
+        s.SetTop(kBlankTop);
+      }
+      return Settle(s);
+    }
+    if (e.kind == Kind::Fork || e.kind == Kind::Snake) {
+      s.removed |= Bit(static_cast<size_t>(Partner(s.removed, e.kind == Kind::Fork ? Kind::Snake : Kind::Fork)));
+    }
+    if (e.kind == Kind::Colour) s.removed |= ColourTakes(s.removed, e.colour);
+    s.SetTop(e.bomb ? kBlankTop : TopAfter(e, top));
+    return Settle(s);
+  }
+
+  // The position after turning the next card of the draw pile, or none when the pile is empty or
+  // a bomb goes off.
+  std::optional<S> Draw(S s) const {
+    const int next = s.DrawIndex() + 1;
+    if (next >= Draws()) return std::nullopt;
+    s.SetDrawIndex(next);
+    s.SetTop(draws_[static_cast<size_t>(next)]);
+    return Settle(s);
+  }
+
+  // The tracked bomb (0 to 2) that lies open with the least time left, or -1.
+  int MostUrgentBomb(const S& s) const {
+    int best = -1;
+    for (size_t b = 0; b < bombs_.size(); ++b) {
+      const int deadline = s.Deadline(static_cast<int>(b));
+      if (deadline > 0 && (best < 0 || deadline < s.Deadline(best))) best = static_cast<int>(b);
+    }
+    return best;
+  }
+  int BombCard(int bomb) const { return bombs_[static_cast<size_t>(bomb)]; }
+
+ private:
+  static Entry EntryOf(const Deal::Card& card) {
+    Entry e;
+    e.kind = card.kind;
+    e.bomb = card.bomb;
+    if (card.kind == Kind::Number) {
+      e.rank = std::clamp(Rank(card.code), 0, 12);
+      e.colour = ((card.code - 1) / 13) % 2;
+      e.accepts = 1u << kWildTop | 1u << kGoldenTop;
+      for (int r = 0; r < 13; ++r) e.accepts |= Neighbours(r, e.rank) ? 1u << r : 0u;
+    } else if (card.kind != Kind::Fork && card.kind != Kind::Snake) {
+      e.colour = ((card.code % 2) + 2) % 2;
+      e.accepts = kAnyTop;
+    }
+    return e;
+  }
+
+  static int TopAfter(const Entry& e, int top) {
+    switch (e.kind) {
+      case Kind::Number: return e.rank;
+      case Kind::Wild: return kWildTop;
+      case Kind::Golden: return kGoldenTop;
+      case Kind::Fox:
+      case Kind::Fork:
+      case Kind::Snake: return top;
+      case Kind::Colour:
+      case Kind::Rocket: return kBlankTop;
+    }
+    return top;
+  }
+
+  // The first open card of `kind`, in desk order.
+  int Partner(Mask removed, Kind kind) const {
+    for (size_t j = 0; j < cardBlockers_.size(); ++j) {
+      if (entries_[j].kind == kind && Open(removed, j)) return static_cast<int>(j);
+    }
+    return -1;
+  }
+
+  // What the colour effect takes: the cobweb of each open, roped number card of the colour, and
+  // every other open number card of it.
+  Mask ColourTakes(Mask removed, int colour) const {
+    Mask taken = 0;
+    for (size_t j = 0; j < cardBlockers_.size(); ++j) {
+      const Entry& e = entries_[j];
+      if (e.kind != Kind::Number || e.colour != colour || (removed >> j & 1) || (cardBlockers_[j] & ~removed)) continue;
+      const bool roped = e.rope >= 0 && !(removed >> e.rope & 1);
+      taken |= Bit(roped ? static_cast<size_t>(e.rope) : j);
+    }
+    return taken;
+  }
+
+  // Arms the bombs that have come open, disarms the taken ones, and fails when one is overdue.
+  std::optional<S> Settle(S s) const {
+    const int move = std::popcount(static_cast<uint64_t>(s.removed)) + PopHigh(s.removed) + s.DrawIndex();
+    for (size_t b = 0; b < bombs_.size(); ++b) {
+      const size_t card = static_cast<size_t>(bombs_[b]);
+      const int deadline = s.Deadline(static_cast<int>(b));
+      if (s.removed >> card & 1) {
+        s.SetDeadline(static_cast<int>(b), 0);
+      } else if (deadline == 0) {
+        if ((cardBlockers_[card] & ~s.removed) == 0) s.SetDeadline(static_cast<int>(b), move + bombMoves_);
+      } else if (move > deadline) {
+        return std::nullopt;
+      }
+    }
+    return s;
+  }
+  static int PopHigh(Mask m) {
+    if constexpr (sizeof(Mask) > 8) return std::popcount(static_cast<uint64_t>(m >> 64));
+    return 0;
+  }
+
+  int bombMoves_;
+  std::vector<Entry> entries_;
+  std::vector<Mask> blockers_;      // per entry, what must be gone before it can be taken
+  std::vector<Mask> cardBlockers_;  // per desk card, the cards lying on it
+  std::vector<int> bombs_;
+  std::vector<int> draws_;
+  Mask full_ = 0;
+};
+
+}  // namespace content::rules
