@@ -104,8 +104,13 @@ void AddSpecials(LevelPlan& p, const std::map<std::string, int>& introductions) 
     }
   }
   if (!p.introduces.empty()) return;  // an introduction shows its new kind alone
+  std::vector<std::string> known;
   for (const auto& [name, level] : introductions) {
-    if (level >= p.level || kinds >= 3 || random.Range(0, 100) >= 35) continue;
+    if (level < p.level) known.push_back(name);
+  }
+  for (size_t i = known.size(); i > 1; --i) std::swap(known[i - 1], known[static_cast<size_t>(random.Range(0, static_cast<int>(i)))]);
+  for (const std::string& name : known) {
+    if (kinds >= 3 || random.Range(0, 100) >= 35) continue;
     p.special[name] = random.Range(1, (kLaterMost.count(name) ? kLaterMost.at(name) : 1) + 1);
     ++kinds;
   }

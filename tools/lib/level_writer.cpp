@@ -44,6 +44,24 @@ const std::map<std::string, Kind>& Kinds() {
 }
 }  // namespace
 
+namespace {
+// Whether card `top` lies on card `below`, directly or through other cards.
+bool LiesOn(const std::vector<std::vector<int>>& covers, size_t top, size_t below) {
+  std::vector<size_t> stack{below};
+  std::vector<bool> seen(covers.size());
+  while (!stack.empty()) {
+    const size_t card = stack.back();
+    stack.pop_back();
+    for (int on : covers[card]) {
+      const auto i = static_cast<size_t>(on);
+      if (i == top) return true;
+      if (!seen[i]) seen[i] = true, stack.push_back(i);
+    }
+  }
+  return false;
+}
+}  // namespace
+
 std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<Slot>& slots, float scale) {
   std::vector<SlotContent> content(slots.size());
   for (size_t i = 0; i < slots.size() && i < plan.cardTypes.size(); ++i) content[i].cardType = plan.cardTypes[i];
@@ -52,11 +70,13 @@ std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<
   engine::Random random(plan.seed * 2654435761u + 17);
   std::vector<size_t> open, covered;
   for (size_t i = 0; i < slots.size(); ++i) (covers[i].empty() ? open : covered).push_back(i);
-  auto take = [&](std::vector<size_t>& from) -> std::optional<size_t> {
+  auto take = [&](std::vector<size_t>& from, std::optional<size_t> apartFrom = std::nullopt) -> std::optional<size_t> {
     // Plain number cards only: one special thing per card.
     std::vector<size_t> candidates;
     for (size_t i : from) {
-      if (content[i].cardType == 0 && content[i].extras.empty()) candidates.push_back(i);
+      // A snake under its fork (or over it) could never leave: neither opens while the other lies.
+      const bool stacked = apartFrom && (LiesOn(covers, i, *apartFrom) || LiesOn(covers, *apartFrom, i));
+      if (content[i].cardType == 0 && content[i].extras.empty() && !stacked) candidates.push_back(i);
     }
     if (candidates.empty()) return std::nullopt;
     return candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
@@ -80,9 +100,13 @@ std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<
         content[*slot].extras.push_back({kind->second.extraType, kind->second.extraIndex});
       }
       if (name == "Fork") {  // every fork comes with its snake
-        auto partner = take(wantOpen ? open : all);
-        if (!partner) partner = take(all);
-        if (partner) content[*partner].cardType = Kinds().at("Snake").cardType;
+        auto partner = take(wantOpen ? open : all, slot);
+        if (!partner) partner = take(all, slot);
+        if (partner) {
+          content[*partner].cardType = Kinds().at("Snake").cardType;
+        } else {
+          content[*slot].cardType = 0;  // a fork alone could never be taken
+        }
       }
     }
   }
