@@ -8,7 +8,6 @@
 // from the type catalogue's introductions. The same plan always gives the same files.
 #include <filesystem>
 #include <map>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -61,29 +60,6 @@ nlohmann::json Varied(const std::string& layout, nlohmann::json params, int roun
   if (layout == "wall" && round == 3) params["rows"] = params.value("rows", 4) + 1;
   if (layout == "towers" && round == 3) params["height"] = params.value("height", 5) - 1;
   return params;
-}
-
-// Where the type catalogue first shows each special card and obstacle: kind name → level.
-std::map<std::string, int> Introductions(const fs::path& assets) {
-  static const std::map<int, std::string> kCards = {{1, "Wild"}, {2, "Color"}, {4, "Fork"}, {5, "Fork"},
-                                                    {10, "Fox"}, {11, "Golden"}, {12, "Rocket"}, {14, "Coin"}};
-  static const std::map<int, std::string> kExtras = {{7, "Rope"}, {3, "Bomb"}};
-  std::map<std::string, int> out;
-  std::ifstream in(assets / "Games/Configs/AppearNodeConfig.json");
-  if (!in) return out;
-  try {
-    const auto catalogue = nlohmann::json::parse(in);
-    auto note = [&](const std::map<int, std::string>& names, const nlohmann::json& entry, const char* key) {
-      auto it = names.find(entry.value(key, -1));
-      const int level = entry.value("scheduleData", nlohmann::json::object()).value("level", -1);
-      if (it != names.end() && level >= 0 && !out.count(it->second)) out[it->second] = level;
-    };
-    for (const auto& e : catalogue.value("CardTypeNodeConfigs", nlohmann::json::array())) note(kCards, e, "cardType");
-    for (const auto& e : catalogue.value("ExtraTypeNodeConfigs", nlohmann::json::array())) note(kExtras, e, "extraType");
-  } catch (const std::exception& e) {
-    std::cerr << "type catalogue: " << e.what() << "\n";
-  }
-  return out;
 }
 
 // The special cards and obstacles of a level: on its introduction level a kind comes in a handful,
@@ -167,7 +143,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (init && !content::WritePlanFile(planFile.string(), DefaultPlan(Introductions(outFolder)))) {
+  if (init && !content::WritePlanFile(planFile.string(), DefaultPlan(content::Introductions(outFolder.string())))) {
     std::cerr << "cannot write " << planFile << "\n";
     return 1;
   }
@@ -179,7 +155,7 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   if (specials) {
-    const auto introductions = Introductions(outFolder);
+    const auto introductions = content::Introductions(outFolder.string());
     for (LevelPlan& plan : *plans) {
       plan.special.clear();
       plan.introduces.clear();

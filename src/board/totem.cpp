@@ -21,17 +21,22 @@ constexpr int kFlyingOrder = 32667;
 const engine::Vec2 kSize{1.1f, 1.5f};
 constexpr float kScreenMargin = 0.75f;  // from the left edge of the screen to the totem's centre
 constexpr float kHeight = -4.3f;
+// In front of a long draw pile's far end (whose cards draw up to about 1004), behind cards on the
+// move (1010), so the totem stays in sight and takes the taps that land on it.
+constexpr int kOrder = 1006;
 }  // namespace
 
 Totem::Totem() : MonoSingleton("Totem") {
   layer = engine::SortingLayer::Card;
+  order = kOrder;
   collider = engine::BoxCollider{{kSize.x, kSize.y, 1}, {0, 0, 0}, true};
   imgTotem = AddNew<engine::Node>("imgTotem");
   engine::Sprite sprite;
   sprite.image = "Games/Objects/totem";
   sprite.size = kSize;
   imgTotem->sprite = sprite;
-  imgTotem->layer = engine::SortingLayer::Card;  // under the piles' cards, which draw from order 1 up
+  imgTotem->layer = engine::SortingLayer::Card;
+  imgTotem->order = kOrder;
 }
 
 void Totem::Awake() {

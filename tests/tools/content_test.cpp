@@ -13,6 +13,7 @@
 #include "lib/game_deal.h"
 #include "lib/layouts.h"
 #include "lib/lessons.h"
+#include "lib/level_writer.h"
 #include "lib/solver.h"
 #include "lib/sweep.h"
 
@@ -76,6 +77,22 @@ TEST(ShippedLevels, DealWithACardToPlayAndEveryCardReachable) {
     const bool uncovered = std::any_of(deal->desk.begin(), deal->desk.end(), [](const auto& c) { return c.coveredBy.empty(); });
     EXPECT_TRUE(uncovered) << "level " << level;
     EXPECT_TRUE(EveryCardReachable(*deal)) << "level " << level;
+  }
+}
+
+TEST(ShippedLevels, EachIntroductionShowsItsKindOnAnOpenCard) {
+  Quiet quiet;
+  const auto introductions = content::Introductions(kAssets);
+  ASSERT_FALSE(introductions.empty());
+  for (const auto& [name, level] : introductions) {
+    const auto deal = content::DealFromGame({kAssets, content::WorldOfLevel(level), level, 1, false});
+    ASSERT_TRUE(deal) << "level " << level;
+    const content::SpecialKind kind = content::SpecialKinds().at(name);
+    const bool shown = std::any_of(deal->desk.begin(), deal->desk.end(), [&kind](const content::Deal::Card& c) {
+      const bool holds = kind.cardType ? c.cardType == kind.cardType : kind.extraType == 7 ? c.rope : c.bomb;
+      return holds && c.coveredBy.empty();
+    });
+    EXPECT_TRUE(shown) << name << " on level " << level;
   }
 }
 

@@ -52,7 +52,8 @@ Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand)
   Deal deal;
   const auto& pokers = desk.Pokers;
   for (const summit::BaseCard* card : pokers) {
-    Deal::Card entry{card->Config.Index, {}, KindOf(*card), Holds(*card, summit::ExtraType::Rope), Holds(*card, summit::ExtraType::Bomb)};
+    Deal::Card entry{card->Config.Index, {}, KindOf(*card), Holds(*card, summit::ExtraType::Rope), Holds(*card, summit::ExtraType::Bomb),
+                      static_cast<int>(card->Config.CardType)};
     const auto box = card->GetBox();
     for (size_t j = 0; j < pokers.size(); ++j) {
       const summit::BaseCard* other = pokers[j];

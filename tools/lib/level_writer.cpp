@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include <cmath>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/random.h"
@@ -29,20 +29,36 @@ std::vector<int> ShuffledCodes(unsigned seed, size_t count) {
 }
 }  // namespace
 
-namespace {
-struct Kind {
-  int cardType;      // 0 for obstacles
-  int extraType;     // 0 for cards
-  int extraIndex;
-};
-const std::map<std::string, Kind>& Kinds() {
-  static const std::map<std::string, Kind> kinds = {
+const std::map<std::string, SpecialKind>& SpecialKinds() {
+  static const std::map<std::string, SpecialKind> kinds = {
       {"Wild", {1, 0, 0}},  {"Color", {2, 0, 0}},   {"Fork", {4, 0, 0}}, {"Snake", {5, 0, 0}},
       {"Fox", {10, 0, 0}},  {"Golden", {11, 0, 0}}, {"Rocket", {12, 0, 0}}, {"Coin", {14, 0, 0}},
       {"Rope", {0, 7, 0}},  {"Bomb", {0, 3, 30}}};
   return kinds;
 }
-}  // namespace
+
+std::map<std::string, int> Introductions(const std::string& assets) {
+  std::map<std::string, int> out;
+  std::ifstream in(assets + "/Games/Configs/AppearNodeConfig.json");
+  if (!in) return out;
+  auto note = [&out](const nlohmann::json& entry, const char* key, int SpecialKind::*field) {
+    const int type = entry.value(key, -1);
+    const int level = entry.value("scheduleData", nlohmann::json::object()).value("level", -1);
+    for (const auto& [name, kind] : SpecialKinds()) {
+      // A snake comes with its fork, and the plan names the pair by the fork.
+      const std::string planned = name == "Snake" ? "Fork" : name;
+      if (kind.*field == type && type > 0 && level >= 0 && !out.count(planned)) out[planned] = level;
+    }
+  };
+  try {
+    const auto catalogue = nlohmann::json::parse(in);
+    for (const auto& e : catalogue.value("CardTypeNodeConfigs", nlohmann::json::array())) note(e, "cardType", &SpecialKind::cardType);
+    for (const auto& e : catalogue.value("ExtraTypeNodeConfigs", nlohmann::json::array())) note(e, "extraType", &SpecialKind::extraType);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "type catalogue: %s\n", e.what());
+  }
+  return out;
+}
 
 namespace {
 // Whether card `top` lies on card `below`, directly or through other cards.
@@ -84,8 +100,8 @@ std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<
   std::vector<size_t> all(slots.size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
   for (const auto& [name, count] : plan.special) {  // map order: the same placement every time
-    auto kind = Kinds().find(name);
-    if (kind == Kinds().end()) continue;
+    auto kind = SpecialKinds().find(name);
+    if (kind == SpecialKinds().end()) continue;
     for (int n = 0; n < count; ++n) {
       // The introduced kind shows itself on an open card; a bomb elsewhere starts covered, so its
       // countdown waits until the player reaches it.
@@ -103,7 +119,7 @@ std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<
         auto partner = take(wantOpen ? open : all, slot);
         if (!partner) partner = take(all, slot);
         if (partner) {
-          content[*partner].cardType = Kinds().at("Snake").cardType;
+          content[*partner].cardType = SpecialKinds().at("Snake").cardType;
         } else {
           content[*slot].cardType = 0;  // a fork alone could never be taken
         }
@@ -215,7 +231,9 @@ std::optional<std::vector<LevelPlan>> ReadPlanFile(const std::string& file, std:
 }
 
 bool WriteJsonFile(const std::string& file, const nlohmann::ordered_json& json) {
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  const auto folder = std::filesystem::path(file).parent_path();
+  std::error_code failed;
+  if (!folder.empty()) std::filesystem::create_directories(folder, failed);
   std::ofstream out(file, std::ios::binary);
   out << json.dump(1, '\t') << "\n";
   return static_cast<bool>(out);

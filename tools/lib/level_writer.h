@@ -35,6 +35,16 @@ struct SlotContent {
   int cardType = 0;
   std::vector<std::pair<int, int>> extras;
 };
+// The special cards and obstacles a plan can name, as the level file stores them.
+struct SpecialKind {
+  int cardType;    // 0 for obstacles
+  int extraType;   // 0 for cards
+  int extraIndex;
+};
+const std::map<std::string, SpecialKind>& SpecialKinds();
+// Where the type catalogue under `assets` first shows each kind: plan name → level.
+std::map<std::string, int> Introductions(const std::string& assets);
+
 std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<Slot>& slots, float scale);
 
 // The level file text: ordered keys, two decimals, the same bytes for the same plan.

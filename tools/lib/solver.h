@@ -34,6 +34,7 @@ struct Deal {
     Kind kind = Kind::Number;
     bool rope = false;  // the first take only tears the cobweb and uses up the top card
     bool bomb = false;  // goes off unless taken within `bombMoves` moves of coming open
+    int cardType = 0;   // the game's card type, as the level file stores it
   };
   std::vector<Card> desk;
   std::vector<int> draw;  // face codes (or the draw codes above), the top (first turned) first
