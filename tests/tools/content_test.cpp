@@ -96,6 +96,30 @@ TEST(ShippedLevels, EachIntroductionShowsItsKindOnAnOpenCard) {
   }
 }
 
+// The solver's rules against the game's: what the heuristic player wins in the search, the same
+// taps win on the game's own table. Levels whose cards have random effects (colour, rocket) are
+// left out, since the search only assumes the worst of them.
+TEST(ShippedLevels, WinsOfTheHeuristicPlayerAreWinsOnTheGamesTable) {
+  Quiet quiet;
+  int played = 0;
+  for (int level : {6, 9, 13, 17, 34, 46, 63, 64, 70, 72, 84, 89}) {
+    for (unsigned long long seed = 1; seed <= 4; ++seed) {
+      content::DealtTable table({kAssets, content::WorldOfLevel(level), level, seed, false});
+      ASSERT_TRUE(table.GetDeal()) << "level " << level;
+      const content::Deal& deal = *table.GetDeal();
+      const bool random = std::any_of(deal.draw.begin(), deal.draw.end(), [](int code) { return code == content::kBlankDraw; }) ||
+                          std::any_of(deal.desk.begin(), deal.desk.end(), [](const content::Deal::Card& c) {
+                            return c.kind == content::Kind::Colour || c.kind == content::Kind::Rocket;
+                          });
+      const auto play = content::PlayHeuristic(deal);
+      if (random || !play.won) continue;
+      EXPECT_TRUE(table.Play(play.moves)) << "level " << level << " seed " << seed;
+      ++played;
+    }
+  }
+  EXPECT_GT(played, 20);
+}
+
 TEST(ShippedLevels, TheCommittedSweepFitsTheFilesAndTheIslandFloors) {
   const auto text = content::ReadFile(kAssets + "/Games/Levels/sweep.json");
   ASSERT_TRUE(text) << "run content_sweep and commit its results";

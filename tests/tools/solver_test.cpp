@@ -71,6 +71,8 @@ std::vector<SpecialCase> SpecialCases() {
   roped.desk[0].rope = true;
   Deal ropedShort = roped;
   ropedShort.draw = {4};
+  Deal ropedBelow = roped;
+  ropedBelow.draw = {6, 4};  // the 4 takes the cobweb and flies off; the 6 below it takes the card
   Deal ropedGolden = roped;
   ropedGolden.draw = {content::kGoldenDraw};
   Deal bomb = Stack({9}, {2, content::kBlankDraw, content::kBlankDraw, content::kBlankDraw, 8});
@@ -102,8 +104,9 @@ std::vector<SpecialCase> SpecialCases() {
       {"colour leaves nothing to play on", colourOnly, false, -1},
       {"fork waits for its snake to lie open", fork, true, 0},
       {"fork without an open snake stays", forkStuck, false, -1},
-      {"cobweb uses up the top card", roped, true, 1},
+      {"cobweb uses up the top card, and the emptied pile draws", roped, true, 1},
       {"cobweb and card need two fitting cards", ropedShort, false, -1},
+      {"the card below a used-up top is the top again", ropedBelow, true, 1},
       {"golden takes the cobweb and its card", ropedGolden, true, 0},
       {"bomb goes off before the fitting card", bomb, false, -1},
       {"bomb taken on its last move", bombInTime, true, 4},

@@ -37,13 +37,13 @@ bool Holds(const summit::BaseCard& card, summit::ExtraType type) {
   return std::any_of(card.extras.begin(), card.extras.end(), [type](const summit::BaseExtra* e) { return e->extraType == type; });
 }
 
-// A draw-pile card as the search sees it; none for a fox, which leaves the top as it was.
-std::optional<int> DrawCode(const summit::BaseCard& card) {
+// A draw-pile card as the search sees it.
+int DrawCode(const summit::BaseCard& card) {
   switch (KindOf(card)) {
     case Kind::Number: return card.Config.Index;
     case Kind::Wild: return kWildDraw;
     case Kind::Golden: return kGoldenDraw;
-    case Kind::Fox: return std::nullopt;
+    case Kind::Fox: return kKeepDraw;
     default: return kBlankDraw;
   }
 }
@@ -63,12 +63,9 @@ Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand)
     }
     deal.desk.push_back(entry);
   }
-  auto add = [&deal](const summit::BaseCard* card) {
-    if (const auto code = DrawCode(*card)) deal.draw.push_back(*code);
-  };
-  if (const summit::BaseCard* first = hand._RightHandGroup->GetTop()) add(first);
+  if (const summit::BaseCard* first = hand._RightHandGroup->GetTop()) deal.draw.push_back(DrawCode(*first));
   const auto& pile = hand._LeftHandGroup->baseCards;
-  for (auto it = pile.rbegin(); it != pile.rend(); ++it) add(*it);
+  for (auto it = pile.rbegin(); it != pile.rend(); ++it) deal.draw.push_back(DrawCode(**it));
   return deal;
 }
 }  // namespace
@@ -83,11 +80,12 @@ const std::vector<int>* LessonDrawPile(int level) {
   return it == piles.end() ? nullptr : &it->second;
 }
 
-std::optional<Deal> DealFromGame(const DealRequest& request) {
+DealtTable::DealtTable(const DealRequest& request) {
   engine::WorldOptions options;
   options.assetsRoot = request.assets;
   options.seed = request.seed;
-  engine::World world(options);
+  world_ = std::make_unique<engine::World>(options);
+  engine::World& world = *world_;
   app::Bootstrap(world);
   const summit::ScheduleData key(request.world, 0, request.level);
   summit::JoinGameHelper::Instance()->SetSchedule(key);
@@ -99,14 +97,49 @@ std::optional<Deal> DealFromGame(const DealRequest& request) {
     world.Step(kFrame);
     auto* desk = summit::GameDesk::TryInstance();
     auto* hand = summit::HandCardSystem::TryInstance();
-    if (!desk || !hand || !desk->loadError.empty()) return std::nullopt;
+    if (!desk || !hand || !desk->loadError.empty()) return;
     if (request.lesson && !fixed) {
       if (const auto* pile = LessonDrawPile(request.level)) hand->PutHandNumber(*pile);
       fixed = true;
     }
-    if (desk->IsPlaying && !desk->IsAnimionBusy()) return ReadTable(*desk, *hand);
+    if (desk->IsPlaying && !desk->IsAnimionBusy()) {
+      deal_ = ReadTable(*desk, *hand);
+      cards_ = desk->Pokers;
+      return;
+    }
   }
-  return std::nullopt;
 }
+
+DealtTable::~DealtTable() = default;
+
+// Steps until the table takes taps again; false when the level has ended or never comes to rest.
+bool DealtTable::Settle() {
+  for (int i = 0; i < 60 * 30; ++i) {
+    auto* desk = summit::GameDesk::TryInstance();
+    if (!desk || desk->IsGameOver) return false;
+    const bool turning = std::any_of(desk->Uppers.begin(), desk->Uppers.end(), [](const summit::BaseCard* c) { return c->IsBusy(); });
+    if (desk->IsPlaying && !desk->IsAnimionBusy() && desk->IsClickEnable && !turning) return true;
+    world_->Step(kFrame);
+  }
+  return false;
+}
+
+bool DealtTable::Play(const std::vector<int>& moves) {
+  if (!deal_) return false;
+  for (const int move : moves) {
+    if (!Settle()) break;
+    auto* desk = summit::GameDesk::Instance();
+    const summit::BaseCard* target = move < 0 ? summit::HandCardSystem::Instance()->_LeftHandGroup->GetTop()
+                                              : cards_[static_cast<size_t>(move)];
+    if (!target || (move >= 0 && !desk->IsOnDesk(target))) return false;
+    const engine::Vec3 at = target->WorldPosition();
+    world_->Tap({at.x, at.y});
+  }
+  for (int i = 0; i < 60 * 10; ++i) world_->Step(kFrame);
+  auto* desk = summit::GameDesk::TryInstance();
+  return desk && desk->Pokers.empty();
+}
+
+std::optional<Deal> DealFromGame(const DealRequest& request) { return DealtTable(request).GetDeal(); }
 
 }  // namespace content

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lib/solver.h"
+
+namespace engine {
+class World;
+}
+namespace summit {
+class BaseCard;
+}
 
 namespace content {
 
@@ -20,8 +28,26 @@ struct DealRequest {
   bool lesson = false;  // deal the lesson's fixed draw pile, as the lesson does
 };
 
-// Deals the level with the game's own code (a headless World, the level's scene, the seeded play
-// stream) and reads back what the player faces when play begins. None when the level does not start.
+// A level dealt with the game's own code (a headless World, the level's scene, the seeded play
+// stream), kept on its table so that moves can be played on it.
+class DealtTable {
+ public:
+  explicit DealtTable(const DealRequest& request);
+  ~DealtTable();
+  // What the player faces when play begins; none when the level does not start.
+  const std::optional<Deal>& GetDeal() const { return deal_; }
+  // Plays the moves (desk card indices as dealt, -1 for a draw) through the game's tap path, each
+  // once the table is at rest. True when the desk ends empty.
+  bool Play(const std::vector<int>& moves);
+
+ private:
+  bool Settle();
+  std::unique_ptr<engine::World> world_;
+  std::vector<summit::BaseCard*> cards_;  // the desk as dealt
+  std::optional<Deal> deal_;
+};
+
+// Deals the level as the game does and reads back what the player faces when play begins.
 std::optional<Deal> DealFromGame(const DealRequest& request);
 
 }  // namespace content

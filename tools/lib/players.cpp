@@ -48,12 +48,14 @@ PlayResult Play(const Deal& deal, Choose choose) {
     const int pick = choose(rules, *state);
     if (pick >= 0) {
       state = rules.Take(*state, static_cast<size_t>(pick));
+      result.moves.push_back(rules.CardOf(static_cast<size_t>(pick)));
       ++result.collected;
       ++run;
       continue;
     }
     state = rules.Draw(*state);
     if (!state) break;
+    result.moves.push_back(-1);
     result.runs.push_back(run);
     run = 0;
     ++result.draws;

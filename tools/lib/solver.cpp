@@ -17,6 +17,7 @@ int TopOfDraw(int code) {
     case kWildDraw: return kWildTop;
     case kGoldenDraw: return kGoldenTop;
     case kBlankDraw: return kBlankTop;
+    case kKeepDraw: return kKeepTop;
     default: return std::clamp(Rank(code), 0, 12);
   }
 }
@@ -94,7 +95,7 @@ SolveResult SolveWith(const Rules<Mask>& rules, uint64_t stateLimit) {
   if (!start) return result;
   StateSet<Mask> seen, nextSeen;
   std::vector<S> level{*start};
-  for (int d = 0; !level.empty(); ++d) {
+  while (!level.empty()) {
     // A state of one level of draws never appears in another, so each level has its own set.
     std::vector<S> stack = level, reached;
     seen.Clear();
@@ -105,7 +106,7 @@ SolveResult SolveWith(const Rules<Mask>& rules, uint64_t stateLimit) {
       reached.push_back(st);
       if (st.removed == rules.Full()) {
         result.winnable = true;
-        result.draws = d;
+        result.draws = st.DrawIndex();  // the game draws by itself now and then, so not always `d`
         result.states += seen.Size();
         return result;
       }

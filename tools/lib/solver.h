@@ -13,7 +13,8 @@ enum class Kind {
   Wild,    // fits any top; on top, the next card fits it
   Golden,  // as wild
   Fox,     // fits any top and leaves again: the top is unchanged (its three extra cards are not counted)
-  Colour,  // fits any top; takes the open number cards of its colour (`code` mod 2; 0 black, 1 red)
+  Colour,  // fits any top; takes the open number cards of its colour (`code` mod 2; 0 black, 1 red),
+           // and when there are none the next card is drawn
   Rocket,  // fits any top; its rockets are not counted
   Fork,    // leaves together with an open snake
   Snake,   // leaves together with an open fork
@@ -23,6 +24,7 @@ enum class Kind {
 inline constexpr int kWildDraw = -1;
 inline constexpr int kGoldenDraw = -2;
 inline constexpr int kBlankDraw = -3;  // a card nothing fits: colour and rocket cards pass the turn on
+inline constexpr int kKeepDraw = -4;   // a card that leaves again at once (a fox): the top stays
 
 // A dealt level, as the game laid it out: every desk card with its face code and the desk cards
 // lying on it, and the draw pile top first. `first` is the card the game turns over by itself when
@@ -66,6 +68,7 @@ struct PlayResult {
   int draws = 0;
   int collected = 0;
   std::vector<int> runs;  // lengths of the runs of collected cards between draws
+  std::vector<int> moves;  // the desk card tapped (a roped card for its cobweb), or -1 for a draw
 };
 
 // A quick player that collects the card opening the longest run it can see, else draws. It takes

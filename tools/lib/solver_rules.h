@@ -20,25 +20,38 @@ inline constexpr int kGoldenTop = 14;
 inline constexpr int kBlankTop = 15;
 inline constexpr uint32_t kAnyTop = 0xFFFF;
 inline constexpr int kTrackedBombs = 3;
+inline constexpr int kKeepTop = -1;  // a draw that leaves the top as it was
 
 int TopOfDraw(int code);
 
-// `rest` packs the top (4 bits), each tracked bomb's last safe move (8 bits each, 0 while it lies
-// covered) and the index of the last card drawn (from bit 32).
+inline constexpr int kEmpty = 16;  // below the top: nothing, so using the top up makes the game draw
+
+// `rest` packs the top (bits 0-3), the card below it (bits 4-8: a top value or `kEmpty`), each
+// tracked bomb's last safe move (8 bits each from bit 12, 0 while it lies covered) and the index of
+// the last card drawn (from bit 40).
 template <class Mask>
 struct State {
   Mask removed;
   uint64_t rest;
   int Top() const { return static_cast<int>(rest & 15); }
-  int DrawIndex() const { return static_cast<int>(rest >> 32); }
-  int Deadline(int bomb) const { return static_cast<int>(rest >> (4 + 8 * bomb) & 255); }
-  void SetTop(int top) { rest = (rest & ~uint64_t(15)) | static_cast<uint64_t>(top); }
-  void SetDeadline(int bomb, int move) {
-    const int shift = 4 + 8 * bomb;
-    rest = (rest & ~(uint64_t(255) << shift)) | static_cast<uint64_t>(std::clamp(move, 0, 255)) << shift;
+  int Below() const { return static_cast<int>(rest >> 4 & 31); }
+  int DrawIndex() const { return static_cast<int>(rest >> 40); }
+  int Deadline(int bomb) const { return static_cast<int>(rest >> (12 + 8 * bomb) & 255); }
+  void SetTop(int top) { Put(0, 15, top); }
+  void SetBelow(int below) { Put(4, 31, below); }
+  // A card lands on the collected pile.
+  void Land(int top) {
+    SetBelow(Top());
+    SetTop(top);
   }
-  void SetDrawIndex(int index) { rest = (rest & 0xFFFFFFFFull) | static_cast<uint64_t>(index) << 32; }
+  void SetDeadline(int bomb, int move) { Put(12 + 8 * bomb, 255, std::clamp(move, 0, 255)); }
+  void SetDrawIndex(int index) { rest = (rest & ((uint64_t(1) << 40) - 1)) | static_cast<uint64_t>(index) << 40; }
   bool operator==(const State&) const = default;
+
+ private:
+  void Put(int shift, uint64_t mask, int value) {
+    rest = (rest & ~(mask << shift)) | (static_cast<uint64_t>(value) & mask) << shift;
+  }
 };
 
 struct Entry {
@@ -79,6 +92,7 @@ class Rules {
       if (deal.desk[i].bomb) bombs_.push_back(static_cast<int>(i));
     }
     for (size_t i = 0; i < entries_.size(); ++i) full_ |= Bit(i);
+    tracksBelow_ = std::any_of(deal.desk.begin(), deal.desk.end(), [](const Deal::Card& c) { return c.rope || c.bomb; });
     for (int code : deal.draw) draws_.push_back(TopOfDraw(code));
   }
 
@@ -93,7 +107,8 @@ class Rules {
   std::optional<S> Start() const {
     if (draws_.empty()) return std::nullopt;
     S start{0, 0};
-    start.SetTop(draws_[0]);
+    start.SetTop(draws_[0] == kKeepTop ? kBlankTop : draws_[0]);
+    start.SetBelow(kEmpty);
     return Settle(start);
   }
 
@@ -108,23 +123,32 @@ class Rules {
   // The position after taking entry `i` (which `CanTake`), or none when a bomb goes off.
   std::optional<S> Take(S s, size_t i) const {
     const Entry& e = entries_[i];
-    const int top = s.Top();
     s.removed |= Bit(i);
     if (e.card >= 0) {  // the cobweb: a golden top takes its card along, any other is used up
-      if (top == kGoldenTop) {
-        s.removed |= Bit(static_cast<size_t>(e.card));
-        s.SetTop(TopAfter(entries_[static_cast<size_t>(e.card)], top));
-      } else {
-        s.SetTop(kBlankTop);
-      }
+      if (s.Top() != kGoldenTop) return UseUpTop(s);
+      s.removed |= Bit(static_cast<size_t>(e.card));
+      s.SetTop(TopAfter(entries_[static_cast<size_t>(e.card)], s.Top()));
       return Settle(s);
     }
-    if (e.kind == Kind::Fork || e.kind == Kind::Snake) {
-      s.removed |= Bit(static_cast<size_t>(Partner(s.removed, e.kind == Kind::Fork ? Kind::Snake : Kind::Fork)));
+    if (e.bomb) return UseUpTop(s);
+    switch (e.kind) {
+      case Kind::Fork:
+      case Kind::Snake:
+        s.removed |= Bit(static_cast<size_t>(Partner(s.removed, e.kind == Kind::Fork ? Kind::Snake : Kind::Fork)));
+        return Settle(s);
+      case Kind::Fox: return Settle(s);
+      case Kind::Colour: {
+        const Mask taken = ColourTakes(s.removed, e.colour);
+        s.removed |= taken;
+        s.Land(kBlankTop);
+        s.SetBelow(kBlankTop);  // the taken cards land in a random order
+        if (taken == 0 && s.DrawIndex() + 1 < Draws()) return Draw(s);  // the colour card does not stay on top
+        return Settle(s);
+      }
+      default:
+        s.Land(TopAfter(e, s.Top()));
+        return Settle(s);
     }
-    if (e.kind == Kind::Colour) s.removed |= ColourTakes(s.removed, e.colour);
-    s.SetTop(e.bomb ? kBlankTop : TopAfter(e, top));
-    return Settle(s);
   }
 
   // The position after turning the next card of the draw pile, or none when the pile is empty or
@@ -133,7 +157,7 @@ class Rules {
     const int next = s.DrawIndex() + 1;
     if (next >= Draws()) return std::nullopt;
     s.SetDrawIndex(next);
-    s.SetTop(draws_[static_cast<size_t>(next)]);
+    if (draws_[static_cast<size_t>(next)] != kKeepTop) s.Land(draws_[static_cast<size_t>(next)]);
     return Settle(s);
   }
 
@@ -147,6 +171,8 @@ class Rules {
     return best;
   }
   int BombCard(int bomb) const { return bombs_[static_cast<size_t>(bomb)]; }
+  // The desk card a player taps to take entry `i`.
+  int CardOf(size_t i) const { return entries_[i].card >= 0 ? entries_[i].card : static_cast<int>(i); }
 
  private:
   static Entry EntryOf(const Deal::Card& card) {
@@ -163,6 +189,22 @@ class Rules {
       e.accepts = kAnyTop;
     }
     return e;
+  }
+
+  // The top card flies off to take a cobweb or a bomb: the card below it is the top again, known
+  // when it is the one the state remembers, else assumed to fit nothing. An emptied pile draws.
+  std::optional<S> UseUpTop(S s) const {
+    const int below = s.Below();
+    if (below == kEmpty) {
+      s.SetTop(kBlankTop);
+      if (s.DrawIndex() + 1 >= Draws()) return Settle(s);
+      auto drawn = Draw(s);
+      if (drawn) drawn->SetBelow(kEmpty);
+      return drawn;
+    }
+    s.SetTop(below);
+    s.SetBelow(kBlankTop);
+    return Settle(s);
   }
 
   static int TopAfter(const Entry& e, int top) {
@@ -200,8 +242,10 @@ class Rules {
     return taken;
   }
 
-  // Arms the bombs that have come open, disarms the taken ones, and fails when one is overdue.
+  // Ends every move: arms the bombs that have come open, disarms the taken ones, and fails when one
+  // is overdue.
   std::optional<S> Settle(S s) const {
+    if (!tracksBelow_) s.SetBelow(0);  // nothing uses the top up: states need not differ by it
     const int move = std::popcount(static_cast<uint64_t>(s.removed)) + PopHigh(s.removed) + s.DrawIndex();
     for (size_t b = 0; b < bombs_.size(); ++b) {
       const size_t card = static_cast<size_t>(bombs_[b]);
@@ -222,6 +266,7 @@ class Rules {
   }
 
   int bombMoves_;
+  bool tracksBelow_ = false;  // some cobweb or bomb can use the top up
   std::vector<Entry> entries_;
   std::vector<Mask> blockers_;      // per entry, what must be gone before it can be taken
   std::vector<Mask> cardBlockers_;  // per desk card, the cards lying on it
