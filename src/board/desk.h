@@ -32,6 +32,7 @@ class GameDesk : public MonoSingleton<GameDesk> {
   bool IsClickEnable = true;
   bool IsPlaying = false;
   bool IsGameOver = false;
+  bool BombWentOff = false;  // the level was lost to a bomb's countdown
 
   // Why the level did not load, when it did not.
   std::string loadError;

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "achievements/achievement_type.h"
+#include "board/desk.h"
 #include "board/streaks.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
@@ -62,7 +63,7 @@ LevelCompleteDialog::LevelCompleteDialog() : BaseDialog("LevelCompleteDialog", {
   txtLevelLabel->SetLocalPosition({0, 290, 0});
   stars = panel->AddNew<IStarGroupUI>(150.0f, 175.0f, true);
   stars->SetLocalPosition({0, 140, 0});
-  txtLossHint_ = engine::AddText(*panel, "txtLossHint", "Out of moves this time.\nEvery streak still paid its coins!", 40,
+  txtLossHint_ = engine::AddText(*panel, "txtLossHint", kOutOfMoves, 40,
                                  {800, 140}, engine::Color::Rgb(0xd6e4f2));
   txtLossHint_->SetLocalPosition({0, 140, 0});
   txtComboBonus = AddRow(*panel, "txtComboBonus", "Combo Bonus", 0);
@@ -155,8 +156,15 @@ void LevelCompleteDialog::StarsLanded() {
   WinTotalBonus(comboBonus_, [this] { WinTotalCoin(total_, [this] { ShowAnimationButton(); }); });
 }
 
+const std::string& LevelCompleteDialog::LossHint() const {
+  static const std::string none;
+  return txtLossHint_ && txtLossHint_->label ? txtLossHint_->label->text : none;
+}
+
 void LevelCompleteDialog::ShowLoss() {
   engine::SetText(txtTitle_, "Level Failed");
+  const auto* desk = GameDesk::TryInstance();
+  engine::SetText(txtLossHint_, desk && desk->BombWentOff ? kBombWentOff : kOutOfMoves);
   txtLossHint_->SetActive(true);
   btNext->SetActive(false);
   btReplay->SetLocalPosition({0, -330, 0});  // alone in the row

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/map_data.h"
@@ -40,6 +41,9 @@ class LevelCompleteDialog : public BaseDialog {
   bool HasResult() const { return hasResult_; }
   bool IsWin() const { return levelPlayerData.StarComplete; }
   long long ComboBonus() const { return comboBonus_; }
+  static constexpr const char* kOutOfMoves = "Out of moves this time.\nEvery streak still paid its coins!";
+  static constexpr const char* kBombWentOff = "The bomb went off!\nTake its card before it hits zero.";
+  const std::string& LossHint() const;
   long long LevelBonus() const { return levelBonus_; }
   long long Total() const { return total_; }
   bool WasFirstWin() const { return IsWin() && !isHaveLevel_; }

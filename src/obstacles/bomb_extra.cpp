@@ -84,7 +84,9 @@ void BombExtra::LifeOver() {
   playing = false;  // the level ends once
   spdlog::error("......Game Over.");
   PlaySound("Sounds/effect/effect_card_boom");
-  GameDesk::Instance()->GiveUp();
+  auto* desk = GameDesk::Instance();
+  if (!desk->IsGameOver) desk->BombWentOff = true;
+  desk->GiveUp();
 }
 
 void BombExtra::RemoveAnimtor(std::function<void()> action) {

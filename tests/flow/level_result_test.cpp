@@ -160,6 +160,7 @@ TEST(ResultDialog, ALossOffersNoNextStoresNothingAndCountsTheStreakCoins) {
   EXPECT_EQ(dialog->txtLevelBonus->label->text, "0");
   EXPECT_EQ(dialog->txtLevelTotal->label->text, "70");
   EXPECT_FALSE(dialog->stars->panel->ActiveSelf());
+  EXPECT_EQ(dialog->LossHint(), LevelCompleteDialog::kOutOfMoves);
   EXPECT_EQ(Stored(w, 1, 5), nullptr);
   EXPECT_EQ(w.Coins(), before) << "a loss pays nothing";
   EXPECT_TRUE(Logged("ANALYTICS EVENT: LEVEL_FAIL_005"));

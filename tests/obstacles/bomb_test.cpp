@@ -3,7 +3,9 @@
 #include "../board/table.h"
 #include "board/card_manager.h"
 #include "engine/log.h"
+#include "flow/level_complete_dialog.h"
 #include "obstacles/bomb_extra.h"
+#include "shell/game_manager.h"
 
 namespace {
 
@@ -76,6 +78,12 @@ TEST(Bomb, RunningOutLosesTheLevel) {
   EXPECT_EQ(Shown(*bomb), "0");
   table.Settle();
   EXPECT_TRUE(Logged("ASDSADSA")) << "the losing result";
+  const LevelCompleteDialog* result = nullptr;
+  for (auto* dialog : GameManager::Instance()->Dialogs()) {
+    if (auto* shown = dynamic_cast<LevelCompleteDialog*>(dialog)) result = shown;
+  }
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->LossHint(), LevelCompleteDialog::kBombWentOff) << "the player is told why";
 }
 
 TEST(Bomb, TwoBombsCountOnTheirOwnAndTheFirstToRunOutEndsTheLevel) {
