@@ -39,7 +39,6 @@ namespace tw = engine::tween;
 namespace {
 constexpr engine::Vec3 kDealFrom{-9.6f, 7.0f, -0.1f};
 constexpr engine::Vec3 kDealPose{90, 90, 0};
-constexpr float kWideRatio = 1.7777778f;
 constexpr long long kFirstLessonCoins = 5000;
 constexpr const char* kConfetti = "Games/Particles/ConfettiExplosionRainbow";
 
@@ -269,10 +268,7 @@ bool GameDesk::BuildDesk(std::string& error) {
     return false;
   }
   float scale = levelConfig->Scale;
-  const float width = static_cast<float>(GetWorld()->ScreenWidth());
-  const float height = static_cast<float>(GetWorld()->ScreenHeight());
-  if (height * kWideRatio > width) {
-    const float a = width / (height * kWideRatio);
+  if (const float a = GetWorld()->NarrowScreenScale(); a < 1) {
     scale *= a;
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->CalcSize({a, a, a});

@@ -49,8 +49,7 @@ void Totem::Awake() {
 // In the bottom left corner, shrunk with the desk on screens narrower than 16:9.
 void Totem::PlaceOnScreen() {
   const engine::World& world = *GetWorld();
-  const float w = static_cast<float>(world.ScreenWidth()), h = static_cast<float>(world.ScreenHeight());
-  const float a = h * 1.7777778f > w ? w / (h * 1.7777778f) : 1.0f;
+  const float a = world.NarrowScreenScale();
   SetLocalScale(a);
   SetLocalPosition({-(world.CameraHalfWidth() - kScreenMargin * a), kHeight - (1 - a) * 0.8f, 0});
 }

@@ -287,6 +287,12 @@ float World::CameraHalfWidth() const {
   return kCameraHalfHeight * static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
 }
 
+float World::NarrowScreenScale() const {
+  constexpr float kWide = 16.0f / 9.0f;
+  const float width = static_cast<float>(screenWidth_), height = static_cast<float>(screenHeight_);
+  return height * kWide > width ? width / (height * kWide) : 1.0f;
+}
+
 Vec2 World::ScreenToWorld(Vec2 pixel) const {
   const float x = (pixel.x / static_cast<float>(screenWidth_) * 2 - 1) * CameraHalfWidth();
   const float y = (1 - pixel.y / static_cast<float>(screenHeight_) * 2) * kCameraHalfHeight;

@@ -100,6 +100,9 @@ class World {
   int ScreenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
   float CameraHalfWidth() const;
+  // How much a layout made for 16:9 shrinks to fit the screen's width: 1 on 16:9 and wider
+  // screens, below 1 on narrower ones.
+  float NarrowScreenScale() const;
   Vec2 ScreenToWorld(Vec2 pixel) const;  // pixel origin at the top left
   Vec2 WorldToScreen(Vec3 world) const;
 

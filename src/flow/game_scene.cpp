@@ -86,11 +86,8 @@ void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
   // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
   // screen's edges, and hidden buttons still lie beyond the bottom edge.
-  float a = 1;
-  if (auto* world = engine::World::Current()) {
-    const float w = static_cast<float>(world->ScreenWidth()), h = static_cast<float>(world->ScreenHeight());
-    if (h * 1.7777778f > w) a = w / (h * 1.7777778f);
-  }
+  const engine::World* world = engine::World::Current();
+  const float a = world ? world->NarrowScreenScale() : 1.0f;
   panelBooster = hud->AddNew<engine::Node>("panelBooster");
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");

@@ -50,7 +50,11 @@ UserData& User() { return DadidirudData::Instance()->GetUser(); }
 TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
   canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, 10);
   auto* bar = canvas->AddNew<engine::Node>("bar");
-  bar->SetLocalPosition({0, kBarHeight, 0});
+  // Narrower screens than 16:9 shrink the bar with the rest, its top still on the screen's edge.
+  const engine::World* world = engine::World::Current();
+  const float a = world ? world->NarrowScreenScale() : 1.0f;
+  bar->SetLocalPosition({0, kHalfCanvasHeight - (kHalfCanvasHeight - kBarHeight) * a, 0});
+  bar->SetLocalScale(a);
   panel = bar->AddNew<engine::Node>("panel");
   // The middle stays free for the card table's streak bar.
   auto* avatar = panel->AddNew<UserAvatar>();

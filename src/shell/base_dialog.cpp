@@ -26,13 +26,8 @@ std::string BaseDialog::TweenId() const { return "Dialog_" + std::to_string(Id()
 engine::Vec3 BaseDialog::TargetScale() const {
   const engine::World* world = GetWorld();
   if (!world) return engine::Vec3::One();
-  const float width = static_cast<float>(world->ScreenWidth());
-  const float height = static_cast<float>(world->ScreenHeight());
-  if (height * 1.7777778f > width) {
-    const float s = width / (height * 1.7777778f);
-    return {s, s, s};
-  }
-  return engine::Vec3::One();
+  const float s = world->NarrowScreenScale();
+  return {s, s, s};
 }
 
 void BaseDialog::OnShow(std::any shownWith) {

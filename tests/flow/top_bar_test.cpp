@@ -58,3 +58,18 @@ TEST(TopBar, ViewsOfAnEndedSceneStopListening) {
 }
 
 }  // namespace
+
+TEST(TopBar, OnAScreenNarrowerThanSixteenByNineEveryViewStaysOnIt) {
+  FlowWorld w;
+  w.World().SetScreenSize(1024, 768);
+  w.OpenIsland(1);
+  auto* bar = TopUserUI::Instance();
+  const engine::Node* views[] = {bar->FindInChildren<UserAvatar>(), bar->FindInChildren<UserDiamond>(), UserMoney::Instance()};
+  for (const engine::Node* view : views) {
+    ASSERT_NE(view, nullptr);
+    const engine::Vec2 at = w.World().WorldToScreen(view->WorldPosition());
+    EXPECT_GT(at.x, 40) << view->Name();
+    EXPECT_LT(at.x, 1024 - 40) << view->Name();
+    EXPECT_GT(at.y, 0) << view->Name();
+  }
+}
