@@ -99,7 +99,6 @@ class Rules {
   size_t Size() const { return entries_.size(); }
   Mask Full() const { return full_; }
   int Draws() const { return static_cast<int>(draws_.size()); }
-  const Entry& At(size_t i) const { return entries_[i]; }
   static Mask Bit(size_t i) { return Mask(1) << i; }
   bool Open(Mask removed, size_t i) const { return !(removed >> i & 1) && (blockers_[i] & ~removed) == 0; }
 
