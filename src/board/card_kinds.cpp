@@ -1,4 +1,4 @@
-#include "board/special_cards.h"
+#include "board/card_kinds.h"
 
 #include <cmath>
 #include <spdlog/spdlog.h>

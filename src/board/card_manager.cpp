@@ -5,7 +5,7 @@
 #include "board/hand_piles.h"
 #include "board/fork_snake.h"
 #include "board/number_card.h"
-#include "board/special_cards.h"
+#include "board/card_kinds.h"
 #include "engine/world.h"
 
 namespace summit {

@@ -11,7 +11,7 @@
 #include "board/hand_piles.h"
 #include "board/number_card.h"
 #include "board/operating_helper.h"
-#include "board/special_cards.h"
+#include "board/card_kinds.h"
 #include "board/streaks.h"
 #include "board/totem.h"
 #include "boosters/booster_manager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/hash.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -39,6 +40,29 @@ std::vector<DrawItem> BuildDrawList(World& world) {
     return a.order < b.order;
   });
   return out;
+}
+
+uint64_t DrawItemHash(const DrawItem& item, const Node* before) {
+  Fnv1a h;
+  const Node& n = *item.node;
+  h.Add(&n);
+  h.Add(before);
+  h.Add(static_cast<int>(item.layer));
+  h.Add(item.order);
+  h.Add(item.alpha);
+  h.Add(item.clip);
+  if (item.clip) h.Add(item.clip->WorldMatrix());
+  h.Add(n.WorldMatrix());
+  h.Add(n.tint);
+  if (n.sprite) {
+    const Sprite& s = *n.sprite;
+    h.Add(s.image), h.Add(s.doubleSided), h.Add(s.size), h.Add(s.pivot), h.Add(s.color), h.Add(s.fillAmount), h.Add(s.cornerRadius);
+  }
+  if (n.label) {
+    const Label& l = *n.label;
+    h.Add(l.text), h.Add(l.fontSize), h.Add(l.color), h.Add(static_cast<int>(l.align)), h.Add(l.box), h.Add(l.bold), h.Add(l.outline);
+  }
+  return h.h;
 }
 
 void HeadlessRenderer::Present(World& world) {

@@ -23,6 +23,10 @@ struct DrawItem {
 // Canvas take the canvas's layer and order; nodes under a Mask are clipped to it.
 std::vector<DrawItem> BuildDrawList(World& world);
 
+// Everything about an item that shows on screen, and what is drawn just before it (so that a
+// change of order is a change too).
+uint64_t DrawItemHash(const DrawItem& item, const Node* before);
+
 // Draws the world. The headless renderer draws nothing; the window and screenshot backends live
 // with the application.
 class Renderer {

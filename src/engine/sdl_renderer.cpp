@@ -534,22 +534,6 @@ void SdlRenderer::PurgeTexts() {
 }
 
 namespace {
-struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  void Bytes(const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void Add(const T& v) {
-    Bytes(&v, sizeof v);
-  }
-  void Add(const std::string& s) {
-    Add(s.size());
-    Bytes(s.data(), s.size());
-  }
-};
-
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
@@ -560,30 +544,6 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-// Everything about an item that shows on screen, and what is drawn just before it (so that a
-// change of order is a change too).
-uint64_t ItemHash(const DrawItem& item, const Node* before) {
-  Hasher h;
-  const Node& n = *item.node;
-  h.Add(&n);
-  h.Add(before);
-  h.Add(static_cast<int>(item.layer));
-  h.Add(item.order);
-  h.Add(item.alpha);
-  h.Add(item.clip);
-  if (item.clip) h.Add(item.clip->WorldMatrix());
-  h.Add(n.WorldMatrix());
-  h.Add(n.tint);
-  if (n.sprite) {
-    const Sprite& s = *n.sprite;
-    h.Add(s.image), h.Add(s.doubleSided), h.Add(s.size), h.Add(s.pivot), h.Add(s.color), h.Add(s.fillAmount), h.Add(s.cornerRadius);
-  }
-  if (n.label) {
-    const Label& l = *n.label;
-    h.Add(l.text), h.Add(l.fontSize), h.Add(l.color), h.Add(static_cast<int>(l.align)), h.Add(l.box), h.Add(l.bold), h.Add(l.outline);
-  }
-  return h.h;
-}
 }  // namespace
 
 SDL_Rect SdlRenderer::SpriteBounds(const Node& node, float /*alpha*/) const {
@@ -628,7 +588,7 @@ SDL_Rect SdlRenderer::Changes(const std::vector<DrawItem>& items, std::vector<SD
       }
     }
     bounds[i] = b;
-    const uint64_t hash = ItemHash(item, before);
+    const uint64_t hash = DrawItemHash(item, before);
     before = item.node;
     auto [it, inserted] = now.emplace(item.node, ItemState{hash, b});
     if (!inserted) {  // the same node twice (a sprite and a label): one state

@@ -4,14 +4,15 @@
 #include <set>
 
 #include "art/art.h"
+#include "engine/hash.h"
 
 namespace art {
 namespace {
 
 size_t Fingerprint(const engine::Image& img) {
-  size_t h = 1469598103934665603ull;
-  for (uint8_t b : img.rgba) h = (h ^ b) * 1099511628211ull;
-  return h;
+  engine::Fnv1a h;
+  h.Bytes(img.rgba.data(), img.rgba.size());
+  return h.h;
 }
 
 // The mean colour of the pixels in a box of the picture that are not near-white.

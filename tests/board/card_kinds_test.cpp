@@ -5,7 +5,7 @@
 
 #include "board/fork_snake.h"
 #include "board/number_card.h"
-#include "board/special_cards.h"
+#include "board/card_kinds.h"
 #include "board/totem.h"
 #include "engine/tween.h"
 #include "table.h"

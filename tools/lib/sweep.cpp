@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/hash.h"
 #include "lib/game_deal.h"
 #include "lib/solver.h"
 
@@ -33,13 +34,13 @@ std::optional<std::string> LevelHash(const std::string& assets, int level) {
   const auto layout = ReadFile(LevelPath(assets, level));
   const auto economics = ReadFile(EconomicsPath(assets, level));
   if (!layout || !economics) return std::nullopt;
-  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  engine::Fnv1a h;
   for (const std::string* text : {&*layout, &*economics}) {
-    for (unsigned char c : *text) h = (h ^ c) * 1099511628211ull;
-    h = (h ^ 0xff) * 1099511628211ull;
+    h.Bytes(text->data(), text->size());
+    h.Add(uint8_t{0xff});
   }
   char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h.h));
   return std::string(buf);
 }
 
