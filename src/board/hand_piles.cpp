@@ -38,14 +38,16 @@ void HandGroup::CalcSize(engine::Vec3 scale) {
   SetLocalPosition({p.x, engine::Lerp(p.y, -5.4f, t), p.z});
 }
 
-void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
+std::vector<BaseCard*> HandGroup::ThrowAway(const std::function<void()>& action) {
   IsDestory = true;
   std::vector<BaseCard*> cards(baseCards.rbegin(), baseCards.rend());
   baseCards.clear();
-  if (cards.empty()) {
-    if (action) action();
-    return;
-  }
+  if (cards.empty() && action) action();
+  return cards;
+}
+
+void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
+  const std::vector<BaseCard*> cards = ThrowAway(action);
   auto& look = GetWorld()->LookRandom();
   for (size_t i = 0; i < cards.size(); ++i) {
     BaseCard* card = cards[i];
@@ -116,13 +118,7 @@ void LeftHandGroup::UpdateMagicEye() {
 void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
   spdlog::info("DESTROY WHEN SUCCESS");
   tw::Kill(MagicEyeId());
-  IsDestory = true;
-  std::vector<BaseCard*> cards(baseCards.rbegin(), baseCards.rend());
-  baseCards.clear();
-  if (cards.empty()) {
-    if (action) action();
-    return;
-  }
+  const std::vector<BaseCard*> cards = ThrowAway(action);
   for (size_t i = 0; i < cards.size(); ++i) {
     BaseCard* card = cards[i];
     const bool last = i + 1 == cards.size();
@@ -163,13 +159,7 @@ BaseCard* RightHandGroup::FlyCard() {
 }
 
 void RightHandGroup::DestoryWhenSuccess(std::function<void()> action) {
-  IsDestory = true;
-  std::vector<BaseCard*> cards(baseCards.rbegin(), baseCards.rend());
-  baseCards.clear();
-  if (cards.empty()) {
-    if (action) action();
-    return;
-  }
+  const std::vector<BaseCard*> cards = ThrowAway(action);
   for (size_t i = 0; i < cards.size(); ++i) {
     auto& drop = tw::MoveY(*cards[i], -7, T::kPileDrop);
     if (i + 1 == cards.size() && action) drop.OnComplete(action);

@@ -31,6 +31,11 @@ class HandGroup : public engine::Node {
  protected:
   // The losing flight shared by both piles: cards spin away upwards, the top one first.
   void FlyAwayOnLoss(std::function<void()> action);
+
+ protected:
+  // Empties the pile and marks it thrown away; returns its cards top first. With no cards the
+  // action runs at once.
+  std::vector<BaseCard*> ThrowAway(const std::function<void()>& action);
 };
 
 // The draw pile: face down, fanned to the left.
