@@ -1,51 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
+#include <string>
+
+#include "summit_run.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct FlowRun {
-  int status = -1;
-  std::vector<json> dumps;
-  std::string errors;
-};
+using FlowRun = testing_app::SummitRun;
 
 // The game headless over the shipped assets.
 FlowRun Summit(const std::string& script) {
-  std::random_device rd;
-  const auto folder = std::filesystem::temp_directory_path() / ("summit-flow-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "script.txt") << script;
-  const std::string command = std::string("'") + SUMMIT_BINARY + "' --headless --seed 4 --now '2026-12-23 10:00:00' --assets '" +
-                              SUMMIT_SOURCE_DIR + "/assets' --script '" + (folder / "script.txt").string() + "' 2>'" +
-                              (folder / "err.txt").string() + "'";
-  FlowRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::string out;
-    char buffer[65536];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty()) run.dumps.push_back(json::parse(line));
-    }
-  }
-  std::ifstream err(folder / "err.txt");
-  std::ostringstream text;
-  text << err.rdbuf();
-  run.errors = text.str();
-  std::filesystem::remove_all(folder);
-  return run;
+  return testing_app::RunSummit(std::string("--seed 4 --now '2026-12-23 10:00:00' --assets '") + SUMMIT_SOURCE_DIR + "/assets'", script);
 }
 
 // Level 1 played until the draw pile is empty, then given up.

@@ -1,50 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
 
+#include "../app/summit_run.h"
 #include "table.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct ScriptRun {
-  int status = -1;
-  std::vector<json> dumps;
-  std::string errors;
-};
+using ScriptRun = testing_app::SummitRun;
 
 // Runs the game headless with `script`, over a small fixed set of levels unless `assets` is given.
 ScriptRun RunScript(const std::string& script, int seed = 3, const std::string& assets = std::string(SUMMIT_FIXTURES) + "/driver") {
-  testing_board::TempAssets scratch;
-  const auto scriptFile = scratch.Root() / "script.txt";
-  const auto errorFile = scratch.Root() / "stderr.txt";
-  std::ofstream(scriptFile) << script;
-  const std::string command = std::string("'") + SUMMIT_BINARY + "' --headless --seed " + std::to_string(seed) +
-                              " --assets '" + assets + "' --script '" + scriptFile.string() +
-                              "' 2>'" + errorFile.string() + "'";
-  ScriptRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  char buffer[65536];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) run.dumps.push_back(json::parse(line));
-  }
-  std::ifstream err(errorFile);
-  std::ostringstream text;
-  text << err.rdbuf();
-  run.errors = text.str();
-  return run;
+  return testing_app::RunSummit("--seed " + std::to_string(seed) + " --assets '" + assets + "'", script);
 }
 
 TEST(BoardDriver, PlayDrawAndDump) {
