@@ -14,6 +14,7 @@ namespace engine {
 class Canvas : public Node {
  public:
   static constexpr float kUnitsPerWorld = 100;
+  static constexpr float kHalfHeight = 540;  // of the 1920 × 1080 canvas, in its units
   explicit Canvas(std::string name = "Canvas", SortingLayer sortingLayer = SortingLayer::UI, int sortingOrder = 0);
 };
 

@@ -34,7 +34,7 @@ namespace {
 constexpr float kButtonSlide = 0.7f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
-constexpr float kHalfCanvasHeight = 540;
+constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
 const engine::Vec2 kButtonSize{180, 100};
 

@@ -6,6 +6,7 @@
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
 #include "shell/sound_manager.h"
@@ -53,7 +54,7 @@ TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
   // Narrower screens than 16:9 shrink the bar with the rest, its top still on the screen's edge.
   const engine::World* world = engine::World::Current();
   const float a = world ? world->NarrowScreenScale() : 1.0f;
-  bar->SetLocalPosition({0, kHalfCanvasHeight - (kHalfCanvasHeight - kBarHeight) * a, 0});
+  bar->SetLocalPosition({0, engine::Canvas::kHalfHeight - (engine::Canvas::kHalfHeight - kBarHeight) * a, 0});
   bar->SetLocalScale(a);
   panel = bar->AddNew<engine::Node>("panel");
   // The middle stays free for the card table's streak bar.

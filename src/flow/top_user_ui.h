@@ -21,7 +21,6 @@ class TopUserUI : public MonoSingleton<TopUserUI> {
   void SetOrderLayer(OrderLayer layer, int order);
 
   static constexpr float kBarHeight = 480;  // the bar's centre on the canvas
-  static constexpr float kHalfCanvasHeight = 540;
   static constexpr float kHiddenHeight = 200;
 
  protected:

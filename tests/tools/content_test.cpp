@@ -89,7 +89,8 @@ TEST(ShippedLevels, EachIntroductionShowsItsKindOnAnOpenCard) {
     ASSERT_TRUE(deal) << "level " << level;
     const content::SpecialKind kind = content::SpecialKinds().at(name);
     const bool shown = std::any_of(deal->desk.begin(), deal->desk.end(), [&kind](const content::Deal::Card& c) {
-      const bool holds = kind.cardType ? c.cardType == kind.cardType : kind.extraType == 7 ? c.rope : c.bomb;
+      const bool holds = kind.cardType ? c.cardType == kind.cardType
+                                       : kind.extraType == content::SpecialKinds().at("Rope").extraType ? c.rope : c.bomb;
       return holds && c.coveredBy.empty();
     });
     EXPECT_TRUE(shown) << name << " on level " << level;

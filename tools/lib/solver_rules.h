@@ -139,7 +139,7 @@ class Rules {
       case Kind::Colour: {
         const Mask taken = ColourTakes(s.removed, e.colour);
         s.removed |= taken;
-        s.Land(kBlankTop);
+        s.SetTop(kBlankTop);
         s.SetBelow(kBlankTop);  // the taken cards land in a random order
         if (taken == 0 && s.DrawIndex() + 1 < Draws()) return Draw(s);  // the colour card does not stay on top
         return Settle(s);
