@@ -13,7 +13,7 @@
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
-#include "obstacles/base_extra.h"
+#include "obstacles/debuff_extra.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
@@ -65,6 +65,9 @@ void Bootstrap(engine::World& world) {
   AddManager<AnalyticsManager>(world);
   AddManager<LeaderboardManager>(world);
   AddManager<AppearNodeConfigHolder>(world);
+  // The platform clients of this build: none yet, so the silent ones.
+  AnalyticsManager::Instance()->SetClient(std::make_unique<SilentAnalyticsClient>());
+  LeaderboardManager::Instance()->SetClient(std::make_unique<SilentGameServicesClient>());
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
@@ -83,8 +86,18 @@ void Bootstrap(engine::World& world) {
   AddScene<ChapterScene>(world, SceneName::CHAPTER);
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
+  DadidirudData::Instance()->links.join = [](const JoinChoice& choice) {
+    auto* join = JoinGameHelper::Instance();
+    if (choice.joinWorld) {
+      join->JoinWorld(choice.key.world, choice.key.level);
+    } else {
+      join->JoinWithoutFee(choice.key);  // loads world 1's economics and joins, or logs that it has none
+    }
+  };
   auto* gm = GameManager::Instance();
   gm->startup.handover = LoadSaveRecord;
+  gm->startup.sendAnalyticsLogin = [] { AnalyticsManager::Instance()->EventLogin(); };
+  gm->startup.initLeaderboard = [] { LeaderboardManager::Instance()->InitLeaderBoard(); };
   world.SetButtonClickHook([](engine::Node&) { SoundManager::Instance()->PlaySound(Sounds::kClick); });
 }
 

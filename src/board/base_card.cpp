@@ -9,7 +9,8 @@
 #include "board/hand_piles.h"
 #include "config/appear_node_config.h"
 #include "engine/tween.h"
-#include "obstacles/base_extra.h"
+#include "board/base_extra.h"
+#include "board/board_data.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -45,7 +46,7 @@ void CardPoker::UpdateColor(bool white) {
 
 void CardBGPoker::InitPoker() {
   if (cardSpirte->sprite->image != BaseCard::kDefaultBack) return;
-  if (const PokerModel* back = AppearNodeConfig::Get().GetUserPoker(); back && !back->spr.empty()) SetSprite(back->spr);
+  if (const PokerModel* back = AppearNodeConfig::Get().GetUserPoker(BoardData::UserPoker()); back && !back->spr.empty()) SetSprite(back->spr);
 }
 
 void CardPoker::UpdateLayer(const std::string& layerName) {

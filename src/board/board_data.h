@@ -3,8 +3,8 @@
 #include <any>
 #include <vector>
 
-#include "boosters/booster_type.h"
-#include "data/schedule_data.h"
+#include "core/booster_type.h"
+#include "core/schedule_data.h"
 
 namespace summit {
 

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <spdlog/spdlog.h>
 
+#include "board/board_boosters.h"
+#include "board/effects.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
 #include "board/operating_helper.h"
-#include "boosters/booster_effects.h"
-#include "boosters/booster_manager.h"
 #include "engine/tween.h"
-#include "flow/effect_manager.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -24,8 +23,8 @@ constexpr int kFlyingOrder = 32667;
 constexpr int kFoxCards = 3;
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
-void BellaEffect() { EffectManager::Instance()->BoosterEffect(BoosterType::BellaBlessing); }
-void StartRockets() { BoosterManager::Instance()->AppendNormalBooster<RocketBooster>(0); }
+void BellaEffect() { TheEffects().BoosterEffect(BoosterType::BellaBlessing); }
+void StartRockets() { TheBoosters().StartRockets(); }
 }  // namespace
 
 void WildCard::StartInitialized() {
@@ -43,7 +42,7 @@ void ColorCard::SetFontSprite(bool state, int index) {
 void ColorCard::CollectedToRightHand() {
   BellaEffect();
   spdlog::info("COLOR CARD");
-  BoosterManager::Instance()->AppendNormalBooster<ColorMatchBooster>(GetColor());
+  TheBoosters().StartColorMatch(GetColor());
 }
 
 void GoldenCard::StartInitialized() { Config.Index = kNoFaceCode; }

@@ -14,22 +14,19 @@
 #include "board/card_kinds.h"
 #include "board/streaks.h"
 #include "board/totem.h"
-#include "boosters/booster_manager.h"
+#include "board/board_boosters.h"
+#include "board/card_table.h"
+#include "board/effects.h"
 #include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "flow/effect_manager.h"
-#include "flow/game_scene.h"
-#include "flow/join_game_helper.h"
-#include "flow/top_user_ui.h"
-#include "quests/quest_helper.h"
+#include "core/quest_reports.h"
 #include "shell/game_manager.h"
 #include "shell/message_box.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
-#include "tutorial/tip_manager.h"
 
 namespace summit {
 
@@ -130,12 +127,12 @@ BaseCard* GameDesk::FindByEntry(int entry) const {
   return nullptr;
 }
 
-bool GameDesk::IsTutorial() const { return JoinGameHelper::Instance()->IsTutorial(); }
+bool GameDesk::IsTutorial() const { return TheCardTable().IsTutorial(); }
 
 // Lessons and the levels that introduce a card or obstacle keep the file's faces.
 bool GameDesk::IsRandom() const {
   if (IsTutorial()) return true;
-  const ScheduleData& key = JoinGameHelper::Instance()->GetSchedule();
+  const ScheduleData key = TheCardTable().Schedule();
   const AppearNodeConfig& catalogue = AppearNodeConfig::Get();
   return catalogue.HasCardType(key) || catalogue.HasExtraType(key);
 }
@@ -164,13 +161,13 @@ bool GameDesk::CalcTopCard(std::vector<BaseCard*>* opening) {
 
 bool GameDesk::RemoveCard(BaseCard* card) {
   if (!IsOnDesk(card)) return false;
-  auto* quests = QuestHelper::Instance();
+  QuestReports& quests = TheQuests();
   if (dynamic_cast<NumberCard*>(card)) {
-    quests->DoQuest(QuestType::CollectColorCard, card->GetColor());
-    quests->DoQuest(QuestType::CollectNumberCard, card->GetNumber());
-    quests->DoQuest(QuestType::CollectSuitCard, card->GetSuit());
+    quests.DoQuest(QuestType::CollectColorCard, card->GetColor());
+    quests.DoQuest(QuestType::CollectNumberCard, card->GetNumber());
+    quests.DoQuest(QuestType::CollectSuitCard, card->GetSuit());
   } else if (dynamic_cast<SnakeCard*>(card)) {
-    quests->DoQuest(QuestType::ClearSnake, 1);
+    quests.DoQuest(QuestType::ClearSnake, 1);
   }
   std::erase(Pokers, card);
   std::erase(Uppers, card);
@@ -188,7 +185,7 @@ void GameDesk::ClearCard() {
 }
 
 void GameDesk::DestopChanged() {
-  BoosterManager::Instance()->ActiveBooster();
+  TheBoosters().ActiveBooster();
   OnDestopChanged.Invoke();
 }
 
@@ -228,7 +225,7 @@ bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
 // ---- Loading and dealing ------------------------------------------------------------------------
 
 void GameDesk::LoadLevel() {
-  TopUserUI::Instance()->OnShowTop(false, false);
+  TheCardTable().OnLevelLoading();
   IsGameOver = false;
   IsPlaying = false;
   BusyTime = BusyStepTime = 0;
@@ -238,9 +235,9 @@ void GameDesk::LoadLevel() {
   Uppers.clear();
   levelConfig.reset();
   loadError.clear();
-  levelStart = JoinGameHelper::Instance()->CountLevelStart();
+  levelStart = TheCardTable().CountLevelStart();
   GetWorld()->ReseedPlay(levelStart);
-  QuestHelper::Instance()->DoQuest(QuestType::Play, 1);
+  TheQuests().DoQuest(QuestType::Play, 1);
   std::string error;
   if (!BuildDesk(error)) {
     FailLoad(error);
@@ -252,11 +249,11 @@ void GameDesk::LoadLevel() {
 void GameDesk::FailLoad(const std::string& error) {
   loadError = error.empty() ? "the level could not be loaded" : error;
   spdlog::error("LOAD LEVEL: {}", loadError);
-  JoinGameHelper::Instance()->LevelLoadFailed();  // gives the entry fee back, then to the map
+  TheCardTable().OnLevelLoadFailed();
 }
 
 bool GameDesk::BuildDesk(std::string& error) {
-  levelConfig = GameConfigs::Instance()->GetLevelConfig(error);
+  levelConfig = GameConfigs::Instance()->GetLevelConfig(TheCardTable().Schedule(), error);
   if (!levelConfig) return false;
   const std::string path = GameConfigs::LevelPath(GameConfigs::Instance()->Schedule);
   if (!(levelConfig->Scale > 0)) {
@@ -368,10 +365,8 @@ void GameDesk::DealFinished() {
 }
 
 void GameDesk::DelayStart() {
-  auto* scene = GameScene::Instance();
-  scene->SetButtonLayerVisable(true);
-  const std::vector<BoosterType> boosters = levelConfig->GetBoosters();
-  BoosterManager::Instance()->OnStart(BoardData::UseBoosters(boosters), [this] {
+  const std::vector<BoosterType> boosters = levelConfig->GetBoosters(TheCardTable().Schedule());
+  TheBoosters().OnStart(BoardData::UseBoosters(boosters), [this] {
     CalcTopCard(nullptr);
     OnReadyPlayChanged.Invoke();
     HandCardSystem::Instance()->CheckRightHandCard([this] {
@@ -379,9 +374,7 @@ void GameDesk::DelayStart() {
       IsPlaying = true;
     });
   });
-  if (BoardData::IsShowCommomBooster()) scene->CreatorBoosters(boosters);
-  scene->SetLevel();
-  TopUserUI::Instance()->OnShowTop(true, true);
+  TheCardTable().OnHandReady(boosters);
 }
 
 // ---- The end of a level -------------------------------------------------------------------------
@@ -390,7 +383,7 @@ void GameDesk::LevelCompleted() {
   if (IsGameOver) return;
   IsPlaying = false;
   IsGameOver = true;
-  TipManager::Instance()->Clear();
+  TheCardTable().OnLevelOver();
   std::vector<BaseCard*> remaining = Pokers;
   std::stable_sort(remaining.begin(), remaining.end(),
                    [](const BaseCard* a, const BaseCard* b) { return a->Config.zIndex > b->Config.zIndex; });
@@ -444,15 +437,14 @@ engine::Routine GameDesk::WaitingFinishCard() {
 }
 
 engine::Routine GameDesk::WaitingCompleteGame() {
-  const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData();
+  const LevelInfoData* info = TheCardTable().LevelInfo();
   const long long completion = info ? info->CompletionCoin : 0;
   co_await engine::EndOfFrame{};
-  auto* effects = EffectManager::Instance();
-  effects->CreateCoinCombo({0, 0, 0}, PlayStreaksSystem::Instance()->StreaksCoins, "Time Bonus!!", [completion] {
-    EffectManager::Instance()->CreateCoinCombo({0, 0, 0}, completion, "Completion!!");
+  TheEffects().CreateCoinCombo({0, 0, 0}, PlayStreaksSystem::Instance()->StreaksCoins, "Time Bonus!!", [completion] {
+    TheEffects().CreateCoinCombo({0, 0, 0}, completion, "Completion!!");
   });
   co_await engine::WaitSeconds{T::kCompleteWait};
-  if (JoinGameHelper::Instance()->IsFirstPlay()) {
+  if (TheCardTable().IsFirstPlay()) {
     BoardData::FinishFirstPlay();
     DadidirudData::Instance()->AddMoney(kFirstLessonCoins);
     JoinFirstLevel();
@@ -461,20 +453,20 @@ engine::Routine GameDesk::WaitingCompleteGame() {
   }
 }
 
-void GameDesk::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
+void GameDesk::JoinFirstLevel() { TheCardTable().JoinFirstLevel(); }
 
 void GameDesk::OpenResult(bool complete) {
   auto* streaks = PlayStreaksSystem::Instance();
   GameManager::Instance()->OnShowDialog(
       kResultDialog, BoardData::NewLevelMapData(complete, streaks->GetFirstStar(), streaks->GetSecondStar(),
-                                                JoinGameHelper::Instance()->GetSchedule()));
+                                                TheCardTable().Schedule()));
 }
 
 void GameDesk::GiveUp() {
   if (IsGameOver) return;
   PlaySound("Sounds/effect/effect_mission_lose");
   if (IsPlaying) {
-    TipManager::Instance()->Clear();
+    TheCardTable().OnLevelOver();
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->DestoryWhenFaild({});
     hand->_RightHandGroup->DestoryWhenFaild({});
@@ -491,14 +483,14 @@ void GameDesk::GiveUp() {
       if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
     }
     if (Pokers.empty()) showResult();
-    QuestHelper::Instance()->DoQuest(QuestType::WinRow, 0);
+    TheQuests().DoQuest(QuestType::WinRow, 0);
   }
   IsPlaying = false;
   IsGameOver = true;
 }
 
 void GameDesk::SkipTutorial() {
-  if (!JoinGameHelper::Instance()->IsFirstPlay()) return;
+  if (!TheCardTable().IsFirstPlay()) return;
   BoardData::FinishFirstPlay();
   JoinFirstLevel();
 }

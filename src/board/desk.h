@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/base_card.h"
-#include "board/desk_events.h"
+#include "core/event.h"
 #include "config/level_config.h"
 #include "engine/scheduler.h"
 #include "shell/mono_singleton.h"

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <spdlog/spdlog.h>
 
+#include "board/card_table.h"
 #include "board/board_data.h"
 #include "board/board_timing.h"
 #include "board/card_manager.h"
@@ -12,8 +13,6 @@
 #include "board/streaks.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "flow/game_scene.h"
-#include "flow/join_game_helper.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 
@@ -190,7 +189,7 @@ const HandConfig& HandConfig::GetBella() {
 }
 
 CardProbability HandConfig::Random() const {
-  if (JoinGameHelper::Instance()->IsTutorial()) return {CardType::Golden, 0, 20};
+  if (TheCardTable().IsTutorial()) return {CardType::Golden, 0, 20};
   if (CardProbabilitys.empty()) return {};
   const float sum = std::accumulate(CardProbabilitys.begin(), CardProbabilitys.end(), 0.0f,
                                     [](float s, const CardProbability& p) { return s + p.probability; });
@@ -247,7 +246,7 @@ BaseCard* HandCardSystem::NewNumberCard(int code) {
 }
 
 void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
-  const bool lesson = JoinGameHelper::Instance()->IsTutorial();
+  const bool lesson = TheCardTable().IsTutorial();
   auto& resources = GetWorld()->GetResources();
   std::vector<CardProbability> kept;
   auto keep = [&](const CardProbability& p) {
@@ -333,10 +332,10 @@ void HandCardSystem::DoNextCardForce(bool thinkMiss, std::function<void()> callb
   AppendRightCardNormal(card, std::move(callback));
   desk->DestopChanged();
   if (_LeftHandGroup->baseCards.empty()) {
-    GameScene::Instance()->SetOverButtons(true);
+    TheCardTable().SetOverButtons(true);
     OperatingHelper::Instance()->ClearStepOnlyOne();
   } else {
-    GameScene::Instance()->SetOverButtons(false);
+    TheCardTable().SetOverButtons(false);
   }
 }
 
@@ -403,7 +402,7 @@ void HandCardSystem::FlyRightToLeft(std::function<void()> action) {
     if (action) action();
   });
   GameDesk::Instance()->AppendBusyTime(T::kReturnToPile);
-  GameScene::Instance()->SetOverButtons(false);
+  TheCardTable().SetOverButtons(false);
 }
 
 void HandCardSystem::AppendLeftCards(int count, std::function<void()> action) {

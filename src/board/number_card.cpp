@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "board/card_table.h"
+#include "board/effects.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
 #include "board/operating_helper.h"
 #include "board/streaks.h"
 #include "data/dadidirud_data.h"
-#include "flow/effect_manager.h"
-#include "flow/game_scene.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -59,7 +59,7 @@ CoinCard::CoinCard() {
 void CoinCard::StartInitialized() { SoundManager::Instance()->PlaySound("Sounds/effect/effect_card_wildcard"); }
 
 int64_t CoinCard::Purse(int link) {
-  const LevelInfoData* info = GameScene::Instance()->Config();
+  const LevelInfoData* info = TheCardTable().LevelInfo();
   const int64_t ticket = info ? info->LevelTicketCoins : 0;
   return PlayStreaksSystem::Instance()->GetNumber(link - 1) + ticket / 2;
 }
@@ -70,7 +70,7 @@ void CoinCard::DestoryCollect(bool /*step*/) {
   const int64_t amount = Purse(OperatingHelper::Instance()->GetLink());
   auto* streaks = PlayStreaksSystem::Instance();
   streaks->StreaksCoins += amount;
-  EffectManager::Instance()->CreateCoinEffect(WorldPosition(), amount, 1);
+  TheEffects().CreateCoinEffect(WorldPosition(), amount, 1);
   DadidirudData::Instance()->AddMoney(amount);
   streaks->StreaksOnce();
   HandCardSystem::Instance()->FromDeskToRightHandCard(this);

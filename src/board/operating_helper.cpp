@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board_boosters.h"
+#include "board/card_table.h"
 #include "board/base_card.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
 #include "board/streaks.h"
-#include "boosters/booster_manager.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "flow/game_scene.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -64,18 +64,18 @@ void OperatingHelper::AppendStep(std::unique_ptr<CardStep> step) {
   step->StreaksGrade = streaks->StreaksGrade;
   step->StreaksLevel = streaks->StreaksLevel;
   step->RealLinkCount = streaks->RealLinkCount;
-  GameScene::Instance()->SetUndoButtonVisable(true);
+  TheCardTable().SetUndoButtonVisable(true);
   _cardSteps.push_back(std::move(step));
 }
 
 void OperatingHelper::ClearStep() {
-  GameScene::Instance()->SetUndoButtonVisable(false);
+  TheCardTable().SetUndoButtonVisable(false);
   _cardSteps.clear();
 }
 
 void OperatingHelper::ClearStepOnlyOne() {
   if (_cardSteps.size() > 1) _cardSteps.erase(_cardSteps.begin(), _cardSteps.end() - 1);
-  GameScene::Instance()->SetUndoButtonVisable(!_cardSteps.empty());
+  TheCardTable().SetUndoButtonVisable(!_cardSteps.empty());
 }
 
 bool OperatingHelper::CanUndo() const {
@@ -89,14 +89,14 @@ bool OperatingHelper::UndoStep() {
   std::unique_ptr<CardStep> step = std::move(_cardSteps.back());
   _cardSteps.pop_back();
   step->Undo([this] { isBusy = false; });
-  GameScene::Instance()->SetUndoButtonVisable(!_cardSteps.empty());
+  TheCardTable().SetUndoButtonVisable(!_cardSteps.empty());
   const bool match = step->IsMatch();
   for (BaseCard* card : std::vector<BaseCard*>(GameDesk::Instance()->Pokers)) card->Undo(match);
   return true;
 }
 
 int OperatingHelper::GetLink() {
-  TotalStreaksCount += BoosterManager::Instance()->MultipleStreaks();
+  TotalStreaksCount += TheBoosters().MultipleStreaks();
   const int sound = std::min(TotalStreaksCount, 14);
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_card_tripeaks" + std::to_string(sound));
   return TotalStreaksCount;

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "board/board_timing.h"
-#include "boosters/booster_manager.h"
+#include "board/board_boosters.h"
+#include "board/card_table.h"
+#include "board/effects.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
-#include "flow/effect_manager.h"
-#include "flow/top_user_ui.h"
-#include "quests/quest_helper.h"
+#include "core/quest_reports.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -56,7 +56,7 @@ int64_t PlayStreaksSystem::GetNumber(const LevelInfoData* info, int link) {
 
 const LevelInfoData* PlayStreaksSystem::Info() const {
   auto* maps = MapManager::TryInstance();
-  return maps ? maps->GetLevelInfoData() : nullptr;
+  return maps ? maps->GetLevelInfoData(TheCardTable().Schedule()) : nullptr;
 }
 
 int64_t PlayStreaksSystem::GetNumber(int link) const { return GetNumber(Info(), link); }
@@ -67,15 +67,15 @@ void PlayStreaksSystem::AddStreakCoin(engine::Vec3 position, int link) {
   DadidirudData::Instance()->AddMoney(amount);
   const engine::Vec3 at = position + engine::Vec3{0, 1.5f, 0};
   if (link > 4) {
-    EffectManager::Instance()->CreateCoinMiniCombo(at, amount, link);
+    TheEffects().CreateCoinMiniCombo(at, amount, link);
   } else {
-    EffectManager::Instance()->CreateCoinEffect(at, amount, 1);
+    TheEffects().CreateCoinEffect(at, amount, 1);
   }
 }
 
 void PlayStreaksSystem::StreaksOnce() {
   RealLinkCount += 1;
-  StreaksLevel += BoosterManager::Instance()->MultipleStreaks();
+  StreaksLevel += TheBoosters().MultipleStreaks();
   if (StreaksLevel < _link) {
     UpdateStepProgressBarUI(false);
   } else {
@@ -91,10 +91,10 @@ void PlayStreaksSystem::StreaksOnce() {
     currentMaxLevel = StreaksGrade;
     if (currentMaxLevel > max) return;
     const engine::Vec3 from = imgStreak ? imgStreak->WorldPosition() : engine::Vec3{};
-    UserMoney::Instance()->CreateCoinEffect(from, OrderLayer::Scene);
+    TheEffects().CreateCoinBurst(from, OrderLayer::Scene);
     CreateScoreUIByStreaksNode(currentMaxLevel);
   }
-  QuestHelper::Instance()->DoQuest(QuestType::GetStreak, StreaksLevel + _link * StreaksGrade);
+  TheQuests().DoQuest(QuestType::GetStreak, StreaksLevel + _link * StreaksGrade);
 }
 
 void PlayStreaksSystem::ChangeHand() {
@@ -122,7 +122,7 @@ void PlayStreaksSystem::SetCurrentLink(int linkGrade, int linkLevel, int linkCou
 void PlayStreaksSystem::CreateScoreUIByHand(engine::Vec3 position, int link, std::function<void()>, int layer) {
   const int64_t amount = GetNumber(link - 1);
   CompletionCoins += amount;
-  EffectManager::Instance()->CreateCoinEffect(position, amount, layer);
+  TheEffects().CreateCoinEffect(position, amount, layer);
   DadidirudData::Instance()->AddMoney(amount);
 }
 
@@ -131,7 +131,7 @@ void PlayStreaksSystem::CreateScoreUIByStreaksNode(int grade) {
   if (!info || grade < 1 || static_cast<int>(info->StreaksNodeRewardCoin.size()) < grade) return;
   const int64_t amount = info->StreaksNodeRewardCoin[static_cast<size_t>(grade - 1)];
   StreaksCoins += amount;
-  EffectManager::Instance()->CreateCoinCombo({0, 0, 0}, amount, "Combo Bonus");
+  TheEffects().CreateCoinCombo({0, 0, 0}, amount, "Combo Bonus");
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_streakbonus_complete");
   DadidirudData::Instance()->AddMoney(amount);
 }

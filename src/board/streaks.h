@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "board/desk_events.h"
+#include "core/event.h"
 #include "config/level_info_data.h"
 #include "engine/math.h"
 #include "shell/mono_singleton.h"

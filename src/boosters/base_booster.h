@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "boosters/booster_type.h"
+#include "core/booster_type.h"
 #include "engine/node.h"
 
 namespace summit {

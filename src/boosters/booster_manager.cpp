@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "board/effects.h"
+#include "boosters/booster_effects.h"
 #include "engine/world.h"
-#include "flow/effect_manager.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -12,9 +13,17 @@ namespace summit {
 void BaseBooster::ShowEffectEveryOnce() {
   if (showing) return;
   showing = true;
-  EffectManager::Instance()->BoosterEffect(boosterType);
+  TheEffects().BoosterEffect(boosterType);
   SoundManager::Instance()->PlaySound("Sounds/efffect/effect_ui_booster_scissors");  // the folder as the sound set names it
 }
+
+void BoosterManager::Awake() {
+  MonoSingleton::Awake();
+  if (!IsDuplicate()) engine::ProvideService<BoardBoosters>(this, *this);
+}
+
+void BoosterManager::StartRockets() { AppendNormalBooster<RocketBooster>(0); }
+void BoosterManager::StartColorMatch(int color) { AppendNormalBooster<ColorMatchBooster>(color); }
 
 BaseBooster* BoosterManager::CreateBoosterByType(BoosterType type) {
   std::unique_ptr<BaseBooster> booster = BoosterClasses::GetStringType(type);

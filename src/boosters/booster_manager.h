@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "board/board_boosters.h"
 #include "boosters/base_booster.h"
-#include "boosters/booster_type.h"
+#include "core/booster_type.h"
 #include "shell/loader_utility.h"
 #include "shell/mono_singleton.h"
 #include "shell/utils.h"
@@ -17,7 +18,7 @@ using BoosterClasses = EnumTypeTable<BoosterType, BaseBooster>;
 
 // Starts the boosters of a level, keeps the active ones and asks them after every desk change
 // whether they act. Special cards start short-lived effects of their own through it.
-class BoosterManager : public MonoSingleton<BoosterManager> {
+class BoosterManager : public MonoSingleton<BoosterManager>, public BoardBoosters {
  public:
   BoosterManager() : MonoSingleton("BoosterManager") {}
 
@@ -25,14 +26,16 @@ class BoosterManager : public MonoSingleton<BoosterManager> {
   bool IsRunning = true;
 
   // Starts the picked boosters one after another; `callback` runs once all have started.
-  void OnStart(const std::vector<BoosterType>& globalBoosterTypes, std::function<void()> callback);
+  void OnStart(const std::vector<BoosterType>& globalBoosterTypes, std::function<void()> callback) override;
   // A new booster of the kind's class under this manager, or null when the kind has none.
   BaseBooster* CreateBoosterByType(BoosterType type);
   // The act step, at the end of the frame of a desk change.
-  void ActiveBooster();
+  void ActiveBooster() override;
   // The product of every active booster's factor (1 with none).
-  int MultipleStreaks() const;
+  int MultipleStreaks() const override;
   bool IsHasBooster(BoosterType type) const;
+  void StartRockets() override;
+  void StartColorMatch(int color) override;
 
   // Starts an effect of class T that takes no part in the act step and ends itself.
   template <class T>
@@ -44,6 +47,7 @@ class BoosterManager : public MonoSingleton<BoosterManager> {
   }
 
  private:
+  void Awake() override;
   void ActNow();
   std::unique_ptr<TaskQueueOnByoneUtility> startQueue_;
   bool actPending_ = false;

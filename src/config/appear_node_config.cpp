@@ -4,10 +4,8 @@
 #include <cmath>
 #include <spdlog/spdlog.h>
 
-#include "board/board_data.h"
 #include "config/json_fields.h"
 #include "engine/world.h"
-#include "flow/join_game_helper.h"
 #include "shell/utils.h"
 
 namespace summit {
@@ -149,11 +147,6 @@ const AppearNodeConfig& AppearNodeConfig::Get() {
 
 // ---- Boosters -----------------------------------------------------------------------------------
 
-std::vector<BoosterType> AppearNodeConfig::GetBoosters() const {
-  const auto* join = JoinGameHelper::TryInstance();
-  return GetBoosters(join ? join->GetSchedule() : ScheduleData::Empty());
-}
-
 std::vector<BoosterType> AppearNodeConfig::GetBoosters(const ScheduleData& key) const {
   std::vector<BoosterType> list(std::begin(kAlwaysUsable), std::end(kAlwaysUsable));
   for (const auto& c : CardTypeNodeConfigs) {
@@ -167,9 +160,9 @@ std::vector<BoosterType> AppearNodeConfig::GetBoosters(const ScheduleData& key) 
   return list;
 }
 
-bool AppearNodeConfig::IsUsable(BoosterType type) const {
+bool AppearNodeConfig::IsUsable(BoosterType type, const ScheduleData& key) const {
   if (static_cast<int>(type) < static_cast<int>(BoosterType::BurnRope)) return true;
-  const auto usable = GetBoosters();
+  const auto usable = GetBoosters(key);
   return std::find(usable.begin(), usable.end(), type) != usable.end();
 }
 
@@ -191,10 +184,10 @@ std::vector<BoosterType> AppearNodeConfig::GetAllPackBoosters() const {
   return list;
 }
 
-BoosterType AppearNodeConfig::GetRandomBooster() const {
+BoosterType AppearNodeConfig::GetRandomBooster(const ScheduleData& key) const {
   std::vector<BoosterType> list;
   for (BoosterType type : GetAllRandomBoosters()) {
-    if (IsUsable(type)) list.push_back(type);
+    if (IsUsable(type, key)) list.push_back(type);
   }
   for (BoosterType always : {BoosterType::BurnRope, BoosterType::BombEliminate}) {
     if (std::find(list.begin(), list.end(), always) == list.end()) list.push_back(always);
@@ -296,6 +289,6 @@ const PokerModel* AppearNodeConfig::GetPokerModel(int id) const {
   return nullptr;
 }
 
-const PokerModel* AppearNodeConfig::GetUserPoker() const { return GetPokerModel(BoardData::UserPoker()); }
+const PokerModel* AppearNodeConfig::GetUserPoker(int chosenBack) const { return GetPokerModel(chosenBack); }
 
 }  // namespace summit

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "board/card_type.h"
-#include "boosters/booster_type.h"
-#include "data/schedule_data.h"
-#include "obstacles/extra_type.h"
+#include "core/card_type.h"
+#include "core/booster_type.h"
+#include "core/schedule_data.h"
+#include "core/extra_type.h"
 #include "shell/mono_singleton.h"
 
 namespace summit {
@@ -77,12 +77,11 @@ class AppearNodeConfig {
   static AppearNodeConfig Parse(const std::string& text);
 
   // The boosters usable at the level being played, ascending.
-  std::vector<BoosterType> GetBoosters() const;
   std::vector<BoosterType> GetBoosters(const ScheduleData& key) const;
-  bool IsUsable(BoosterType type) const;
+  bool IsUsable(BoosterType type, const ScheduleData& key) const;
   std::vector<BoosterType> GetAllRandomBoosters() const;
   std::vector<BoosterType> GetAllPackBoosters() const;
-  BoosterType GetRandomBooster() const;
+  BoosterType GetRandomBooster(const ScheduleData& key) const;
 
   // Introductions by level number alone (world and chapter are not compared).
   bool HasCardType(const ScheduleData& key) const { return GetCardType(key) != nullptr; }
@@ -104,7 +103,7 @@ class AppearNodeConfig {
 
   const BackgroundModel* GetBackgroundModel(const ScheduleData& key) const;
   const PokerModel* GetPokerModel(int id) const;
-  const PokerModel* GetUserPoker() const;
+  const PokerModel* GetUserPoker(int chosenBack) const;
 
  private:
   const BoosterTypeConfig* FindBooster(BoosterType type) const;

@@ -6,7 +6,6 @@
 #include "config/appear_node_config.h"
 #include "config/json_fields.h"
 #include "engine/world.h"
-#include "flow/join_game_helper.h"
 
 namespace summit {
 
@@ -26,7 +25,7 @@ bool CardConfig::HasExtraType(const ExtraConfig& config) const {
   return it->Index % 2 == config.Index % 2;
 }
 
-std::vector<BoosterType> LevelConfig::GetInsideBoosters() const {
+std::vector<BoosterType> LevelConfig::GetInsideBoosters(const ScheduleData& key) const {
   std::vector<BoosterType> offered;
   auto offer = [&](BoosterType type) {
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) offered.push_back(type);
@@ -34,8 +33,6 @@ std::vector<BoosterType> LevelConfig::GetInsideBoosters() const {
   };
   // The boosters that come with a card or obstacle introduced on this level are offered first.
   const AppearNodeConfig& catalogue = AppearNodeConfig::Get();
-  const JoinGameHelper* join = JoinGameHelper::TryInstance();
-  const ScheduleData key = join ? join->GetSchedule() : ScheduleData::Empty();
   const CardTypeNodeConfig* card = catalogue.GetCardType(key);
   const ExtraTypeNodeConfig* extra = catalogue.GetExtraConfig(key);
   bool full = false;
@@ -59,8 +56,8 @@ std::vector<BoosterType> LevelConfig::GetOutsideBoosters() {
   return {BoosterType::BellaBlessing, BoosterType::MultipleStreaks, BoosterType::FullFlip};
 }
 
-std::vector<BoosterType> LevelConfig::GetBoosters() const {
-  std::vector<BoosterType> all = GetInsideBoosters();
+std::vector<BoosterType> LevelConfig::GetBoosters(const ScheduleData& key) const {
+  std::vector<BoosterType> all = GetInsideBoosters(key);
   for (BoosterType type : GetOutsideBoosters()) {
     if (std::find(all.begin(), all.end(), type) == all.end()) all.push_back(type);
   }
@@ -146,8 +143,8 @@ std::string GameConfigs::LevelPath(const ScheduleData& schedule) {
   return "Games/Levels/" + std::to_string(schedule.world) + "/" + std::to_string(schedule.level);
 }
 
-std::optional<LevelConfig> GameConfigs::GetLevelConfig(std::string& error) {
-  Schedule = JoinGameHelper::Instance()->GetSchedule();
+std::optional<LevelConfig> GameConfigs::GetLevelConfig(const ScheduleData& schedule, std::string& error) {
+  Schedule = schedule;
   const std::string path = LevelPath(Schedule);
   const auto text = GetWorld()->GetResources().LoadText(path);
   if (!text) {

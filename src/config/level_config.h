@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/card_type.h"
-#include "boosters/booster_type.h"
-#include "data/schedule_data.h"
+#include "core/card_type.h"
+#include "core/booster_type.h"
+#include "core/schedule_data.h"
 #include "engine/math.h"
-#include "obstacles/extra_type.h"
+#include "core/extra_type.h"
 #include "shell/mono_singleton.h"
 
 namespace summit {
@@ -53,23 +53,23 @@ struct LevelConfig {
   std::vector<ObjectConfig> Objects;
 
   // The in-level boosters this level offers (at most three), largest kind first.
-  std::vector<BoosterType> GetInsideBoosters() const;
+  std::vector<BoosterType> GetInsideBoosters(const ScheduleData& key) const;
   static std::vector<BoosterType> GetOutsideBoosters();
   // The inside boosters, then the outside ones not already offered.
-  std::vector<BoosterType> GetBoosters() const;
+  std::vector<BoosterType> GetBoosters(const ScheduleData& key) const;
 
   // Reads a level file; none, with `error` naming the fault, when the text is not a level.
   static std::optional<LevelConfig> Parse(const std::string& text, std::string& error);
 };
 
-// Reads the level file of the level being joined.
+// Reads the level file of a level.
 class GameConfigs : public MonoSingleton<GameConfigs> {
  public:
   GameConfigs() : MonoSingleton("GameConfigs") {}
 
-  ScheduleData Schedule = ScheduleData::Empty();
-  // The current level's file, or none with the reason in `error`.
-  std::optional<LevelConfig> GetLevelConfig(std::string& error);
+  ScheduleData Schedule = ScheduleData::Empty();  // the level read last
+  // The level's file, or none with the reason in `error`.
+  std::optional<LevelConfig> GetLevelConfig(const ScheduleData& schedule, std::string& error);
   static std::string LevelPath(const ScheduleData& schedule);
 };
 

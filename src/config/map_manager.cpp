@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/world.h"
-#include "flow/join_game_helper.h"
 
 namespace summit {
 
@@ -18,14 +17,14 @@ std::optional<int> LevelNumber(const std::string& name) {
 }
 }  // namespace
 
-void MapManager::LoadLevelByWorld(std::function<void()> callback) {
+void MapManager::LoadLevelByWorld(int world, std::function<void()> callback) {
   levelInfos.clear();
-  GetWorld()->StartRoutine(this, LoadingSteps(std::move(callback)));
+  GetWorld()->StartRoutine(this, LoadingSteps(world, std::move(callback)));
 }
 
-engine::Routine MapManager::LoadingSteps(std::function<void()> callback) {
+engine::Routine MapManager::LoadingSteps(int world, std::function<void()> callback) {
   co_await engine::NextFrame();
-  ReadWorld(JoinGameHelper::Instance()->GetSchedule().world);
+  ReadWorld(world);
   co_await engine::NextFrame();
   if (callback) callback();
 }
@@ -52,10 +51,6 @@ void MapManager::ReadWorld(int world) {
     levelInfos.emplace(*level, std::move(*info));  // the first file of a level number wins
   }
   spdlog::error("TOTAL LEVEL: {}", levelInfos.size());
-}
-
-const LevelInfoData* MapManager::GetLevelInfoData() const {
-  return GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
 }
 
 const LevelInfoData* MapManager::GetLevelInfoData(const ScheduleData& key) const {

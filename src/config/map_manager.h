@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/level_info_data.h"
-#include "data/schedule_data.h"
+#include "core/schedule_data.h"
 #include "engine/scheduler.h"
 #include "shell/mono_singleton.h"
 
@@ -20,11 +20,9 @@ class MapManager : public MonoSingleton<MapManager> {
 
   std::map<int, LevelInfoData> levelInfos;
 
-  void LoadData(std::function<void()> callback = {}) { LoadLevelByWorld(std::move(callback)); }
-  // Forgets every record, then loads the current world's over two frames; `callback` runs after.
-  void LoadLevelByWorld(std::function<void()> callback = {});
-  // The record of the current level, or null.
-  const LevelInfoData* GetLevelInfoData() const;
+  void LoadData(int world, std::function<void()> callback = {}) { LoadLevelByWorld(world, std::move(callback)); }
+  // Forgets every record, then loads the world's over two frames; `callback` runs after.
+  void LoadLevelByWorld(int world, std::function<void()> callback = {});
   // The record of `key.level`; the key's world and chapter are not looked at.
   const LevelInfoData* GetLevelInfoData(const ScheduleData& key) const;
   const LevelInfoData* GetNextLevelInfoData() const { return nullptr; }
@@ -36,7 +34,7 @@ class MapManager : public MonoSingleton<MapManager> {
   static std::string WorldFolder(int world) { return "Games/Maps/" + std::to_string(world); }
 
  private:
-  engine::Routine LoadingSteps(std::function<void()> callback);
+  engine::Routine LoadingSteps(int world, std::function<void()> callback);
   void ReadWorld(int world);
 };
 

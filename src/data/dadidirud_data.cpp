@@ -6,7 +6,6 @@
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
-#include "flow/join_game_helper.h"
 
 namespace summit {
 
@@ -141,14 +140,7 @@ void DadidirudData::CheckLogin() {
 }
 
 void DadidirudData::JoinGame() {
-  const JoinChoice choice = ChooseJoin(data_.MapData, data_.UserData);
-  auto* join = JoinGameHelper::Instance();
-  if (!choice.joinWorld) {
-    // Sets the key, loads world 1's economics and joins the level, or logs that it has none.
-    join->JoinWithoutFee(choice.key);
-    return;
-  }
-  join->JoinWorld(choice.key.world, choice.key.level);
+  if (links.join) links.join(ChooseJoin(data_.MapData, data_.UserData));
 }
 
 void DadidirudData::PutPlayLevelData(LevelMapData level) {

@@ -35,6 +35,7 @@ struct DataStartupLinks {
   std::function<void()> addFacebookLoginListener;  // the inbox's login handler on FacebookManager
   std::function<void()> loginFacebook;             // FacebookManager.LoginFacebook
   std::function<void()> loginLeaderboard;          // LeaderboardManager.LogIn
+  std::function<void(const JoinChoice&)> join;     // JoinGameHelper: JoinWorld, or the level at once
 };
 
 class DadidirudData : public MonoSingleton<DadidirudData> {

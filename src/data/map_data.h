@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/schedule_data.h"
+#include "core/schedule_data.h"
 
 namespace summit {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "boosters/booster_type.h"
+#include "core/booster_type.h"
 #include "shell/utils.h"
 
 namespace summit {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "boosters/booster_type.h"
-#include "data/schedule_data.h"
+#include "core/booster_type.h"
+#include "core/schedule_data.h"
 
 namespace summit {
 

@@ -35,6 +35,7 @@ World::World(WorldOptions options)
 
 World::~World() {
   tearingDown_ = true;
+  services_.clear();
   scheduler_.Clear();
   tweens_.Clear();
   DestroyTree(sceneRoot_);
@@ -185,6 +186,7 @@ void World::OnNodeDeleted(Node* node) {
   scheduler_.OnNodeDeleted(node);
   std::erase_if(activities_, [&](const Activity& a) { return a.owner == node; });
   std::erase_if(tapHandlers_, [&](const Handler& h) { return h.owner == node; });
+  std::erase_if(services_, [&](const auto& entry) { return entry.second.owner == node; });
   if (node->singletonCount_ > 0) {
     for (auto it = singletons_.begin(); it != singletons_.end();) {
       it = it->second == node ? singletons_.erase(it) : std::next(it);
@@ -275,6 +277,15 @@ bool World::RegisterSingleton(std::type_index type, Node* node) {
 }
 
 bool World::MarkInitialized(std::type_index type) { return initialized_.emplace(type, true).second; }
+
+void* World::FindService(std::type_index type) const {
+  auto it = services_.find(type);
+  return it == services_.end() ? nullptr : it->second.implementation;
+}
+
+void World::ProvideService(std::type_index type, void* implementation, Node* owner) {
+  services_[type] = {implementation, owner};
+}
 
 // ---- Screen, queries and input ----------------------------------------------------------------
 

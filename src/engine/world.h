@@ -123,6 +123,11 @@ class World {
   bool RegisterSingleton(std::type_index type, Node* node);  // false when another one is registered
   bool MarkInitialized(std::type_index type);                // false when it already was
 
+  // Interfaces that a higher layer implements for a lower one, by interface type; an entry is
+  // dropped with the node that provided it. Reached through engine::Service<I>() (services.h).
+  void* FindService(std::type_index type) const;
+  void ProvideService(std::type_index type, void* implementation, Node* owner);
+
   // Called by nodes.
   void OnAttached(Node& subtreeRoot);
   void OnNodeDeleted(Node* node);
@@ -175,6 +180,11 @@ class World {
   std::vector<int> keysDown_;
   std::unordered_map<std::type_index, Node*> singletons_;
   std::unordered_map<std::type_index, bool> initialized_;
+  struct Provided {
+    void* implementation;
+    Node* owner;
+  };
+  std::unordered_map<std::type_index, Provided> services_;
   bool tearingDown_ = false;
 };
 

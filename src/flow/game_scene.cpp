@@ -3,6 +3,7 @@
 #include <limits>
 #include <spdlog/spdlog.h>
 
+#include "board/board_data.h"
 #include "board/card_manager.h"
 #include "board/desk.h"
 #include "board/find_objects_with_click.h"
@@ -21,7 +22,7 @@
 #include "flow/game_background.h"
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
-#include "obstacles/base_extra.h"
+#include "board/base_extra.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "tutorial/tip_manager.h"
@@ -82,6 +83,27 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   AddNew<GameDesk>();
 }
 
+void GameScene::Awake() {
+  MonoSingleton::Awake();
+  if (!IsDuplicate()) engine::ProvideService<CardTable>(this, *this);
+}
+
+ScheduleData GameScene::Schedule() const { return JoinGameHelper::Instance()->GetSchedule(); }
+bool GameScene::IsTutorial() const { return JoinGameHelper::Instance()->IsTutorial(); }
+bool GameScene::IsFirstPlay() const { return JoinGameHelper::Instance()->IsFirstPlay(); }
+uint64_t GameScene::CountLevelStart() { return JoinGameHelper::Instance()->CountLevelStart(); }
+void GameScene::OnLevelLoading() { TopUserUI::Instance()->OnShowTop(false, false); }
+void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFailed(); }
+void GameScene::OnLevelOver() { TipManager::Instance()->Clear(); }
+void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
+
+void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
+  SetButtonLayerVisable(true);
+  if (BoardData::IsShowCommomBooster()) CreatorBoosters(levelBoosters);
+  SetLevel();
+  TopUserUI::Instance()->OnShowTop(true, true);
+}
+
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
   // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
@@ -132,7 +154,7 @@ void GameScene::Slide(engine::Node* button, float height, float duration, float 
 
 void GameScene::SetLevel() {
   buyStep = 1;
-  const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData();
+  const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
     spdlog::error("KHONG LOAD DC LEVEL INFO DATA");

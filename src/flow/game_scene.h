@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "boosters/booster_type.h"
+#include "board/card_table.h"
+#include "core/booster_type.h"
 #include "config/level_info_data.h"
 #include "shell/base_scene.h"
 #include "shell/mono_singleton.h"
@@ -17,7 +18,7 @@ namespace summit {
 
 // The card table's controller: it builds the board components with the scene, and owns the
 // buttons and the two prices of the level that rise with each purchase.
-class GameScene : public MonoSingleton<GameScene, BaseScene> {
+class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
  public:
   GameScene();
 
@@ -36,12 +37,24 @@ class GameScene : public MonoSingleton<GameScene, BaseScene> {
 
   const LevelInfoData* Config() const { return levelInfoData ? &*levelInfoData : nullptr; }
 
+  // The card table the rules see.
+  ScheduleData Schedule() const override;
+  bool IsTutorial() const override;
+  bool IsFirstPlay() const override;
+  uint64_t CountLevelStart() override;
+  const LevelInfoData* LevelInfo() const override { return Config(); }
+  void OnLevelLoading() override;
+  void OnLevelLoadFailed() override;
+  void OnHandReady(const std::vector<BoosterType>& levelBoosters) override;
+  void OnLevelOver() override;
+  void JoinFirstLevel() override;
+
   void SetLevel();
   void CreatorBoosters(const std::vector<BoosterType>& boosters);
   void SetButtonLayerVisable(bool visable);
   // The end-of-pile buttons slide in when the draw pile is empty.
-  void SetOverButtons(bool visable);
-  void SetUndoButtonVisable(bool visable);
+  void SetOverButtons(bool visable) override;
+  void SetUndoButtonVisable(bool visable) override;
   bool IsLowBuyStepCoins() const;
   bool IsCanUndo();
   bool IsCanBuyStep();
@@ -56,6 +69,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene> {
   static constexpr float kHiddenHeight = -200;
 
  private:
+  void Awake() override;
   void BuildHud();
   bool IsLevelPlaying() const;
   void WritePrices();

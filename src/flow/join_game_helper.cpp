@@ -68,7 +68,7 @@ void JoinGameHelper::JoinWorld(int world, int level) {
 
 engine::Routine JoinGameHelper::WaitingJoinWorld() {
   co_await engine::NextFrame();
-  MapManager::Instance()->LoadData();
+  MapManager::Instance()->LoadData(GetSchedule().world);
   co_await engine::NextFrame();
   --joining_;
   GameManager::Instance()->OnLoadScene(SceneName::HOME);
@@ -86,7 +86,7 @@ void JoinGameHelper::JoinGame(const ScheduleData& schedule, const LevelInfoData&
 void JoinGameHelper::JoinWithoutFee(const ScheduleData& schedule, std::function<void(bool)> done) {
   SetSchedule(schedule);
   ++joining_;
-  MapManager::Instance()->LoadData([this, schedule, done = std::move(done)] {
+  MapManager::Instance()->LoadData(schedule.world, [this, schedule, done = std::move(done)] {
     --joining_;
     const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(schedule);
     if (!info) {

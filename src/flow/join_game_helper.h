@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "boosters/booster_type.h"
+#include "core/booster_type.h"
 #include "config/level_info_data.h"
 #include "data/pack_data.h"
-#include "data/schedule_data.h"
+#include "core/schedule_data.h"
 #include "engine/scheduler.h"
 #include "shell/mono_singleton.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
-#include "achievements/achievement_type.h"
+#include "core/achievement_type.h"
 #include "board/desk.h"
 #include "board/streaks.h"
 #include "config/map_manager.h"
@@ -50,7 +50,7 @@ long long StreaksCoins() {
 }
 
 long long CompletionCoin() {
-  if (const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData()) return info->CompletionCoin;
+  if (const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule())) return info->CompletionCoin;
   const auto& joined = JoinGameHelper::Instance()->levelPlayerData;
   return joined ? joined->CompletionCoin : 0;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/level_info_data.h"
-#include "data/schedule_data.h"
+#include "core/schedule_data.h"
 #include "flow/free_play_ui.h"
 #include "flow/star_group.h"
 #include "shell/base_dialog.h"

@@ -87,7 +87,7 @@ void TopUserUI::OnShowTop(bool isShow, bool isAnimation) {
 }
 
 void TopUserUI::SetOrderLayer(OrderLayer layer, int order) {
-  canvas->layer = ToSortingLayer(layer);
+  canvas->layer = layer;
   canvas->order = order;
 }
 
@@ -133,7 +133,7 @@ void UserMoney::CreateCoinEffect(engine::Vec3 position, OrderLayer layer) {
   engine::Node* root = world->SceneRoot();
   auto coin = [root, position, layer](float size) {
     engine::Node* node = engine::AddImage(*root, "coin", {size, size}, engine::Color::Rgb(0xf2c14e), "ui/coin");
-    node->layer = ToSortingLayer(layer);
+    node->layer = layer;
     node->order = 100;
     node->SetWorldPosition(position);
     node->SetLocalScale(0);

@@ -10,7 +10,7 @@
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "quests/quest_helper.h"
+#include "core/quest_reports.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -23,7 +23,7 @@ constexpr engine::Vec3 kOnCard{0, 1, 0};
 constexpr engine::Vec3 kFallBy{1.5f, -6, 0};
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
-void ReportCleared() { QuestHelper::Instance()->DoQuest(QuestType::ClearBomb, 1); }
+void ReportCleared() { TheQuests().DoQuest(QuestType::ClearBomb, 1); }
 }  // namespace
 
 // ---- TimeExtra ----------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "board/hand_piles.h"
 #include "board/operating_helper.h"
 #include "engine/tween.h"
-#include "quests/quest_helper.h"
+#include "core/quest_reports.h"
 
 namespace summit {
 
@@ -22,7 +22,7 @@ void RopeExtra::RemoveAnimtor(std::function<void()> action) {
       .Append(tw::Fade(*this, 0, T::kRopeFade))
       .Join(tw::Scale(*this, 2, T::kRopeFade))
       .OnComplete([action = std::move(action)] {
-        QuestHelper::Instance()->DoQuest(QuestType::ClearRope, 1);
+        TheQuests().DoQuest(QuestType::ClearRope, 1);
         if (action) action();
       });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "obstacles/base_extra.h"
+#include "obstacles/debuff_extra.h"
 
 namespace summit {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "board/desk_events.h"
-#include "data/schedule_data.h"
-#include "quests/quest_type.h"
+#include "core/event.h"
+#include "core/quest_reports.h"
+#include "core/schedule_data.h"
 #include "shell/mono_singleton.h"
 
 namespace summit {
 
 // The hub through which game events reach the quests the player holds.
-class QuestHelper : public MonoSingleton<QuestHelper> {
+class QuestHelper : public MonoSingleton<QuestHelper>, public QuestReports {
  public:
   static constexpr bool kRunLong = true;
   QuestHelper() : MonoSingleton("QuestHelper") {}
@@ -16,12 +16,14 @@ class QuestHelper : public MonoSingleton<QuestHelper> {
   // Raised for every report before the quests see it (lessons and tests follow play through it).
   Event<QuestType, ScheduleData> OnQuestReported;
 
-  // A report of one number travels as the key (n, n, n).
-  void DoQuest(QuestType type, int value) { DoQuest(type, ScheduleData(value)); }
+  using QuestReports::DoQuest;
   // Runs the report over the held quests of that type; with none held nothing changes.
-  void DoQuest(QuestType type, const ScheduleData& value);
+  void DoQuest(QuestType type, const ScheduleData& value) override;
   // Whether the quest screen has something to show between levels; it always has.
   bool HasQuest() const { return true; }
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace summit

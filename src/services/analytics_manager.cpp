@@ -9,7 +9,16 @@ std::string AnalyticsManager::LevelEventName(const std::string& prefix, const Sc
   return fmt::format("{}{:03d}", prefix, schedule.level);
 }
 
-void AnalyticsManager::LogEvent(const std::string& name) { spdlog::info("ANALYTICS EVENT: {}", name); }
+void AnalyticsManager::SetClient(std::unique_ptr<AnalyticsClient> client) {
+  if (client) client_ = std::move(client);
+}
+
+void AnalyticsManager::EventLogin() { client_->EventLogin(); }
+
+void AnalyticsManager::LogEvent(const std::string& name) {
+  spdlog::info("ANALYTICS EVENT: {}", name);
+  client_->LogEvent(name);
+}
 
 void AnalyticsManager::LogLevelPlay(const ScheduleData& schedule) { LogEvent(LevelEventName("LEVEL_PLAY_", schedule)); }
 

@@ -24,7 +24,7 @@ void IText::SetText(const std::string& value) {
 void IText::SetLayer(const std::string& layerName, int sortingOrder) {
   for (OrderLayer candidate : {OrderLayer::Default, OrderLayer::Card, OrderLayer::Scene, OrderLayer::UI, OrderLayer::Loading}) {
     if (layerName == OrderLayerName(candidate)) {
-      meshValue->layer = ToSortingLayer(candidate);
+      meshValue->layer = candidate;
       meshValue->order = sortingOrder + 1;
       return;
     }

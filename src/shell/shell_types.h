@@ -23,9 +23,9 @@ inline constexpr long long DIAMOND_DEFAULT = 3;
 
 enum class MESSAGETYPE : int { OK = 0, YES_NO = 1 };
 
-enum class OrderLayer : int { Default = 0, Card = 1, Scene = 2, UI = 3, Loading = 4 };
+// The game's name for the engine's drawing layers.
+using OrderLayer = engine::SortingLayer;
 
-inline engine::SortingLayer ToSortingLayer(OrderLayer layer) { return static_cast<engine::SortingLayer>(layer); }
 const char* OrderLayerName(OrderLayer layer);
 
 using CallbackOk = std::function<void()>;

@@ -105,7 +105,7 @@ long long Table::Coins() { return summit::DadidirudData::Instance()->GetUser().c
 
 void Table::Load() {
   summit::JoinGameHelper::Instance()->SetSchedule(options_.key);
-  summit::MapManager::Instance()->LoadData();
+  summit::MapManager::Instance()->LoadData(options_.key.world);
   Step(2);
   world_->LoadSceneNow(summit::SceneName::DADIDIRUD);
   if (options_.chances) Hand().chances = options_.chances;  // before the desk is laid out

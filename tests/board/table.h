@@ -15,10 +15,10 @@
 #include "board/hand_piles.h"
 #include "board/operating_helper.h"
 #include "board/streaks.h"
-#include "data/schedule_data.h"
+#include "core/schedule_data.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
-#include "quests/quest_type.h"
+#include "core/quest_type.h"
 
 namespace testing_board {
 

@@ -10,7 +10,8 @@
 #include "config/level_config.h"
 #include "engine/log.h"
 #include "flow/join_game_helper.h"
-#include "obstacles/base_extra.h"
+#include "board/base_extra.h"
+#include "board/board_data.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(TypeCatalogue, BoostersUsableAtALevel) {
   CatalogueWorld game({1, 0, 5});
   const AppearNodeConfig& c = game.Catalogue();
   const std::vector<B> always{B::FullFlip, B::MultipleStreaks, B::BellaBlessing, B::BurnRope, B::SnakeEliminate};
-  EXPECT_EQ(c.GetBoosters(), always) << "nothing introduced yet";
+  EXPECT_EQ(c.GetBoosters({1, 0, 5}), always) << "nothing introduced yet";
   EXPECT_EQ(c.GetBoosters({1, 0, 11}), always);
   EXPECT_EQ(c.GetBoosters({1, 0, 12}), (std::vector<B>{B::FullFlip, B::MultipleStreaks, B::BellaBlessing, B::BurnRope,
                                                         B::SnakeEliminate, B::BombEliminate}));
@@ -57,8 +58,7 @@ TEST(TypeCatalogue, BoostersUsableAtALevel) {
   for (auto [key, type, usable] : {Case{{1, 0, 1}, B::Rocket, true}, Case{{1, 0, 1}, B::GuessGame, true},
                                    Case{{1, 0, 1}, B::BurnRope, true}, Case{{1, 0, 11}, B::BombEliminate, false},
                                    Case{{1, 0, 12}, B::BombEliminate, true}, Case{{1, 0, 40}, B::VineEliminate, false}}) {
-    JoinGameHelper::Instance()->SetSchedule(key);
-    EXPECT_EQ(c.IsUsable(type), usable) << key.level << " " << BoosterTypeName(type);
+    EXPECT_EQ(c.IsUsable(type, key), usable) << key.level << " " << BoosterTypeName(type);
   }
 }
 
@@ -67,7 +67,7 @@ TEST(TypeCatalogue, RandomPrizesIncludeBurnRopeAndBombEliminateAlways) {
   const AppearNodeConfig& c = game.Catalogue();
   EXPECT_TRUE(c.CardTypeNodeConfigs.empty());
   std::set<B> drawn;
-  for (int i = 0; i < 300; ++i) drawn.insert(c.GetRandomBooster());
+  for (int i = 0; i < 300; ++i) drawn.insert(c.GetRandomBooster({1, 0, 1}));
   EXPECT_EQ(drawn, (std::set<B>{B::BurnRope, B::SnakeEliminate, B::FullFlip, B::BellaBlessing, B::MultipleStreaks,
                                 B::BombEliminate}));
 }
@@ -136,8 +136,8 @@ TEST(TypeCatalogue, BackgroundsAndCardBacks) {
   ASSERT_TRUE(c.GetPokerModel(2));
   EXPECT_EQ(c.GetPokerModel(2)->name, "Crimson");
   EXPECT_EQ(c.GetPokerModel(9), nullptr);
-  ASSERT_TRUE(c.GetUserPoker());
-  EXPECT_EQ(c.GetUserPoker()->id, 1) << "a new player's back";
+  ASSERT_TRUE(c.GetUserPoker(BoardData::UserPoker()));
+  EXPECT_EQ(c.GetUserPoker(BoardData::UserPoker())->id, 1) << "a new player's back";
 }
 
 TEST(TypeCatalogue, ABrokenOrMissingCatalogueIsLoggedAndLosesOnlyWhatIsBroken) {
@@ -180,8 +180,8 @@ TEST(TypeCatalogue, ALevelOffersTheBoostersOfWhatItIntroduces) {
                         Case{{1, 0, 12}, &plain, {B::MultipleStreaks, B::FullFlip}, {B::MultipleStreaks, B::FullFlip, B::BellaBlessing}},
                         Case{{1, 0, 13}, &*level, {B::MultipleStreaks, B::FullFlip}, {B::MultipleStreaks, B::FullFlip, B::BellaBlessing}}}) {
     CatalogueWorld game(c.key);
-    EXPECT_EQ(c.file->GetInsideBoosters(), c.inside) << c.key.level;
-    EXPECT_EQ(c.file->GetBoosters(), c.all) << c.key.level;
+    EXPECT_EQ(c.file->GetInsideBoosters(c.key), c.inside) << c.key.level;
+    EXPECT_EQ(c.file->GetBoosters(c.key), c.all) << c.key.level;
   }
 }
 

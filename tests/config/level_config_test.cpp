@@ -90,9 +90,9 @@ TEST(LevelFile, NumberGrowObstaclesMatchOnlyTheSameDirection) {
 TEST(LevelFile, ALevelWithoutIntroductionsOffersTheStandardBoosters) {
   const LevelConfig level;
   using B = BoosterType;
-  EXPECT_EQ(level.GetInsideBoosters(), (std::vector<B>{B::MultipleStreaks, B::FullFlip}));
+  EXPECT_EQ(level.GetInsideBoosters({1, 0, 5}), (std::vector<B>{B::MultipleStreaks, B::FullFlip}));
   EXPECT_EQ(LevelConfig::GetOutsideBoosters(), (std::vector<B>{B::BellaBlessing, B::MultipleStreaks, B::FullFlip}));
-  EXPECT_EQ(level.GetBoosters(), (std::vector<B>{B::MultipleStreaks, B::FullFlip, B::BellaBlessing}));
+  EXPECT_EQ(level.GetBoosters({1, 0, 5}), (std::vector<B>{B::MultipleStreaks, B::FullFlip, B::BellaBlessing}));
 }
 
 TEST(LevelFile, MalformedTextsAreRefusedNamingTheFault) {
@@ -120,21 +120,19 @@ TEST(LevelFile, MalformedTextsAreRefusedNamingTheFault) {
   }
 }
 
-TEST(GameConfigs, ReadsTheLevelFileOfTheCurrentSchedule) {
+TEST(GameConfigs, ReadsTheLevelFileOfTheGivenSchedule) {
   TempAssets assets;
   assets.Put("Games/Levels/2/25.json", R"({"HandCount": 9, "Scale": 1, "Cards": [{}]})");
   auto world = NewWorld(assets);
   auto* configs = world->PersistentRoot().AddNew<GameConfigs>();
-  JoinGameHelper::Instance()->SetSchedule(ScheduleData(2, 0, 25));
   std::string error;
-  auto level = configs->GetLevelConfig(error);
+  auto level = configs->GetLevelConfig(ScheduleData(2, 0, 25), error);
   ASSERT_TRUE(level) << error;
   EXPECT_EQ(level->HandCount, 9);
   EXPECT_EQ(configs->Schedule, ScheduleData(2, 0, 25));
   EXPECT_TRUE(Logged("LEVEL CONFIG: "));
 
-  JoinGameHelper::Instance()->SetSchedule(ScheduleData(2, 0, 26));
-  EXPECT_FALSE(configs->GetLevelConfig(error));
+  EXPECT_FALSE(configs->GetLevelConfig(ScheduleData(2, 0, 26), error));
   EXPECT_EQ(error, "level file Games/Levels/2/26 not found");
 }
 

@@ -23,8 +23,7 @@ std::string Record(int ticket) {
 class MapManagerTest : public ::testing::Test {
  protected:
   void Load(int world) {
-    JoinGameHelper::Instance()->SetSchedule(ScheduleData(world, 0, 1));
-    MapManager::Instance()->LoadData();
+    MapManager::Instance()->LoadData(world);
     Step(2);
   }
   void Step(int frames) {
@@ -43,7 +42,7 @@ TEST_F(MapManagerTest, TheCallbackRunsTwoFramesAfterTheCall) {
   world_ = NewWorld(assets_);
   Load(1);
   int calls = 0;
-  MapManager::Instance()->LoadData([&] { ++calls; });
+  MapManager::Instance()->LoadData(1, [&] { ++calls; });
   EXPECT_EQ(Ticket({1, 0, 5}), -1) << "the records are forgotten at once";
   Step(1);
   EXPECT_EQ(calls, 0);

@@ -30,7 +30,7 @@ struct Result {
 // are counted in `frames`. False when the level has no record or does not start.
 inline bool StartLevel(engine::World& world, const summit::ScheduleData& key, uint64_t& frames) {
   summit::JoinGameHelper::Instance()->SetSchedule(key);
-  summit::MapManager::Instance()->LoadData();
+  summit::MapManager::Instance()->LoadData(key.world);
   for (int i = 0; i < 2; ++i, ++frames) world.Step(kFrame);
   if (!summit::MapManager::Instance()->GetLevelInfoData(key)) return false;
   world.LoadSceneNow(summit::SceneName::DADIDIRUD);

@@ -11,7 +11,7 @@
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "flow/join_game_helper.h"
-#include "obstacles/base_extra.h"
+#include "board/base_extra.h"
 #include "shell/shell_types.h"
 
 namespace content {
@@ -89,7 +89,7 @@ DealtTable::DealtTable(const DealRequest& request) {
   app::Bootstrap(world);
   const summit::ScheduleData key(request.world, 0, request.level);
   summit::JoinGameHelper::Instance()->SetSchedule(key);
-  summit::MapManager::Instance()->LoadData();
+  summit::MapManager::Instance()->LoadData(key.world);
   for (int i = 0; i < 2; ++i) world.Step(kFrame);
   world.LoadSceneNow(summit::SceneName::DADIDIRUD);
   bool fixed = false;

@@ -1,4 +1,4 @@
-#include "data/schedule_data.h"
+#include "core/schedule_data.h"
 
 #include <charconv>
 #include <tuple>

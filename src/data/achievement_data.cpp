@@ -1,6 +1,6 @@
 #include "data/achievement_data.h"
 
-#include "achievements/achievement_type.h"
+#include "core/achievement_type.h"
 #include "data/dadidirud_data.h"
 
 namespace summit {

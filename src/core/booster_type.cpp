@@ -1,4 +1,4 @@
-#include "boosters/booster_type.h"
+#include "core/booster_type.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "board/card_type.h"
+#include "core/card_type.h"
 
 namespace summit {
 

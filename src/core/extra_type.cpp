@@ -1,4 +1,4 @@
-#include "obstacles/extra_type.h"
+#include "core/extra_type.h"
 
 namespace summit {
 

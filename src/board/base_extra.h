@@ -4,14 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/extra_type.h"
 #include "engine/math.h"
-#include "obstacles/extra_type.h"
 #include "shell/mono_singleton.h"
-
-namespace engine {
-class Sequence;
-class World;
-}
 
 namespace summit {
 
@@ -53,23 +48,6 @@ class BaseExtra : public engine::Node {
   engine::Node* AddPicture(const std::string& image, engine::Vec2 size);
 };
 
-// The obstacles that hinder the player. Those that use up the card they are taken with fly it
-// from the collected pile through their own card and out of sight.
-class DebuffExtra : public BaseExtra {
- public:
-  using BaseExtra::BaseExtra;
-
- protected:
-  // Takes the collected pile's top card and flies it through this obstacle's card; `arrive` runs
-  // when it gets there. The desk is busy for the whole flight and nothing before it can be undone.
-  void FlyTopCard(std::function<void()> arrive);
-  // The path: to the card, then on beyond it, away from where the flying card came from.
-  static void MoveCard(engine::Sequence& flight, BaseCard& flying, engine::Vec3 through, std::function<void()> arrive);
-  // Tilted back and spinning about its own axis.
-  static void RotateCard(engine::Sequence& flight, BaseCard& flying);
-  static float FlightTime();
-};
-
 // Builds obstacles from their templates "Games/Extras/<kind>".
 class ExtraManager : public MonoSingleton<ExtraManager> {
  public:
@@ -79,8 +57,5 @@ class ExtraManager : public MonoSingleton<ExtraManager> {
 
   static std::string TemplatePath(ExtraType type) { return "Games/Extras/" + ExtraTypeName(type); }
 };
-
-// The templates of the obstacle kinds that have a class: the rope and the bomb.
-void RegisterExtraTemplates(engine::World& world);
 
 }  // namespace summit

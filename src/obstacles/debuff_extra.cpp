@@ -1,0 +1,67 @@
+#include "obstacles/debuff_extra.h"
+
+#include <algorithm>
+
+#include "board/base_card.h"
+#include "board/board_timing.h"
+#include "board/desk.h"
+#include "board/hand_piles.h"
+#include "board/operating_helper.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "obstacles/bomb_extra.h"
+#include "obstacles/rope_extra.h"
+
+namespace summit {
+
+namespace T = BoardTiming;
+namespace tw = engine::tween;
+
+namespace {
+constexpr int kFlyingOrder = 32667;
+constexpr engine::Vec3 kFlyingTilt{80, 0, 0};
+}  // namespace
+
+float DebuffExtra::FlightTime() { return std::max(T::kFlyingToTarget + T::kFlyingOn, T::kFlyingSpin); }
+
+void DebuffExtra::MoveCard(engine::Sequence& flight, BaseCard& flying, engine::Vec3 through, std::function<void()> arrive) {
+  const engine::Vec3 from = flying.WorldPosition();
+  const float beyond = through.x < from.x ? through.x - T::kFlyingBeyond : through.x + T::kFlyingBeyond;
+  flight.Append(tw::Move(flying, through, T::kFlyingToTarget))
+      .AppendCallback(std::move(arrive))
+      .Append(tw::Move(flying, {beyond, through.y, through.z}, T::kFlyingOn));
+}
+
+void DebuffExtra::RotateCard(engine::Sequence& flight, BaseCard& flying) {
+  flying.SetLocalEuler(kFlyingTilt);
+  flight.Insert(0, tw::Rotate(flying, kFlyingTilt + engine::Vec3{0, 0, 1800}, T::kFlyingSpin));
+}
+
+void DebuffExtra::FlyTopCard(std::function<void()> arrive) {
+  auto* desk = GameDesk::Instance();
+  desk->AppendBusyTime(FlightTime());
+  OperatingHelper::Instance()->ClearStep();
+  BaseCard* flying = HandCardSystem::Instance()->FlyRightCard();
+  if (!flying) {  // the tap rule always leaves a card to use up; a caller without one still arrives
+    if (arrive) arrive();
+    return;
+  }
+  flying->UpdateOrderLayer(kFlyingOrder);
+  tw::Kill(flying->MoveId());
+  flying->SetParent(desk, true);
+  auto& flight = tw::NewSequence(flying);
+  MoveCard(flight, *flying, baseCard->WorldPosition(), std::move(arrive));
+  RotateCard(flight, *flying);
+  flight.OnComplete([flying] {
+    GameDesk::Instance()->DestopChanged();
+    flying->Destroy();
+  });
+}
+
+void RegisterExtraTemplates(engine::World& world) {
+  auto& resources = world.GetResources();
+  resources.RegisterTemplate(ExtraManager::TemplatePath(ExtraType::Rope), [] { return std::make_unique<RopeExtra>(); });
+  resources.RegisterTemplate(ExtraManager::TemplatePath(ExtraType::Bomb), [] { return std::make_unique<BombExtra>(); });
+}
+
+}  // namespace summit
