@@ -135,8 +135,6 @@ engine::ClipData Finish(Mix& m, float peak) {
   return clip;
 }
 
-// ---- Effects ----------------------------------------------------------------------------------
-
 // The link sounds rise along a pentatonic scale, one step per card of a run.
 float LinkNote(int step) {
   static constexpr int kScale[5] = {0, 2, 4, 7, 9};
@@ -326,8 +324,6 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
   };
   return effects;
 }
-
-// ---- Music ------------------------------------------------------------------------------------
 
 struct Song {
   float bpm;

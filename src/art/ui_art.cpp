@@ -133,8 +133,6 @@ std::optional<engine::Image> Curtain(float scale, int side) {
   return s.r.ToImage(s.border);
 }
 
-// ---- Icons: white shapes on transparent, tinted by the node colour ----------------------------
-
 using Shape = std::function<float(float x, float y, float n)>;
 
 std::optional<engine::Image> Icon(float scale, const Shape& shape) {
@@ -249,8 +247,6 @@ const std::map<std::string, Shape, std::less<>>& Icons() {
   };
   return icons;
 }
-
-// ---- Pictures in full colour ------------------------------------------------------------------
 
 std::optional<engine::Image> CoinIcon(float scale) {
   const int n = Px(96, scale);

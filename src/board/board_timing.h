@@ -1,6 +1,6 @@
 #pragma once
 
-// Every duration of the card table's animations, in seconds.
+// Every duration of the card table's animations, in seconds (their distances are in board_distances.h).
 namespace summit::BoardTiming {
 
 // Dealing the desk: card i starts after i × stagger, moves, and turns from its flight pose.
@@ -18,11 +18,9 @@ inline constexpr int kShakeLoops = 3;
 // Dealing the draw pile.
 inline constexpr float kPileDealStagger = 0.04f;
 inline constexpr float kPileDealMove = 0.3f;
-inline constexpr float kPileDealDrop = 3.0f;  // units below its place a dealt card starts
 
 inline constexpr float kDrawMove = 0.5f;        // a drawn card to the collected pile
 inline constexpr float kCollectMove = 0.7f;     // a desk card to the collected pile
-inline constexpr float kCollectJump = 4.0f;
 inline constexpr float kCheckTopBusy = 0.5f;    // desk held while the top of the collected pile is replaced
 inline constexpr float kAddCardStagger = 0.1f;  // bought or fox cards joining the draw pile
 inline constexpr float kAddCardMove = 0.5f;
@@ -39,7 +37,6 @@ inline constexpr float kPileDrop = 0.2f;
 inline constexpr float kLoseSpin = 10.0f;
 inline constexpr float kLoseStagger = 0.02f;
 inline constexpr float kLoseRise = 2.0f;
-inline constexpr float kLoseRiseHeight = 11.3f;
 
 // The streak bar.
 inline constexpr float kBarDelay = 0.5f;
@@ -49,9 +46,7 @@ inline constexpr float kBarHide = 0.5f;
 // Special cards.
 inline constexpr float kFoxBusy = 0.5f;        // the desk held while a fox brings its cards
 inline constexpr float kFoxLeave = 0.5f;       // the fox drops out of the collected pile
-inline constexpr float kFoxDrop = 3.0f;
 inline constexpr float kEatJump = 0.5f;        // a fork jumps onto its snake
-inline constexpr float kEatJumpHeight = 2.0f;
 inline constexpr float kEatFlyAway = 1.0f;     // then both spin off the top of the screen
 inline constexpr float kBoosterFlyAway = 1.0f;
 
@@ -64,7 +59,6 @@ inline constexpr float kTotemShrink = 0.2f;
 inline constexpr float kFlyingToTarget = 0.7f;   // the collected pile's top card to an obstacle's card
 inline constexpr float kFlyingOn = 0.35f;        // and on out of sight
 inline constexpr float kFlyingSpin = 1.0f;
-inline constexpr float kFlyingBeyond = 10.0f;
 inline constexpr float kRopeFade = 0.3f;
 inline constexpr float kBombFall = 0.8f;         // a bomb's card drops off the bottom of the screen
 inline constexpr float kBombFallSpin = 4.0f;

@@ -5,6 +5,7 @@
 
 #include "board/board_boosters.h"
 #include "board/effects.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
@@ -75,7 +76,7 @@ void FoxCard::LeaveCollectedPile() {
   engine::Vec3 euler = fox->LocalEuler();
   euler.z = std::fmod(euler.z, 360.0f);
   fox->SetLocalEuler(euler);
-  const engine::Vec3 below = fox->WorldPosition() - engine::Vec3{0, T::kFoxDrop, 0};
+  const engine::Vec3 below = fox->WorldPosition() - engine::Vec3{0, BoardDistance::kFoxDrop, 0};
   tw::NewSequence(fox)
       .Append(tw::Move(*fox, below, T::kFoxLeave))
       .Join(tw::Rotate(*fox, {30, 0, 30}, T::kFoxLeave))

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/board_data.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/card_manager.h"
 #include "board/fork_snake.h"
@@ -98,8 +99,6 @@ void GameDesk::Update(float dt) {
 #endif
 }
 
-// ---- Queries ------------------------------------------------------------------------------------
-
 bool GameDesk::IsTop(const BaseCard* card, const std::vector<BaseCard*>& pokers) {
   return NoneBeside(PlaceOne(card), Place(pokers), false);
 }
@@ -136,8 +135,6 @@ bool GameDesk::IsRandom() const {
   const AppearNodeConfig& catalogue = AppearNodeConfig::Get();
   return catalogue.HasCardType(key) || catalogue.HasExtraType(key);
 }
-
-// ---- Uncovering and removal ---------------------------------------------------------------------
 
 bool GameDesk::CalcTopCard(std::vector<BaseCard*>* opening) {
   const std::vector<BaseCard*> before = Uppers;
@@ -195,8 +192,6 @@ void GameDesk::LinkOnce(engine::Vec3 position) {
   streaks->StreaksOnce();
 }
 
-// ---- Taps ---------------------------------------------------------------------------------------
-
 bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
   if (!IsPlaying || IsGameOver || BusyTime > 0 || !IsClickEnable) return false;
   BaseCard* top = HandCardSystem::Instance()->_RightHandGroup->GetTop();
@@ -221,8 +216,6 @@ bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
   }
   return false;
 }
-
-// ---- Loading and dealing ------------------------------------------------------------------------
 
 void GameDesk::LoadLevel() {
   TheCardTable().OnLevelLoading();
@@ -377,8 +370,6 @@ void GameDesk::DelayStart() {
   TheCardTable().OnHandReady(boosters);
 }
 
-// ---- The end of a level -------------------------------------------------------------------------
-
 void GameDesk::LevelCompleted() {
   if (IsGameOver) return;
   IsPlaying = false;
@@ -472,14 +463,14 @@ void GameDesk::GiveUp() {
     hand->_RightHandGroup->DestoryWhenFaild({});
     auto& look = GetWorld()->LookRandom();
     auto showResult = [this] {
-      spdlog::info("ASDSADSA");
+      spdlog::info("ASDSADSA");  // fixed text: tests read it
       OpenResult(false);
     };
     for (size_t i = 0; i < Pokers.size(); ++i) {
       BaseCard* card = Pokers[i];
       card->SetPokerFaceAllShow();
       tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-      auto& rise = tw::MoveY(*card, T::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+      auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
       if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
     }
     if (Pokers.empty()) showResult();

@@ -1,5 +1,6 @@
 #include "board/fork_snake.h"
 
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/operating_helper.h"
@@ -105,7 +106,7 @@ void ForkCard::EatSnakeCard(BaseCard* snake) {
   const engine::Vec3 at = snake->WorldPosition();
   // The snake's own flight belongs to the fork's sequence, so both end together.
   auto& sequence = tw::NewSequence(this)
-                       .Append(tw::Jump(*this, at, T::kEatJumpHeight, 1, T::kEatJump))
+                       .Append(tw::Jump(*this, at, BoardDistance::kEatJumpHeight, 1, T::kEatJump))
                        .AppendCallback([] { GameDesk::Instance()->CalcTopCard(nullptr); });
   SpinAway(sequence, *this, at + kAwayLeft, T::kEatFlyAway, false);
   SpinAway(sequence, *snake, at + kAwayRight, T::kEatFlyAway, true);

@@ -6,6 +6,7 @@
 
 #include "board/card_table.h"
 #include "board/board_data.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/card_manager.h"
 #include "board/desk.h"
@@ -27,8 +28,6 @@ constexpr int kCollectedTopOrder = 995;
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 }  // namespace
-
-// ---- HandGroup ----------------------------------------------------------------------------------
 
 void HandGroup::CalcSize(engine::Vec3 scale) {
   SetLocalScale(scale);
@@ -52,12 +51,10 @@ void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
     BaseCard* card = cards[i];
     card->SetPokerFaceAllShow();
     tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-    auto& rise = tw::MoveY(*card, T::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+    auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
     if (i + 1 == cards.size() && action) rise.OnComplete(action);
   }
 }
-
-// ---- LeftHandGroup ------------------------------------------------------------------------------
 
 void LeftHandGroup::Adopt(BaseCard* card) {
   card->SetParent(this, true);
@@ -139,8 +136,6 @@ void LeftHandGroup::DestoryWhenFaild(std::function<void()> action) {
   FlyAwayOnLoss(std::move(action));
 }
 
-// ---- RightHandGroup -----------------------------------------------------------------------------
-
 void RightHandGroup::AppendCard(BaseCard* card) {
   card->CollectedToRightHand();
   int order = kCollectedTopOrder;
@@ -166,8 +161,6 @@ void RightHandGroup::DestoryWhenSuccess(std::function<void()> action) {
 }
 
 void RightHandGroup::DestoryWhenFaild(std::function<void()> action) { FlyAwayOnLoss(std::move(action)); }
-
-// ---- HandConfig ---------------------------------------------------------------------------------
 
 const HandConfig& HandConfig::GetNormal() {
   static const HandConfig normal{
@@ -200,8 +193,6 @@ CardProbability HandConfig::Random() const {
   }
   return CardProbabilitys.front();
 }
-
-// ---- HandCardSystem -----------------------------------------------------------------------------
 
 HandCardSystem::HandCardSystem() : MonoSingleton("HandCardSystem") {
   _LeftHandGroup = AddNew<LeftHandGroup>();
@@ -292,7 +283,7 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     BaseCard* card = pile[static_cast<size_t>(k)];
     _LeftHandGroup->AppendCard(card);
     const engine::Vec3 target{_LeftHandGroup->GetPositionX(count - 1 - k), 0, 0};
-    card->SetLocalPosition(target - engine::Vec3{0, T::kPileDealDrop, 0});
+    card->SetLocalPosition(target - engine::Vec3{0, BoardDistance::kPileDealDrop, 0});
     card->UpdateOrderLayer(k);
     auto& move = tw::LocalMove(*card, target, T::kPileDealMove).SetDelay(T::kPileDealStagger * k);
     if (k + 1 == count) {
@@ -372,7 +363,7 @@ void HandCardSystem::FromDeskToRightHandCard(BaseCard* card) {
   const int turns = GetWorld()->LookRandom().Range(3, 5);
   tw::NewSequence(card)
       .Append(tw::Rotate(*card, {0, 0, 360.0f * turns}, T::kCollectMove).SetRelative())
-      .Join(tw::LocalJump(*card, {0, 0, 0}, T::kCollectJump, 1, T::kCollectMove))
+      .Join(tw::LocalJump(*card, {0, 0, 0}, BoardDistance::kCollectJump, 1, T::kCollectMove))
       .Join(tw::Scale(*card, 1, T::kCollectMove))
       .SetId(card->MoveId())
       .OnComplete([this, card] {
@@ -425,7 +416,7 @@ void HandCardSystem::AppendLeftCards(int count, std::function<void()> action) {
     BaseCard* card = cards[static_cast<size_t>(i)];
     _LeftHandGroup->InsertCard(card);
     const engine::Vec3 target{x0 - 0.2f * static_cast<float>(i + 1), 0, 0};
-    card->SetLocalPosition(target - engine::Vec3{0, T::kPileDealDrop, 0});
+    card->SetLocalPosition(target - engine::Vec3{0, BoardDistance::kPileDealDrop, 0});
     card->UpdateOrderLayer(count - i);
     auto& seq = tw::NewSequence(card)
                     .Append(tw::LocalMove(*card, target, T::kAddCardMove))

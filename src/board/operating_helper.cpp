@@ -6,6 +6,7 @@
 #include "board/board_boosters.h"
 #include "board/card_table.h"
 #include "board/base_card.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
@@ -44,7 +45,7 @@ void MatchStep::Undo(std::function<void()> action) {
   const engine::Vec2 home = card->Config.GetPosition();
   tw::NewSequence(card)
       .Append(tw::Rotate(*card, {0, 0, 360.0f * turns + card->Config.EulerAngles}, BoardTiming::kUndoMatchMove))
-      .Join(tw::LocalJump(*card, {home.x, home.y, 0}, BoardTiming::kCollectJump, 1, BoardTiming::kUndoMatchMove))
+      .Join(tw::LocalJump(*card, {home.x, home.y, 0}, BoardDistance::kCollectJump, 1, BoardTiming::kUndoMatchMove))
       .Join(tw::Scale(*card, 1, BoardTiming::kUndoMatchMove))
       .OnComplete([card, action = std::move(action)] {
         card->Initialized();

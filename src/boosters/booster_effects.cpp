@@ -43,8 +43,6 @@ BaseCard* PickOne(std::vector<BaseCard*>& cards, engine::World& world) {
 }
 }  // namespace
 
-// ---- RocketBooster ------------------------------------------------------------------------------
-
 void RocketBooster::OnInit(int number) {
   Number = number;
   OperatingHelper::Instance()->ClearStep();
@@ -97,8 +95,6 @@ void RocketBooster::Launch(BaseCard* target) {
   LaserCount -= 1;
 }
 
-// ---- ColorMatchBooster --------------------------------------------------------------------------
-
 void ColorMatchBooster::OnStart(std::function<void()> action) {
   if (action) action();
 }
@@ -140,8 +136,6 @@ void ColorMatchBooster::Finish() {
   CancelInvoke(kAutoRemove);
   Destroy();
 }
-
-// ---- Templates ----------------------------------------------------------------------------------
 
 void RegisterBoosterTemplates(engine::World& world) {
   world.GetResources().RegisterTemplate(RocketBooster::kRocketTemplate, [] {

@@ -42,7 +42,7 @@ void BoosterManager::OnStart(const std::vector<BoosterType>& globalBoosterTypes,
   for (BoosterType type : globalBoosterTypes) {
     BaseBooster* booster = CreateBoosterByType(type);
     if (!booster) {
-      spdlog::error("CREATE BOOSTER FAIL: {}", BoosterTypeName(type));
+      spdlog::error("CREATE BOOSTER FAIL: {}", BoosterTypeName(type));  // fixed text: tests read it
       continue;
     }
     booster->boosterType = type;

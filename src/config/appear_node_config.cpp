@@ -139,13 +139,11 @@ const AppearNodeConfig& AppearNodeConfig::Get() {
   if (!holder) return Empty();
   if (!holder->config) {
     const auto text = holder->GetWorld()->GetResources().LoadText(kPath);
-    if (!text) spdlog::error("APPEAR NODE CONFIG: {} not found", kPath);
+    if (!text) spdlog::error("APPEAR NODE CONFIG: {} not found", kPath);  // fixed text: tests read it
     holder->config = text ? Parse(*text) : AppearNodeConfig{};
   }
   return *holder->config;
 }
-
-// ---- Boosters -----------------------------------------------------------------------------------
 
 std::vector<BoosterType> AppearNodeConfig::GetBoosters(const ScheduleData& key) const {
   std::vector<BoosterType> list(std::begin(kAlwaysUsable), std::end(kAlwaysUsable));
@@ -197,8 +195,6 @@ BoosterType AppearNodeConfig::GetRandomBooster(const ScheduleData& key) const {
   return list[static_cast<size_t>(i)];
 }
 
-// ---- Introductions ------------------------------------------------------------------------------
-
 const CardTypeNodeConfig* AppearNodeConfig::GetCardType(const ScheduleData& key) const {
   for (const auto& c : CardTypeNodeConfigs) {
     if (c.scheduleData.level == key.level) return &c;
@@ -231,8 +227,6 @@ BoosterType AppearNodeConfig::GetUnLockBooster(const ScheduleData& key) const {
   return BoosterType::None;
 }
 
-// ---- Texts and pictures -------------------------------------------------------------------------
-
 const BoosterTypeConfig* AppearNodeConfig::FindBooster(BoosterType type) const {
   for (const auto& b : BoosterTypeConfigs) {
     if (b.Type == type) return &b;
@@ -257,13 +251,13 @@ std::string AppearNodeConfig::GetBoosterQuestTitle(BoosterType type) const {
 
 std::optional<std::string> AppearNodeConfig::GetBoosterSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));
+  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 
 std::optional<std::string> AppearNodeConfig::GetBoosterMiniSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterMiniSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));
+  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 

@@ -151,7 +151,7 @@ std::optional<LevelConfig> GameConfigs::GetLevelConfig(const ScheduleData& sched
     error = "level file " + path + " not found";
     return std::nullopt;
   }
-  spdlog::info("LEVEL CONFIG: {}", *text);
+  spdlog::info("LEVEL CONFIG: {}", *text);  // fixed text: tests read it
   auto level = LevelConfig::Parse(*text, error);
   if (!level) error = path + ": " + error;
   return level;

@@ -33,7 +33,7 @@ void MapManager::ReadWorld(int world) {
   const std::string folder = WorldFolder(world);
   const auto texts = GetWorld()->GetResources().LoadAllTexts(folder);
   if (texts.empty()) {
-    spdlog::error("LOAD LEVEL FAIL: {}", folder);
+    spdlog::error("LOAD LEVEL FAIL: {}", folder);  // fixed text: tests read it
     return;
   }
   for (const auto& file : texts) {
@@ -50,7 +50,7 @@ void MapManager::ReadWorld(int world) {
     }
     levelInfos.emplace(*level, std::move(*info));  // the first file of a level number wins
   }
-  spdlog::error("TOTAL LEVEL: {}", levelInfos.size());
+  spdlog::error("TOTAL LEVEL: {}", levelInfos.size());  // fixed text: tests read it
 }
 
 const LevelInfoData* MapManager::GetLevelInfoData(const ScheduleData& key) const {

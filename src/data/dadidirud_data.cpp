@@ -96,6 +96,7 @@ void DadidirudData::ReportSave(bool ok, const char* reason) {
     saveFailing_ = false;
     return;
   }
+  // The text is fixed: tests read it.
   if (!saveFailing_) spdlog::error("SAVE FAIL: {}; the game goes on in memory", reason);
   saveFailing_ = true;
 }
@@ -128,7 +129,7 @@ void DadidirudData::OpenApp() {
 void DadidirudData::CheckLogin() {
   const int64_t now = NowTicks();
   if (IsNewDay(data_.LastLogin, now)) {
-    spdlog::error("Clear New Day");
+    spdlog::error("Clear New Day");  // fixed text: tests read it
     data_.isNewDay = true;
     data_.Quest.RestbyNewDay(now);
   }

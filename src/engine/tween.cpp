@@ -96,8 +96,6 @@ void Tween::Complete() {
   Finish();
 }
 
-// ---- Sequence ---------------------------------------------------------------------------------
-
 void Sequence::Place(float at, Tween& tween) {
   Item item;
   item.start = at;
@@ -187,8 +185,6 @@ bool Sequence::UsesNode(const Node* node) const {
                      [&](const Item& item) { return item.tween && item.tween->UsesNode(node); });
 }
 
-// ---- TweenRunner ------------------------------------------------------------------------------
-
 namespace {
 bool Live(const std::unique_ptr<Tween>& t) { return t && !t->IsKilled() && !t->IsComplete(); }
 }  // namespace
@@ -273,8 +269,6 @@ void TweenRunner::OnNodeDeleted(const Node* node) {
   }
   Compact();
 }
-
-// ---- Property tweens --------------------------------------------------------------------------
 
 namespace {
 

@@ -39,8 +39,6 @@ Mask::Mask(std::string name, Vec2 size) : Node(std::move(name)) {
   sprite = s;
 }
 
-// ---- Scroll view ------------------------------------------------------------------------------
-
 ScrollView::ScrollView(std::string name, Vec2 viewport) : Mask(std::move(name), viewport) {
   blocksRaycasts = true;
   content = AddNew<Node>("Content");
@@ -133,8 +131,6 @@ void ScrollView::Update(float dt) {
   if (position_.y != wanted.y) velocity.y = 0;
   velocity = velocity * std::pow(decelerationRate, dt);
 }
-
-// ---- Input field ------------------------------------------------------------------------------
 
 InputField::InputField(std::string name, Vec2 size, std::string placeholderText)
     : Button(std::move(name), {}, size), placeholder(std::move(placeholderText)) {

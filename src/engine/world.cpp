@@ -53,8 +53,6 @@ void World::ReseedPlay(uint64_t levelStarts) {
   play_.Seed(seed_ * 0x9E3779B97F4A7C15ull + levelStarts * 0xD1B54A32D192ED03ull + 1);
 }
 
-// ---- Frames -----------------------------------------------------------------------------------
-
 void World::Step(float dt) {
   dt_ = dt;
   ++frame_;
@@ -194,8 +192,6 @@ void World::OnNodeDeleted(Node* node) {
   }
 }
 
-// ---- Scenes -----------------------------------------------------------------------------------
-
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
 
 bool World::LoadScene(const std::string& name) {
@@ -227,8 +223,6 @@ void World::SwitchScene() {
   sceneRoot_ = std::move(root);
   if (auto content = it->second(*this)) sceneRoot_->AddChild(std::move(content));
 }
-
-// ---- Settling ---------------------------------------------------------------------------------
 
 void World::AddActivity(Node* owner, std::function<bool()> busy) { activities_.push_back({owner, std::move(busy)}); }
 
@@ -262,8 +256,6 @@ double World::SecondsUntilNextEvent() const {
   return HasActiveUpdaters() ? std::min(wake, kUpdateTickInterval) : wake;
 }
 
-// ---- Singletons -------------------------------------------------------------------------------
-
 Node* World::FindSingleton(std::type_index type) const {
   auto it = singletons_.find(type);
   return it == singletons_.end() ? nullptr : it->second;
@@ -286,8 +278,6 @@ void* World::FindService(std::type_index type) const {
 void World::ProvideService(std::type_index type, void* implementation, Node* owner) {
   services_[type] = {implementation, owner};
 }
-
-// ---- Screen, queries and input ----------------------------------------------------------------
 
 void World::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(width, 1);

@@ -157,7 +157,7 @@ void GameScene::SetLevel() {
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
-    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");
+    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
     levelInfoData.reset();
     WritePrices();
     return;
@@ -173,7 +173,7 @@ void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
   BoosterItems.clear();
   constexpr const char* kTemplate = "Games/Prefabs/Boosters/IBoostetUI";
   if (!GetWorld()->GetResources().HasTemplate(kTemplate)) {
-    spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);
+    spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);  // fixed text: tests read it
     return;
   }
   for (size_t i = 0; i < 3 && i < boosters.size(); ++i) {

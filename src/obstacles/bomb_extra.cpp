@@ -26,8 +26,6 @@ void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 void ReportCleared() { TheQuests().DoQuest(QuestType::ClearBomb, 1); }
 }  // namespace
 
-// ---- TimeExtra ----------------------------------------------------------------------------------
-
 TimeExtra::TimeExtra(std::string name) : DebuffExtra(std::move(name)) { EnableUpdate(); }
 
 void TimeExtra::StartInitialized() {
@@ -46,8 +44,6 @@ void TimeExtra::Update(float dt) {
   LifeUpdate();
   if (TimeStep <= 0) LifeOver();
 }
-
-// ---- BombExtra ----------------------------------------------------------------------------------
 
 BombExtra::BombExtra() : TimeExtra("BombExtra") {
   AddPicture("Games/Extras/bomb", {1.15f, 1.15f});

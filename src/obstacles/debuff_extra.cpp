@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/base_card.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
@@ -26,7 +27,7 @@ float DebuffExtra::FlightTime() { return std::max(T::kFlyingToTarget + T::kFlyin
 
 void DebuffExtra::MoveCard(engine::Sequence& flight, BaseCard& flying, engine::Vec3 through, std::function<void()> arrive) {
   const engine::Vec3 from = flying.WorldPosition();
-  const float beyond = through.x < from.x ? through.x - T::kFlyingBeyond : through.x + T::kFlyingBeyond;
+  const float beyond = through.x < from.x ? through.x - BoardDistance::kFlyingBeyond : through.x + BoardDistance::kFlyingBeyond;
   flight.Append(tw::Move(flying, through, T::kFlyingToTarget))
       .AppendCallback(std::move(arrive))
       .Append(tw::Move(flying, {beyond, through.y, through.z}, T::kFlyingOn));

@@ -16,7 +16,7 @@ void AnalyticsManager::SetClient(std::unique_ptr<AnalyticsClient> client) {
 void AnalyticsManager::EventLogin() { client_->EventLogin(); }
 
 void AnalyticsManager::LogEvent(const std::string& name) {
-  spdlog::info("ANALYTICS EVENT: {}", name);
+  spdlog::info("ANALYTICS EVENT: {}", name);  // fixed text: tests read it
   client_->LogEvent(name);
 }
 

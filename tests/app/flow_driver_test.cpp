@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "summit_run.h"
+#include "support/summit_run.h"
 
 namespace {
 

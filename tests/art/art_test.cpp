@@ -116,8 +116,6 @@ TEST(CardArt, PicturesScaleWithTheOutput) {
   EXPECT_NEAR(small->width, 84, 1);
 }
 
-// ---- Sounds -----------------------------------------------------------------------------------
-
 int Peak(const engine::ClipData& clip) {
   int peak = 0;
   for (int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));

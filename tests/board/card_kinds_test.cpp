@@ -8,7 +8,7 @@
 #include "board/card_kinds.h"
 #include "board/totem.h"
 #include "engine/tween.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/shell_types.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../app/summit_run.h"
-#include "table.h"
+#include "support/summit_run.h"
+#include "support/table.h"
 
 namespace {
 

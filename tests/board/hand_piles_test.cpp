@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/base_card.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/ui.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

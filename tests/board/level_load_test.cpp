@@ -5,7 +5,7 @@
 #include "shell/game_manager.h"
 #include "engine/log.h"
 #include "shell/message_box.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "board/totem.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "board/streaks.h"
-#include "table.h"
+#include "support/table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "boosters/booster_effects.h"
 #include "boosters/booster_manager.h"
 #include "engine/log.h"

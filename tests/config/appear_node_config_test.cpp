@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "board/card_manager.h"
 #include "config/appear_node_config.h"
 #include "config/level_config.h"

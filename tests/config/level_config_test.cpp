@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "config/level_config.h"
 #include "flow/join_game_helper.h"
 

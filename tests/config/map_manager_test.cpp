@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "config/map_manager.h"
 #include "engine/log.h"
 #include "flow/join_game_helper.h"

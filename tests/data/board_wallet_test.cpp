@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "data/local_data_json.h"
 #include "data_fixture.h"
 

@@ -191,8 +191,6 @@ TEST(SaveRecordText, BrokenUtf8InANicknameIsWrittenReplaced) {
   EXPECT_EQ(reading.data->UserData.nickname, "ab\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
-// --- loading from the store ---
-
 TEST(SaveRecordLoad, StoredRecordIsLoadedAsItIs) {
   DataWorld w;
   DadidirudLocalData d = FullRecord();

@@ -114,14 +114,22 @@ TEST_F(InputTest, AFieldDestroyedWhileFocusedLetsGoOfTheKeyboard) {
 
 TEST_F(InputTest, APressedButtonDestroyedBeforeTheReleaseIsForgotten) {
   auto* button = canvas_->AddNew<Button>("ok", "ok", Vec2{200, 100});
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
   pointer_.Down({0, 0});
   button->Destroy();
   Frames(1);
-  pointer_.Up({0, 0});  // nothing to click, nothing to touch
-  SUCCEED();
+  // A button built in its place afterwards was never pressed: the release clicks nothing.
+  auto* next = canvas_->AddNew<Button>("next", "next", Vec2{200, 100});
+  int nextClicks = 0;
+  next->AddListener([&] { ++nextClicks; });
+  pointer_.Up({0, 0});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(nextClicks, 0);
+  pointer_.Down({0, 0});
+  pointer_.Up({0, 0});
+  EXPECT_EQ(nextClicks, 1) << "and the pointer works as before";
 }
-
-// ---- Frame pacing -----------------------------------------------------------------------------
 
 TEST_F(InputTest, ThePacerWaitsForTheNextTimedEventOrForInput) {
   Frames(1);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "data/dadidirud_data.h"
 #include "engine/prefs_store.h"
 #include "engine/ui.h"

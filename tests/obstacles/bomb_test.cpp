@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "board/card_manager.h"
 #include "engine/log.h"
 #include "flow/level_complete_dialog.h"

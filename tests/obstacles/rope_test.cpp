@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../board/table.h"
+#include "support/table.h"
 #include "obstacles/bomb_extra.h"
 #include "obstacles/rope_extra.h"
 

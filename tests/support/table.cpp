@@ -1,4 +1,4 @@
-#include "table.h"
+#include "support/table.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "summit_run.h"
+#include "support/summit_run.h"
 
 #include <sys/wait.h>
 
