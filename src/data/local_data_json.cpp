@@ -15,11 +15,6 @@ namespace {
 using Out = nlohmann::ordered_json;
 using In = nlohmann::json;
 
-// --- writing, member by member in the stored order ---
-//
-// Written straight into the text: building a JSON tree first costs more than the rest of a save.
-// Strings and reals that need care go through the JSON library, so the text is exactly its own.
-
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -29,25 +24,164 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-class Object;
-void Put(Object& o, const ScheduleData& v);
-void Put(Object& o, const LevelMapData& v);
-void Put(Object& o, const WorldData& v);
-void Put(Object& o, const MapData& v);
-void Put(Object& o, const QuestConfig& v);
-void Put(Object& o, const QuestInfo& v);
-void Put(Object& o, const QuestData& v);
-void Put(Object& o, const CommodityNumber& v);
-void Put(Object& o, const BoosterCommodity& v);
-void Put(Object& o, const PackData& v);
-void Put(Object& o, const PokerData& v);
-void Put(Object& o, const AchievementInfo& v);
-void Put(Object& o, const AchievementData& v);
-void Put(Object& o, const FacebookData& v);
-void Put(Object& o, const TipGuideData& v);
-void Put(Object& o, const UserData& v);
-void Put(Object& o, const CoinBankData& v);
-void Put(Object& o, const DadidirudLocalData& v);
+// Each stored record's members under their stored names, in the stored order. The writer and the
+// reader both walk these lists, so a member is stored and read back from one line.
+template <class R, class T>
+concept Record = std::is_same_v<std::remove_const_t<R>, T>;
+
+template <class V, Record<ScheduleData> R>
+void VisitFields(V& v, R& r) {
+  v("world", r.world);
+  v("chapter", r.chapter);
+  v("level", r.level);
+}
+
+template <class V, Record<LevelMapData> R>
+void VisitFields(V& v, R& r) {
+  v("StarComplete", r.StarComplete);
+  v("StarTime", r.StarTime);
+  v("StarSteaks", r.StarSteaks);
+  v("WonCoins", r.WonCoins);
+  v("ScheduleData", r.ScheduleData);
+}
+
+template <class V, Record<WorldData> R>
+void VisitFields(V& v, R& r) {
+  v("levels", r.levels);
+  v("world", r.world);
+}
+
+template <class V, Record<MapData> R>
+void VisitFields(V& v, R& r) {
+  v("worlds", r.worlds);
+  v("LuckGames", r.LuckGames);
+}
+
+template <class V, Record<QuestConfig> R>
+void VisitFields(V& v, R& r) {
+  v("identifier", r.identifier);
+  v("QuestType", r.QuestType);
+  v("ScheduleData", r.ScheduleData);
+  v("NeedCount", r.NeedCount);
+  v("BoosterType", r.BoosterType);
+  v("RewardCount", r.RewardCount);
+  v("StartTime", r.StartTime);
+  v("Hours", r.Hours);
+}
+
+template <class V, Record<QuestInfo> R>
+void VisitFields(V& v, R& r) {
+  v("QuestStyle", r.QuestStyle);
+  v("identifier", r.identifier);
+  v("CurrentCount", r.CurrentCount);
+  v("Ticks", r.Ticks);
+  v("ReceiveTime", r.ReceiveTime);
+  v("Viewd", r.Viewd);
+  v("Config", r.Config);
+}
+
+template <class V, Record<QuestData> R>
+void VisitFields(V& v, R& r) {
+  v("quests", r.quests);
+  v("receives", r.receives);
+  v("QuestCount", r.QuestCount);
+  v("QuestBonusCount", r.QuestBonusCount);
+  v("QuestOpen", r.QuestOpen);
+}
+
+template <class V, Record<CommodityNumber> R>
+void VisitFields(V& v, R& r) {
+  v("source", r.source);
+  v("total", r.total);
+  v("current", r.current);
+}
+
+template <class V, Record<BoosterCommodity> R>
+void VisitFields(V& v, R& r) {
+  v("boosterType", r.boosterType);
+  v("sourceNumbers", r.sourceNumbers);
+}
+
+template <class V, Record<PackData> R>
+void VisitFields(V& v, R& r) {
+  v("commoditys", r.commoditys);
+  v("boosters", r.boosters);
+}
+
+template <class V, Record<PokerData> R>
+void VisitFields(V& v, R& r) {
+  v("poker", r.poker);
+  v("unlocks", r.unlocks);
+  v("isTip", r.isTip);
+}
+
+template <class V, Record<AchievementInfo> R>
+void VisitFields(V& v, R& r) {
+  v("identifier", r.identifier);
+  v("CurrentCount", r.CurrentCount);
+  v("IsTips", r.IsTips);
+}
+
+template <class V, Record<AchievementData> R>
+void VisitFields(V& v, R& r) {
+  v("AchievementDatas", r.AchievementDatas);
+}
+
+template <class V, Record<FacebookData> R>
+void VisitFields(V& v, R& r) {
+  v("id", r.id);
+  v("isLogin", r.isLogin);
+  v("nickname", r.nickname);
+  v("avatar", r.avatar);
+  v("isReward", r.isReward);
+}
+
+template <class V, Record<TipGuideData> R>
+void VisitFields(V& v, R& r) {
+  v("isBuyStepCard", r.isBuyStepCard);
+  v("isBuyVideoCard", r.isBuyVideoCard);
+  v("isInboxTip", r.isInboxTip);
+  v("isMapTip", r.isMapTip);
+  v("isWorldTip", r.isWorldTip);
+  v("isFreeCoin", r.isFreeCoin);
+}
+
+template <class V, Record<UserData> R>
+void VisitFields(V& v, R& r) {
+  v("deviceId", r.deviceId);
+  v("nickname", r.nickname);
+  v("avatar", r.avatar);
+  v("coin", r.coin);
+  v("diamond", r.diamond);
+  v("star", r.star);
+  v("isRate", r.isRate);
+  v("isFirstPlay", r.isFirstPlay);
+  v("facebook", r.facebook);
+  v("tip", r.tip);
+  v("isLoginGoogle", r.isLoginGoogle);
+  v("CoinBankReward", r.CoinBankReward);
+  v("WatchVideoRewardWildCount", r.WatchVideoRewardWildCount);
+}
+
+template <class V, Record<CoinBankData> R>
+void VisitFields(V& v, R& r) {
+  v("CoinsInBank", r.CoinsInBank);
+  v("Level", r.Level);
+  v("IsOpened", r.IsOpened);
+}
+
+template <class V, Record<DadidirudLocalData> R>
+void VisitFields(V& v, R& r) {
+  v("MapData", r.MapData);
+  v("Quest", r.Quest);
+  v("PackData", r.PackData);
+  v("Poker", r.Poker);
+  v("AchievementData", r.AchievementData);
+  v("UserData", r.UserData);
+  v("CoinBankData", r.CoinBankData);
+  v("LastLogin", r.LastLogin);
+  v("isNewDay", r.isNewDay);
+}
 
 // A growing text written through a raw pointer; appending to a std::string piece by piece costs
 // more than the rest of the writing.
@@ -96,7 +230,9 @@ class TextBuffer {
   size_t size_ = 0;
 };
 
-// One JSON object: members are added in order, the brace closes when it goes.
+// The writer's visitor, one JSON object: members are added in order, the brace closes when it goes.
+// They go straight into the text, since building a JSON tree first costs more than the rest of a
+// save; strings and reals that need care go through the JSON library, so the text is its own.
 class Object {
  public:
   explicit Object(TextBuffer& out) : out_(out) { out_.Put('{'); }
@@ -105,7 +241,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   template <size_t N, class T>
-  void Field(const char (&name)[N], const T& value) {
+  void operator()(const char (&name)[N], const T& value) {
     out_.Key(!first_, name);
     first_ = false;
     Value(out_, value);
@@ -138,7 +274,7 @@ class Object {
       out.Put(']');
     } else {
       Object nested(out);
-      Put(nested, value);
+      VisitFields(nested, value);
     }
   }
 
@@ -171,162 +307,7 @@ class Object {
   bool first_ = true;
 };
 
-void Put(Object& o, const ScheduleData& v) {
-  o.Field("world", v.world);
-  o.Field("chapter", v.chapter);
-  o.Field("level", v.level);
-}
-
-void Put(Object& o, const LevelMapData& v) {
-  o.Field("StarComplete", v.StarComplete);
-  o.Field("StarTime", v.StarTime);
-  o.Field("StarSteaks", v.StarSteaks);
-  o.Field("WonCoins", v.WonCoins);
-  o.Field("ScheduleData", v.ScheduleData);
-}
-
-void Put(Object& o, const WorldData& v) {
-  o.Field("levels", v.levels);
-  o.Field("world", v.world);
-}
-
-void Put(Object& o, const MapData& v) {
-  o.Field("worlds", v.worlds);
-  o.Field("LuckGames", v.LuckGames);
-}
-
-void Put(Object& o, const QuestConfig& v) {
-  o.Field("identifier", v.identifier);
-  o.Field("QuestType", v.QuestType);
-  o.Field("ScheduleData", v.ScheduleData);
-  o.Field("NeedCount", v.NeedCount);
-  o.Field("BoosterType", v.BoosterType);
-  o.Field("RewardCount", v.RewardCount);
-  o.Field("StartTime", v.StartTime);
-  o.Field("Hours", v.Hours);
-}
-
-void Put(Object& o, const QuestInfo& v) {
-  o.Field("QuestStyle", v.QuestStyle);
-  o.Field("identifier", v.identifier);
-  o.Field("CurrentCount", v.CurrentCount);
-  o.Field("Ticks", v.Ticks);
-  o.Field("ReceiveTime", v.ReceiveTime);
-  o.Field("Viewd", v.Viewd);
-  o.Field("Config", v.Config);
-}
-
-void Put(Object& o, const QuestData& v) {
-  o.Field("quests", v.quests);
-  o.Field("receives", v.receives);
-  o.Field("QuestCount", v.QuestCount);
-  o.Field("QuestBonusCount", v.QuestBonusCount);
-  o.Field("QuestOpen", v.QuestOpen);
-}
-
-void Put(Object& o, const CommodityNumber& v) {
-  o.Field("source", v.source);
-  o.Field("total", v.total);
-  o.Field("current", v.current);
-}
-
-void Put(Object& o, const BoosterCommodity& v) {
-  o.Field("boosterType", v.boosterType);
-  o.Field("sourceNumbers", v.sourceNumbers);
-}
-
-void Put(Object& o, const PackData& v) {
-  o.Field("commoditys", v.commoditys);
-  o.Field("boosters", v.boosters);
-}
-
-void Put(Object& o, const PokerData& v) {
-  o.Field("poker", v.poker);
-  o.Field("unlocks", v.unlocks);
-  o.Field("isTip", v.isTip);
-}
-
-void Put(Object& o, const AchievementInfo& v) {
-  o.Field("identifier", v.identifier);
-  o.Field("CurrentCount", v.CurrentCount);
-  o.Field("IsTips", v.IsTips);
-}
-
-void Put(Object& o, const AchievementData& v) { o.Field("AchievementDatas", v.AchievementDatas); }
-
-void Put(Object& o, const FacebookData& v) {
-  o.Field("id", v.id);
-  o.Field("isLogin", v.isLogin);
-  o.Field("nickname", v.nickname);
-  o.Field("avatar", v.avatar);
-  o.Field("isReward", v.isReward);
-}
-
-void Put(Object& o, const TipGuideData& v) {
-  o.Field("isBuyStepCard", v.isBuyStepCard);
-  o.Field("isBuyVideoCard", v.isBuyVideoCard);
-  o.Field("isInboxTip", v.isInboxTip);
-  o.Field("isMapTip", v.isMapTip);
-  o.Field("isWorldTip", v.isWorldTip);
-  o.Field("isFreeCoin", v.isFreeCoin);
-}
-
-void Put(Object& o, const UserData& v) {
-  o.Field("deviceId", v.deviceId);
-  o.Field("nickname", v.nickname);
-  o.Field("avatar", v.avatar);
-  o.Field("coin", v.coin);
-  o.Field("diamond", v.diamond);
-  o.Field("star", v.star);
-  o.Field("isRate", v.isRate);
-  o.Field("isFirstPlay", v.isFirstPlay);
-  o.Field("facebook", v.facebook);
-  o.Field("tip", v.tip);
-  o.Field("isLoginGoogle", v.isLoginGoogle);
-  o.Field("CoinBankReward", v.CoinBankReward);
-  o.Field("WatchVideoRewardWildCount", v.WatchVideoRewardWildCount);
-}
-
-void Put(Object& o, const CoinBankData& v) {
-  o.Field("CoinsInBank", v.CoinsInBank);
-  o.Field("Level", v.Level);
-  o.Field("IsOpened", v.IsOpened);
-}
-
-void Put(Object& o, const DadidirudLocalData& v) {
-  o.Field("MapData", v.MapData);
-  o.Field("Quest", v.Quest);
-  o.Field("PackData", v.PackData);
-  o.Field("Poker", v.Poker);
-  o.Field("AchievementData", v.AchievementData);
-  o.Field("UserData", v.UserData);
-  o.Field("CoinBankData", v.CoinBankData);
-  o.Field("LastLogin", v.LastLogin);
-  o.Field("isNewDay", v.isNewDay);
-}
-
-// --- reading, each member guarded ---
-
-class Reader;
-void ReadRecord(Reader& r, ScheduleData& s);
-void ReadRecord(Reader& r, LevelMapData& l);
-void ReadRecord(Reader& r, WorldData& w);
-void ReadRecord(Reader& r, MapData& m);
-void ReadRecord(Reader& r, QuestConfig& c);
-void ReadRecord(Reader& r, QuestInfo& q);
-void ReadRecord(Reader& r, QuestData& q);
-void ReadRecord(Reader& r, CommodityNumber& n);
-void ReadRecord(Reader& r, BoosterCommodity& c);
-void ReadRecord(Reader& r, PackData& p);
-void ReadRecord(Reader& r, PokerData& p);
-void ReadRecord(Reader& r, AchievementInfo& a);
-void ReadRecord(Reader& r, AchievementData& a);
-void ReadRecord(Reader& r, FacebookData& f);
-void ReadRecord(Reader& r, TipGuideData& t);
-void ReadRecord(Reader& r, UserData& u);
-void ReadRecord(Reader& r, CoinBankData& c);
-void ReadRecord(Reader& r, DadidirudLocalData& d);
-
+// The reader's visitor over one JSON object, each member guarded.
 class Reader {
  public:
   Reader(const In& object, std::string path, std::vector<std::string>& problems)
@@ -334,7 +315,7 @@ class Reader {
 
   // An absent or null member keeps the value `out` has.
   template <class T>
-  void Field(const char* name, T& out) {
+  void operator()(const char* name, T& out) {
     auto it = object_.find(name);
     if (it == object_.end() || it->is_null()) return;
     const std::string path = path_.empty() ? name : path_ + "." + name;
@@ -394,7 +375,7 @@ class Reader {
     } else {
       if (!value.is_object()) return false;
       Reader nested(value, path, problems_);
-      ReadRecord(nested, out);
+      VisitFields(nested, out);
       return true;
     }
   }
@@ -432,140 +413,6 @@ class Reader {
   std::vector<std::string>& problems_;
 };
 
-void ReadRecord(Reader& r, ScheduleData& s) {
-  r.Field("world", s.world);
-  r.Field("chapter", s.chapter);
-  r.Field("level", s.level);
-}
-
-void ReadRecord(Reader& r, LevelMapData& l) {
-  r.Field("StarComplete", l.StarComplete);
-  r.Field("StarTime", l.StarTime);
-  r.Field("StarSteaks", l.StarSteaks);
-  r.Field("WonCoins", l.WonCoins);
-  r.Field("ScheduleData", l.ScheduleData);
-}
-
-void ReadRecord(Reader& r, WorldData& w) {
-  r.Field("levels", w.levels);
-  r.Field("world", w.world);
-}
-
-void ReadRecord(Reader& r, MapData& m) {
-  r.Field("worlds", m.worlds);
-  r.Field("LuckGames", m.LuckGames);
-}
-
-void ReadRecord(Reader& r, QuestConfig& c) {
-  r.Field("identifier", c.identifier);
-  r.Field("QuestType", c.QuestType);
-  r.Field("ScheduleData", c.ScheduleData);
-  r.Field("NeedCount", c.NeedCount);
-  r.Field("BoosterType", c.BoosterType);
-  r.Field("RewardCount", c.RewardCount);
-  r.Field("StartTime", c.StartTime);
-  r.Field("Hours", c.Hours);
-}
-
-void ReadRecord(Reader& r, QuestInfo& q) {
-  r.Field("QuestStyle", q.QuestStyle);
-  r.Field("identifier", q.identifier);
-  r.Field("CurrentCount", q.CurrentCount);
-  r.Field("Ticks", q.Ticks);
-  r.Field("ReceiveTime", q.ReceiveTime);
-  r.Field("Viewd", q.Viewd);
-  r.Field("Config", q.Config);
-}
-
-void ReadRecord(Reader& r, QuestData& q) {
-  r.Field("quests", q.quests);
-  r.Field("receives", q.receives);
-  r.Field("QuestCount", q.QuestCount);
-  r.Field("QuestBonusCount", q.QuestBonusCount);
-  r.Field("QuestOpen", q.QuestOpen);
-}
-
-void ReadRecord(Reader& r, CommodityNumber& n) {
-  r.Field("source", n.source);
-  r.Field("total", n.total);
-  r.Field("current", n.current);
-}
-
-void ReadRecord(Reader& r, BoosterCommodity& c) {
-  r.Field("boosterType", c.boosterType);
-  r.Field("sourceNumbers", c.sourceNumbers);
-}
-
-void ReadRecord(Reader& r, PackData& p) {
-  r.Field("commoditys", p.commoditys);
-  r.Field("boosters", p.boosters);
-}
-
-void ReadRecord(Reader& r, PokerData& p) {
-  r.Field("poker", p.poker);
-  r.Field("unlocks", p.unlocks);
-  r.Field("isTip", p.isTip);
-}
-
-void ReadRecord(Reader& r, AchievementInfo& a) {
-  r.Field("identifier", a.identifier);
-  r.Field("CurrentCount", a.CurrentCount);
-  r.Field("IsTips", a.IsTips);
-}
-
-void ReadRecord(Reader& r, AchievementData& a) { r.Field("AchievementDatas", a.AchievementDatas); }
-
-void ReadRecord(Reader& r, FacebookData& f) {
-  r.Field("id", f.id);
-  r.Field("isLogin", f.isLogin);
-  r.Field("nickname", f.nickname);
-  r.Field("avatar", f.avatar);
-  r.Field("isReward", f.isReward);
-}
-
-void ReadRecord(Reader& r, TipGuideData& t) {
-  r.Field("isBuyStepCard", t.isBuyStepCard);
-  r.Field("isBuyVideoCard", t.isBuyVideoCard);
-  r.Field("isInboxTip", t.isInboxTip);
-  r.Field("isMapTip", t.isMapTip);
-  r.Field("isWorldTip", t.isWorldTip);
-  r.Field("isFreeCoin", t.isFreeCoin);
-}
-
-void ReadRecord(Reader& r, UserData& u) {
-  r.Field("deviceId", u.deviceId);
-  r.Field("nickname", u.nickname);
-  r.Field("avatar", u.avatar);
-  r.Field("coin", u.coin);
-  r.Field("diamond", u.diamond);
-  r.Field("star", u.star);
-  r.Field("isRate", u.isRate);
-  r.Field("isFirstPlay", u.isFirstPlay);
-  r.Field("facebook", u.facebook);
-  r.Field("tip", u.tip);
-  r.Field("isLoginGoogle", u.isLoginGoogle);
-  r.Field("CoinBankReward", u.CoinBankReward);
-  r.Field("WatchVideoRewardWildCount", u.WatchVideoRewardWildCount);
-}
-
-void ReadRecord(Reader& r, CoinBankData& c) {
-  r.Field("CoinsInBank", c.CoinsInBank);
-  r.Field("Level", c.Level);
-  r.Field("IsOpened", c.IsOpened);
-}
-
-void ReadRecord(Reader& r, DadidirudLocalData& d) {
-  r.Field("MapData", d.MapData);
-  r.Field("Quest", d.Quest);
-  r.Field("PackData", d.PackData);
-  r.Field("Poker", d.Poker);
-  r.Field("AchievementData", d.AchievementData);
-  r.Field("UserData", d.UserData);
-  r.Field("CoinBankData", d.CoinBankData);
-  r.Field("LastLogin", d.LastLogin);
-  r.Field("isNewDay", d.isNewDay);
-}
-
 }  // namespace
 
 std::string WriteLocalData(const DadidirudLocalData& data) {
@@ -591,7 +438,7 @@ LocalDataReading ReadLocalData(std::string_view text, int64_t now) {
   }
   DadidirudLocalData data = DadidirudLocalData::New(now);
   Reader reader(root, "", reading.problems);
-  ReadRecord(reader, data);
+  VisitFields(reader, data);
   reading.data = std::move(data);
   return reading;
 }

@@ -60,6 +60,89 @@ TEST(SaveRecordText, ReadingWhatWasWrittenGivesTheSameText) {
   EXPECT_EQ(WriteLocalData(*reading.data), text);
 }
 
+// A record in which every member, and every member of the one item in each list, differs from a
+// new record's.
+DadidirudLocalData EveryMemberSet() {
+  DadidirudLocalData d = DadidirudLocalData::New(kNow);
+  LevelMapData level;
+  level.StarComplete = level.StarTime = level.StarSteaks = true;
+  level.WonCoins = 350;
+  level.ScheduleData = ScheduleData(4, 2, 61);
+  d.MapData.worlds = {WorldData(4)};
+  d.MapData.worlds[0].levels = {level};
+  d.MapData.LuckGames = {10};
+  const QuestConfig config{"2018/6/4", 4, ScheduleData(2, 2, 1), 3, BoosterType::Wild, 2, "2018/6/5", 24};
+  d.Quest.quests = {{QuestStyle::Event, "a-guid", 1, kNow + 99, 2.5, true, config}};
+  d.Quest.receives = {"a-guid"};
+  d.Quest.QuestCount = 2;
+  d.Quest.QuestBonusCount = 1;
+  d.Quest.QuestOpen = true;
+  d.PackData.commoditys = {BoosterCommodity(BoosterType::Wild)};
+  d.PackData.commoditys[0].sourceNumbers = {CommodityNumber(CommoditySource::Buy, 5)};
+  d.PackData.boosters = {BoosterType::Rocket};
+  d.Poker = {3, {1, 3}, true};
+  d.AchievementData.AchievementDatas = {{"Win 10", 4, true}};
+  UserData& u = d.UserData;
+  u.deviceId = "device";
+  u.nickname = "Zoë";
+  u.avatar = "7";
+  u.coin = 5'000'000'000LL;
+  u.diamond = 40;
+  u.star = 12;
+  u.isRate = true;
+  u.isFirstPlay = false;
+  u.facebook = {"42", true, "Zoe", "pic", true};
+  u.tip = {true, true, true, true, true, true};
+  u.isLoginGoogle = true;
+  u.CoinBankReward = kNow - 5;
+  u.WatchVideoRewardWildCount = 7;
+  d.CoinBankData = {120, 2, true};
+  d.isNewDay = false;
+  return d;
+}
+
+// A new record with one new item in each list of records, to compare the items' members with.
+DadidirudLocalData NewWithOneNewItemPerList(int64_t now) {
+  DadidirudLocalData d = DadidirudLocalData::New(now);
+  d.MapData.worlds = {WorldData()};
+  d.MapData.worlds[0].levels = {LevelMapData()};
+  d.Quest.quests = {QuestInfo()};
+  d.Quest.quests[0].Config = QuestConfig();
+  d.PackData.commoditys = {BoosterCommodity()};
+  d.PackData.commoditys[0].sourceNumbers = {CommodityNumber()};
+  d.AchievementData.AchievementDatas = {AchievementInfo()};
+  return d;
+}
+
+// Walks objects member by member and lists of objects item by item (each against `blank`'s one
+// item); every other value must differ from `blank`'s.
+void ExpectEveryMemberDiffers(const nlohmann::json& set, const nlohmann::json& blank, const std::string& path) {
+  if (blank.is_object()) {
+    ASSERT_TRUE(set.is_object()) << path;
+    for (const auto& [key, value] : blank.items()) {
+      const std::string member = path.empty() ? key : path + "." + key;
+      ASSERT_TRUE(set.contains(key)) << member;
+      ExpectEveryMemberDiffers(set[key], value, member);
+    }
+  } else if (blank.is_array() && !blank.empty() && blank[0].is_object()) {
+    ASSERT_TRUE(set.is_array() && !set.empty()) << path;
+    for (const auto& item : set) ExpectEveryMemberDiffers(item, blank[0], path + "[]");
+  } else {
+    EXPECT_NE(set, blank) << path << " is the same as in a new record";
+  }
+}
+
+TEST(SaveRecordText, EveryMemberWrittenIsReadBack) {
+  const int64_t readAt = kNow + 1000;  // so that LastLogin too differs from the new record's
+  const std::string text = WriteLocalData(EveryMemberSet());
+  ExpectEveryMemberDiffers(nlohmann::json::parse(text),
+                           nlohmann::json::parse(WriteLocalData(NewWithOneNewItemPerList(readAt))), "");
+  const LocalDataReading reading = ReadLocalData(text, readAt);
+  ASSERT_TRUE(reading.data) << reading.error;
+  EXPECT_TRUE(reading.problems.empty());
+  EXPECT_EQ(WriteLocalData(*reading.data), text);
+}
+
 TEST(SaveRecordText, TextIsCompactJsonExactlyAsTheJsonLibraryWritesIt) {
   DadidirudLocalData d = FullRecord();
   d.UserData.deviceId = "tab\tquote\"back\\slash\nline\x01\x7f";
