@@ -6,6 +6,7 @@
 #include <chrono>
 #include <spdlog/spdlog.h>
 
+#include "bench_main.h"
 #include "lib/board_bot.h"
 #include "app/application.h"
 #include "app/bootstrap.h"
@@ -45,4 +46,4 @@ BENCHMARK(BM_PlayThreePeaksDeals)->Iterations(1000)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // table under a dialog, the cases the window draws most.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
 #include "app/bootstrap.h"
 #include "art/art.h"
 #include "engine/software_renderer.h"
@@ -61,4 +62,4 @@ void BM_Deal(benchmark::State& state) {
 BENCHMARK(BM_LoadingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deal)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

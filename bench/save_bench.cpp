@@ -1,8 +1,6 @@
 // One save of a large record (200 won levels, 20 booster kinds, 20 quests, 40 achievements)
 // through the save record's owner, beside the floor: writing the same bytes to a file in the
 // same folder and fsync-ing it. Prints the median and the 99th percentile of each.
-//
-//   bench_save_bench [FOLDER] [SAVES]     (FOLDER defaults to a new one under /tmp)
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
+#include "lib/args.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -78,10 +77,14 @@ Figures Summarise(std::vector<double> micros) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tools::Args args("bench_save_bench", "Times one save of a large record beside a bare write and fsync of the same bytes.",
+                   {{"FOLDER", "", "where the store and the bare file go; the default is removed afterwards",
+                     (fs::temp_directory_path() / ("summit-bench-" + std::to_string(std::random_device{}()))).string()},
+                    {"SAVES", "", "how many saves to time (at least 10)", "1000", tools::Kind::Number}});
+  if (auto status = args.Parse(argc, argv)) return *status;
   engine::InstallLogging(false);
-  const fs::path folder = argc > 1 ? fs::path(argv[1])
-                                   : fs::temp_directory_path() / ("summit-bench-" + std::to_string(std::random_device{}()));
-  const int saves = argc > 2 ? std::max(10, std::atoi(argv[2])) : 1000;
+  const fs::path folder = args.Text("FOLDER");
+  const int saves = std::max(10, args.Int("SAVES"));
   fs::create_directories(folder);
 
   std::vector<double> saveMicros, floorMicros, textMicros;
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
     }
     ::close(fd);
   }
-  if (argc <= 1) fs::remove_all(folder);
+  if (!args.Given("FOLDER")) fs::remove_all(folder);
 
   const Figures save = Summarise(saveMicros), floor = Summarise(floorMicros), textFigures = Summarise(textMicros);
   std::printf("record: %zu bytes, %d saves\n", bytes, saves);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "bench_main.h"
 #include "engine/random.h"
 #include "lib/layouts.h"
 #include "lib/solver.h"
@@ -49,4 +50,4 @@ void HeuristicClassicDeal(benchmark::State& state) {
 
 BENCHMARK(SolveClassicDeal)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(HeuristicClassicDeal)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

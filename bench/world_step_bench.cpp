@@ -2,6 +2,7 @@
 // scales and fades on nodes of a two-level tree, as a busy card table has.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 
@@ -32,4 +33,4 @@ void StepWithTweens(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StepWithTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

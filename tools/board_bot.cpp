@@ -1,32 +1,25 @@
 // Plays seeded deals of one level with the greedy bot and reports how they went.
-//
-//   board_bot [--assets DIR] [--world W] [--level L] [--deals N] [--seed S]
 
 #include <cstdio>
-#include <cstdlib>
 #include <spdlog/spdlog.h>
 #include <string>
 
 #include "app/application.h"
 #include "app/bootstrap.h"
+#include "lib/args.h"
 #include "lib/board_bot.h"
 
 int main(int argc, char** argv) {
-  std::string assets = app::DefaultAssetsFolder();
-  int world = 1, level = 3, deals = 100;
-  unsigned long long seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i], value = argv[i + 1];
-    if (flag == "--assets") assets = value;
-    else if (flag == "--world") world = std::atoi(value.c_str());
-    else if (flag == "--level") level = std::atoi(value.c_str());
-    else if (flag == "--deals") deals = std::atoi(value.c_str());
-    else if (flag == "--seed") seed = std::strtoull(value.c_str(), nullptr, 10);
-    else {
-      std::fprintf(stderr, "usage: board_bot [--assets DIR] [--world W] [--level L] [--deals N] [--seed S]\n");
-      return 2;
-    }
-  }
+  tools::Args args("board_bot", "Plays seeded deals of one level with the greedy bot and reports how they went.",
+                   {{"--assets", "DIR", "the game's assets", app::DefaultAssetsFolder()},
+                    {"--world", "W", "the level's island", "1", tools::Kind::Number},
+                    {"--level", "L", "the level", "3", tools::Kind::Number},
+                    {"--deals", "N", "how many deals to play", "100", tools::Kind::Number},
+                    {"--seed", "S", "the seed of the first deal; the others follow it", "1", tools::Kind::Number}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const std::string& assets = args.Text("--assets");
+  const int world = args.Int("--world"), level = args.Int("--level"), deals = args.Int("--deals");
+  const auto seed = static_cast<unsigned long long>(args.Number("--seed"));
   spdlog::set_level(spdlog::level::off);
   int started = 0, won = 0;
   long collected = 0, drawn = 0;

@@ -1,5 +1,5 @@
 // Lays out every card face, back and special face on a table and saves a picture of it: the
-// art's contact sheet. Usage: card_sheet OUT.png [--four-colour] [--screen WxH] [--faces|--specials]
+// art's contact sheet.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/software_renderer.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "lib/args.h"
 
 namespace {
 
@@ -39,20 +40,16 @@ engine::Node* AddCard(engine::Node& parent, const std::string& front, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out = "card_sheet.png", mode = "faces";
-  int width = 1920, height = 1080;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--four-colour") {
-      art::SetFourColourDeck(true);
-    } else if (a == "--screen" && i + 1 < argc) {
-      std::sscanf(argv[++i], "%dx%d", &width, &height);
-    } else if (a == "--faces" || a == "--specials") {
-      mode = a.substr(2);
-    } else {
-      out = a;
-    }
-  }
+  tools::Args args("card_sheet", "Saves a picture of every card face, or of the backs and special faces, as the table draws them.",
+                   {{"OUT.png", "", "the picture to write", tools::kRequired},
+                    {"--specials", "", "the card backs, special faces, a flip in steps and the obstacles instead of the faces"},
+                    {"--faces", "", "the fifty-two faces (the default)"},
+                    {"--four-colour", "", "the four-colour deck"},
+                    {"--screen", "WxH", "the picture's size", "1920x1080", tools::Kind::Size}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const std::string& out = args.Text("OUT.png");
+  const auto [width, height] = args.Screen("--screen");
+  art::SetFourColourDeck(args.Given("--four-colour"));
   engine::InstallLogging(true);
   engine::WorldOptions options;
   options.screenWidth = width;
@@ -64,7 +61,7 @@ int main(int argc, char** argv) {
   auto* canvas = root.AddNew<engine::Canvas>("Canvas", engine::SortingLayer::Default, 0);
   engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
   const std::string back = "Prefabs/Pokers/BackgroundPoker";
-  if (mode == "faces") {
+  if (!args.Given("--specials")) {
     // Four rows of thirteen, overlapping as on the desk.
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank = 0; rank < 13; ++rank) {

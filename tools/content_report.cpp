@@ -1,18 +1,21 @@
 // A summary per island of the committed sweep (assets/Games/Levels/sweep.json) and of the
 // heuristic player's coins over each island from the 13,000 starting coins.
-//
-//   content_report [--assets DIR]
 #include <cstdio>
 #include <spdlog/spdlog.h>
 #include <string>
 
 #include "app/application.h"
+#include "lib/args.h"
 #include "lib/economy.h"
 #include "lib/sweep.h"
 
 int main(int argc, char** argv) {
-  std::string assets = app::DefaultAssetsFolder();
-  if (argc == 3 && std::string(argv[1]) == "--assets") assets = argv[2];
+  tools::Args args("content_report",
+                   "A summary per island of the committed sweep and of the heuristic player's coins over each island\n"
+                   "from the 13,000 starting coins.",
+                   {{"--assets", "DIR", "the game's assets, with Games/Levels/sweep.json", app::DefaultAssetsFolder()}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const std::string& assets = args.Text("--assets");
   spdlog::set_level(spdlog::level::off);
   const auto text = content::ReadFile(assets + "/Games/Levels/sweep.json");
   if (!text) {

@@ -1,34 +1,28 @@
 // The content sweep: deals every shipped level many times with the game's own code, decides each
-// deal with perfect play and plays it with the heuristic and the plain player, and writes the
-// results beside the levels (assets/Games/Levels/sweep.json). The content tests check that those
-// results still fit the committed level files and lie within each island's bounds.
-//
-//   content_sweep [--assets DIR] [--deals N] [--from L] [--to L] [--out FILE]
+// deal with perfect play and plays it with the heuristic and the plain player; the results are
+// kept beside the levels (assets/Games/Levels/sweep.json, written when named by --out). The content
+// tests check that those results still fit the committed level files and lie within each island's bounds.
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <spdlog/spdlog.h>
 #include <string>
 
 #include "app/application.h"
+#include "lib/args.h"
 #include "lib/sweep.h"
 
 int main(int argc, char** argv) {
-  std::string assets = app::DefaultAssetsFolder(), out;
-  int deals = 200, from = 0, to = 100;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i], value = argv[i + 1];
-    if (flag == "--assets") assets = value;
-    else if (flag == "--deals") deals = std::atoi(value.c_str());
-    else if (flag == "--from") from = std::atoi(value.c_str());
-    else if (flag == "--to") to = std::atoi(value.c_str());
-    else if (flag == "--out") out = value;
-    else {
-      std::fprintf(stderr, "usage: content_sweep [--assets DIR] [--deals N] [--from L] [--to L] [--out FILE]\n");
-      return 2;
-    }
-  }
-  if (out.empty()) out = assets + "/Games/Levels/sweep.json";
+  tools::Args args("content_sweep",
+                   "Deals every shipped level many times, decides each deal with perfect play, plays it with the\n"
+                   "heuristic and the plain player and prints a line per level; with --out it also writes the results.",
+                   {{"--assets", "DIR", "the game's assets", app::DefaultAssetsFolder()},
+                    {"--deals", "N", "deals per level", "200", tools::Kind::Number},
+                    {"--from", "L", "the first level", "0", tools::Kind::Number},
+                    {"--to", "L", "the last level", "100", tools::Kind::Number},
+                    {"--out", "FILE", "where to write the results (the committed ones: assets/Games/Levels/sweep.json)"}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const std::string& assets = args.Text("--assets");
+  const int deals = args.Int("--deals"), from = args.Int("--from"), to = args.Int("--to");
   spdlog::set_level(spdlog::level::off);
   nlohmann::ordered_json levels = nlohmann::ordered_json::array();
   int failures = 0;
@@ -47,7 +41,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     levels.push_back(content::ToJson(*s));
   }
-  std::ofstream file(out, std::ios::binary);
+  if (!args.Given("--out")) return failures == 0 ? 0 : 1;
+  std::ofstream file(args.Text("--out"), std::ios::binary);
   file << nlohmann::ordered_json{{"deals", deals}, {"levels", levels}}.dump(1, '\t') << "\n";
   return failures == 0 && file ? 0 : 1;
 }

@@ -1,18 +1,14 @@
 // Builds the level files and economics records of the shipped islands from the content plan.
-//
-//   levelgen [--plan tools/content/plan.json] [--out assets] [--init-plan]
-//
-// --init-plan writes the default plan (layouts for levels 0 to 100) before generating;
-// --design-lessons finds desks for the three lessons that work with their fixed draw piles and
-// keeps them in the plan; --add-specials (re)places the special cards and obstacles of every level
-// from the type catalogue's introductions. The same plan always gives the same files.
+// Both the plan and the output folder are named on the command line, since the flags that change
+// the plan rewrite it and generating rewrites the folder's levels.
 #include <filesystem>
 #include <map>
 #include <iostream>
 #include <string>
 
-#include "lib/layouts.h"
 #include "engine/random.h"
+#include "lib/args.h"
+#include "lib/layouts.h"
 #include "lib/lessons.h"
 #include "lib/level_writer.h"
 
@@ -124,25 +120,17 @@ std::vector<LevelPlan> DefaultPlan(const std::map<std::string, int>& introductio
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path planFile = "tools/content/plan.json", outFolder = "assets";
-  bool init = false, lessons = false, specials = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--plan" && i + 1 < argc) {
-      planFile = argv[++i];
-    } else if (a == "--out" && i + 1 < argc) {
-      outFolder = argv[++i];
-    } else if (a == "--init-plan") {
-      init = true;
-    } else if (a == "--design-lessons") {
-      lessons = true;
-    } else if (a == "--add-specials") {
-      specials = true;
-    } else {
-      std::cerr << "usage: levelgen [--plan FILE] [--out FOLDER] [--init-plan] [--design-lessons] [--add-specials]\n";
-      return 2;
-    }
-  }
+  tools::Args args("levelgen",
+                   "Builds the level files and economics records of the shipped islands from the content plan;\n"
+                   "the same plan always gives the same files.",
+                   {{"--plan", "FILE", "the content plan (the shipped one: tools/content/plan.json)", tools::kRequired},
+                    {"--out", "DIR", "the assets folder to write the levels into", tools::kRequired},
+                    {"--init-plan", "", "first write the default plan (layouts for levels 0 to 100) to FILE"},
+                    {"--design-lessons", "", "find lesson desks that work with their fixed draw piles and keep them in FILE"},
+                    {"--add-specials", "", "(re)place every level's special cards and obstacles in FILE from the introductions"}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const fs::path planFile = args.Text("--plan"), outFolder = args.Text("--out");
+  const bool init = args.Given("--init-plan"), lessons = args.Given("--design-lessons"), specials = args.Given("--add-specials");
   if (init && !content::WritePlanFile(planFile.string(), DefaultPlan(content::Introductions(outFolder.string())))) {
     std::cerr << "cannot write " << planFile << "\n";
     return 1;

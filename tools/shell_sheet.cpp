@@ -1,6 +1,5 @@
 // Pictures of the shell's views for a look at them: a dialog, the message box, the banner, the
-// curtain half closed, the log dialog and the on-screen log. Usage: shell_sheet OUT_PREFIX [WxH]
-#include <cstdio>
+// curtain half closed, the log dialog and the on-screen log.
 #include <iostream>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/software_renderer.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "lib/args.h"
 #include "shell/game_manager.h"
 #include "shell/loading.h"
 #include "shell/log_dialog.h"
@@ -50,9 +50,14 @@ bool Shot(engine::World& world, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string prefix = argc > 1 ? argv[1] : "shell";
-  int width = 1920, height = 1080;
-  if (argc > 2) std::sscanf(argv[2], "%dx%d", &width, &height);
+  tools::Args args("shell_sheet",
+                   "Saves pictures of the shell's views: a dialog, the message box, the banner, the log dialog and\n"
+                   "the curtain, as PREFIX_dialog.png, PREFIX_message.png and so on.",
+                   {{"PREFIX", "", "the start of every picture's path", tools::kRequired},
+                    {"WxH", "", "the screen's size", "1920x1080", tools::Kind::Size}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const std::string& prefix = args.Text("PREFIX");
+  const auto [width, height] = args.Screen("WxH");
   engine::InstallLogging(true);
   engine::WorldOptions options;
   options.screenWidth = width;

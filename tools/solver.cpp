@@ -1,37 +1,34 @@
 // Deals levels with the game's own code and decides them: perfect play (complete search) and the
 // heuristic player, over many seeds.
-//
-//   solver [--assets DIR] [--level L] [--seeds N] [--seed S] [--lesson]
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <spdlog/spdlog.h>
 #include <optional>
 #include <string>
 
 #include "app/application.h"
 #include "config/level_info_data.h"
+#include "lib/args.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
 #include "lib/solver.h"
 
 int main(int argc, char** argv) {
+  tools::Args args("solver",
+                   "Deals a level with the game's own code over many seeds and decides every deal with perfect play\n"
+                   "and the heuristic player.",
+                   {{"--assets", "DIR", "the game's assets", app::DefaultAssetsFolder()},
+                    {"--level", "L", "the level", "1", tools::Kind::Number},
+                    {"--seeds", "N", "how many deals", "50", tools::Kind::Number},
+                    {"--seed", "S", "the seed of the first deal; the others follow it", "1", tools::Kind::Number},
+                    {"--lesson", "", "deal the lesson's fixed draw pile, as the lesson does"}});
+  if (auto status = args.Parse(argc, argv)) return *status;
   content::DealRequest request;
-  request.assets = app::DefaultAssetsFolder();
-  int seeds = 50;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (flag == "--assets") request.assets = value, ++i;
-    else if (flag == "--level") request.level = std::atoi(value), ++i;
-    else if (flag == "--seeds") seeds = std::atoi(value), ++i;
-    else if (flag == "--seed") request.seed = std::strtoull(value, nullptr, 10), ++i;
-    else if (flag == "--lesson") request.lesson = true;
-    else {
-      std::fprintf(stderr, "usage: solver [--assets DIR] [--level L] [--seeds N] [--seed S] [--lesson]\n");
-      return 2;
-    }
-  }
+  request.assets = args.Text("--assets");
+  request.level = args.Int("--level");
+  request.seed = static_cast<unsigned long long>(args.Number("--seed"));
+  request.lesson = args.Given("--lesson");
+  const int seeds = args.Int("--seeds");
   request.world = request.level <= 20 ? 1 : (request.level - 1) / 20 + 1;
   spdlog::set_level(spdlog::level::off);
   int dealt = 0, perfect = 0, heuristic = 0, undecided = 0;

@@ -1,6 +1,5 @@
 // Picks each level's draw-pile size and prices from measured play, then writes the plan back.
-//
-//   tune_levels [--plan tools/content/plan.json] [--assets assets] [--from L] [--to L] [--seeds N]
+// Both are named on the command line: every measurement regenerates the level in the assets folder.
 //
 // For every level the draw pile is the smallest for which the heuristic player (a stand-in for a
 // careful player) wins at least the level's target share of deals; the target falls gently over
@@ -10,12 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <spdlog/spdlog.h>
 #include <string>
 
-#include "app/application.h"
 #include "config/level_info_data.h"
+#include "lib/args.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
 #include "lib/level_writer.h"
@@ -81,20 +79,17 @@ int Round(double value, int step) { return std::max(step, static_cast<int>(std::
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string planFile = "tools/content/plan.json", assets = app::DefaultAssetsFolder();
-  int from = 3, to = 100, seeds = 120;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i], value = argv[i + 1];
-    if (flag == "--plan") planFile = value;
-    else if (flag == "--assets") assets = value;
-    else if (flag == "--from") from = std::atoi(value.c_str());
-    else if (flag == "--to") to = std::atoi(value.c_str());
-    else if (flag == "--seeds") seeds = std::atoi(value.c_str());
-    else {
-      std::fprintf(stderr, "usage: tune_levels [--plan FILE] [--assets DIR] [--from L] [--to L] [--seeds N]\n");
-      return 2;
-    }
-  }
+  tools::Args args("tune_levels",
+                   "Picks each level's draw-pile size and ticket price from measured play, regenerating the level in\n"
+                   "DIR for every measurement, and writes the chosen values back into FILE after each level.",
+                   {{"--plan", "FILE", "the content plan to tune (the shipped one: tools/content/plan.json)", tools::kRequired},
+                    {"--assets", "DIR", "the assets folder whose levels are rewritten (the shipped one: assets)", tools::kRequired},
+                    {"--from", "L", "the first level; the lessons, below 3, are left alone", "3", tools::Kind::Number},
+                    {"--to", "L", "the last level", "100", tools::Kind::Number},
+                    {"--seeds", "N", "deals per measurement", "120", tools::Kind::Number}});
+  if (auto status = args.Parse(argc, argv)) return *status;
+  const std::string &planFile = args.Text("--plan"), &assets = args.Text("--assets");
+  const int from = args.Int("--from"), to = args.Int("--to"), seeds = args.Int("--seeds");
   spdlog::set_level(spdlog::level::off);
   std::string error;
   auto plans = content::ReadPlanFile(planFile, error);
