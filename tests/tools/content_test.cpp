@@ -123,7 +123,7 @@ TEST(ShippedLevels, WinsOfTheHeuristicPlayerAreWinsOnTheGamesTable) {
 
 TEST(ShippedLevels, TheCommittedSweepFitsTheFilesAndTheIslandFloors) {
   const auto text = content::ReadFile(kAssets + "/Games/Levels/sweep.json");
-  ASSERT_TRUE(text) << "run content_sweep and commit its results";
+  ASSERT_TRUE(text) << "run scripts/content sweep and commit its results";
   const auto sweep = nlohmann::json::parse(*text);
   std::vector<bool> seen(kLastLevel + 1, false);
   for (const auto& entry : sweep["levels"]) {
