@@ -21,8 +21,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images) 
     spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
     return;
   }
-  renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images));
-  renderer_->SetTargetSurface(surface_);
+  renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images), surface_);
 }
 
 SoftwareRenderer::~SoftwareRenderer() {
