@@ -70,12 +70,10 @@ void SdlBackend::DrawTurned(const Quad& q, Texture* t, const Patch& patch, SDL_C
   SDL_Texture* texture = t ? Made(*t) : nullptr;
   if (t && !texture) return;
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
-  pending_ = true;
 }
 
 void SdlBackend::End() {
-  if (pending_) SDL_RenderFlush(renderer_);
-  pending_ = false;
+  SDL_RenderFlush(renderer_);  // a batching renderer holds the drawing until told
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -31,7 +31,6 @@ class SdlBackend final : public RenderBackend {
 
   SDL_Renderer* renderer_;
   int maxTexture_ = 8192;
-  bool pending_ = false;  // SDL holds geometry not yet drawn
 };
 
 }  // namespace engine
