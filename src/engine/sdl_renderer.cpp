@@ -118,7 +118,7 @@ struct SdlRenderer::TextLayout {
   Texture* tex = nullptr;
   float x = 0, w = 0, h = 0;
   Color color;
-  Box At() const { return {x, -h / 2, x + w, h / 2}; }
+  Box Area() const { return {x, -h / 2, x + w, h / 2}; }
 };
 
 namespace {
@@ -180,7 +180,7 @@ SDL_Rect SdlRenderer::ItemBounds(const DrawItem& item) {
     b = Covering(QuadOf(node).ExtentOf(box));
   }
   TextLayout t;
-  if (node.label && LayOutLabel(node, item.alpha, t)) b = Union(b, Covering(QuadOf(node).ExtentOf(t.At())));
+  if (node.label && LayOutLabel(node, item.alpha, t)) b = Union(b, Covering(QuadOf(node).ExtentOf(t.Area())));
   return b;
 }
 
@@ -330,7 +330,7 @@ void SdlRenderer::DrawSprite(const Node& node, float alpha) {
 
 void SdlRenderer::DrawLabel(const Node& node, float alpha) {
   TextLayout t;
-  if (LayOutLabel(node, alpha, t)) DrawPatch(QuadOf(node), t.tex, Patch{t.At(), 0, 0, 1, 1}, t.color);
+  if (LayOutLabel(node, alpha, t)) DrawPatch(QuadOf(node), t.tex, Patch{t.Area(), 0, 0, 1, 1}, t.color);
 }
 
 bool SdlRenderer::DrawBackdrop(const Quad& q, const Texture& tex, const std::string& image, const Box& box, const Color& c) {
