@@ -1,40 +1,41 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/image.h"
+#include "engine/render_backend.h"
 #include "engine/renderer.h"
-#include "engine/software_blit.h"
+#include "engine/texture_cache.h"
 
 #include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
-// Draws the world with an SDL renderer (a window's, or a software one over a surface): every
-// item of the draw list back to front, sprites as quads projected through their world matrix
-// (so a half-turned card is drawn narrow, and a one-sided face turned away is not drawn at all),
-// labels as text pictures rasterized at the size they are shown. Pictures come from the image
-// provider by art name, once per name and output scale; texts are kept while they are in use.
-// With SDL's software renderer it writes the pixels itself (SDL's own blending and scaling are
-// slow there) and leaves SDL only the rotated quads.
+// Draws the world through a back end: every item of the draw list back to front, sprites as
+// quads projected through their world matrix (so a half-turned card is drawn narrow, and a
+// one-sided face turned away is not drawn at all), labels as text pictures rasterized at the size
+// they are shown. It keeps what each item looked like, so that a frame redraws only what changed,
+// and the pictures, made by the image provider once per name and output scale.
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, ImageProvider images);
+  // With SDL's software renderer it writes the pixels itself (into `target`, or the window's
+  // surface); with any other it draws through SDL's calls.
+  SdlRenderer(SDL_Renderer* renderer, ImageProvider images, SDL_Surface* target = nullptr);
+  SdlRenderer(std::unique_ptr<RenderBackend> backend, ImageProvider images);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Present(World& world) override;
-  // Draws what changed since the previous frame and shows it; false when nothing changed. The
-  // software renderer redraws and sends only the changed part of the screen.
+  // Draws what changed since the previous frame and shows it; false when nothing changed. A
+  // back end that can sends only the changed part of the screen.
   bool PresentChanges(World& world);
   // Draws only what changed since the previous frame, without presenting; the area drawn.
   SDL_Rect DrawChanges(World& world);
@@ -51,38 +52,15 @@ class SdlRenderer final : public Renderer {
   // Takes a picture made elsewhere (ahead of time, on another thread) for the output `scale`;
   // ignored when the output's scale is another.
   void Adopt(const std::string& name, const Image& image, float scale);
-  // The surface a software renderer draws into, when it is not a window's.
-  void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
 
   Color clearColor = Color::Rgb(0x0c1a14);
   uint64_t Frames() const { return frames_; }
-  size_t TextureCount() const { return images_.size() + texts_.size(); }
-  size_t TextureBytes() const;
+  size_t TextureCount() const { return cache_.Count(); }
+  size_t TextureBytes() const { return cache_.Bytes() + backend_->KeptBytes(); }
   int OutputWidth() const { return outW_; }
   int OutputHeight() const { return outH_; }
 
  private:
-  struct Texture {
-    SDL_Texture* texture = nullptr;  // with the software renderer, made only for rotated quads
-    std::vector<uint32_t> pixels;    // with the software renderer: straight-alpha ARGB
-    bool Valid() const { return texture || !pixels.empty(); }
-    int width = 0, height = 0;
-    int border = 0;
-    bool opaque = false;
-    // Rows from opaqueTop to opaqueBottom (exclusive) are wholly opaque: the software renderer
-    // copies them without blending, which is most of a card.
-    int opaqueTop = 0, opaqueBottom = 0;
-    double lastUsed = 0;  // seconds
-  };
-  // A picture that fills the whole output, kept scaled and tinted at the output's size: the
-  // software renderer then copies it instead of scaling it every frame.
-  struct Backdrop {
-    SDL_Texture* texture = nullptr;
-    std::vector<uint32_t> pixels;
-    std::string key;
-    void Clear();
-  };
-  struct Quad;  // one projected item: its matrix in output pixels
   struct TextLayout;
   // What an item looked like in the previous frame, and where.
   struct ItemState {
@@ -90,52 +68,30 @@ class SdlRenderer final : public Renderer {
     SDL_Rect bounds{0, 0, 0, 0};
   };
 
-  Texture* ImageTexture(const std::string& name);
-  Texture* TextTexture(const std::string& key, const struct TextRequest& request);
-  Texture* RoundTexture();
-  Texture Upload(const Image& image);
+  Quad QuadOf(const Node& node) const;
+  void CheckScale();
+  SDL_Rect Changes(const std::vector<DrawItem>& items, std::vector<SDL_Rect>& bounds);
+  SDL_Rect ChangedArea(const std::unordered_map<const Node*, ItemState>& now) const;
+  SDL_Rect ItemBounds(const DrawItem& item);
+  bool LayOutLabel(const Node& node, float alpha, TextLayout& out);
   // Draws the items that touch `area` (everything when `area` is the whole output).
   void DrawArea(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area);
-  SDL_Rect Changes(const std::vector<DrawItem>& items, std::vector<SDL_Rect>& bounds);
-  SDL_Rect SpriteBounds(const Node& node, float alpha) const;
-  bool LayOutLabel(const Node& node, float alpha, TextLayout& out);
+  void MakeSoon(const DrawItem& item, std::vector<std::string>& soon);
+  void SetClip(const Node* mask);
   void DrawSprite(const Node& node, float alpha);
   void DrawLabel(const Node& node, float alpha);
-  void DrawPatch(const Quad& q, Texture* tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                 float v1, const Color& color);
-  void DrawSliced(const Quad& q, Texture* tex, float x0, float y0, float x1, float y1, float corner, float fillX,
-                  const Color& color);
-  void SetClip(const Node* mask);
-  bool DrawBackdrop(const Quad& q, Texture* tex, const std::string& image, float x0, float y0, float x1, float y1,
-                    const Color& color);
-  void PurgeTexts();
-  void CheckScale();
-  SDL_Texture* SdlTexture(Texture& tex);
-  bool BeginDirect();
-  void Flush();
-  void DestroyTexture(Texture& tex);
+  bool DrawBackdrop(const Quad& q, const Texture& tex, const std::string& image, const Box& box, const Color& color);
+  void DrawSliced(const Quad& q, Texture* tex, const Box& box, float corner, float fillX, const Color& color);
+  void DrawPatch(const Quad& q, Texture* tex, const Patch& patch, const Color& color);
 
-  SDL_Renderer* renderer_;
-  ImageProvider provider_;
-  std::unordered_map<std::string, Texture> images_;
-  std::unordered_map<std::string, bool> missing_;
-  std::unordered_map<std::string, Texture> texts_;
-  Texture round_;
-  Backdrop backdrop_;
-  bool software_ = false;
-  uint32_t outputFormat_ = 0;
-  float scale_ = 0;  // output height / 1080, in steps of 1/8
+  std::unique_ptr<RenderBackend> backend_;
+  TextureCache cache_;
+  RenderBackend* drawer_ = nullptr;  // the back end drawing this frame
   int outW_ = 0, outH_ = 0;
-  int maxTexture_ = 8192;
   uint64_t frames_ = 0;
   double now_ = 0;  // seconds, when the frame began
   const Node* clip_ = nullptr;
   SDL_Rect area_{0, 0, 0, 0};  // the part of the output being drawn
-  SDL_Surface* surface_ = nullptr;
-  bool direct_ = false;       // this frame's pixels are written here
-  bool sdlPending_ = false;   // SDL holds drawing not yet done
-  blit::Target target_;
-  blit::Clip clipRect_;
   std::unordered_map<const Node*, ItemState> previous_;
 };
 

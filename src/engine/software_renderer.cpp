@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl_backend.h"
 #include "engine/sdl_libraries.h"
 
 #include <spdlog/spdlog.h>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images) : width_(width), height_(height) {
+SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images, bool sdlCalls) : width_(width), height_(height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface_) {
     spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
@@ -21,8 +22,11 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images) 
     spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
     return;
   }
-  renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images));
-  renderer_->SetTargetSurface(surface_);
+  if (sdlCalls) {
+    renderer_ = std::make_unique<SdlRenderer>(std::make_unique<SdlBackend>(sdl_), std::move(images));
+  } else {
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images), surface_);
+  }
 }
 
 SoftwareRenderer::~SoftwareRenderer() {

@@ -14,10 +14,11 @@ namespace engine {
 class World;
 
 // Draws frames into memory with SDL's software renderer over an RGB surface, which gives the
-// same bytes run after run, and saves them as PNG pictures.
+// same bytes run after run, and saves them as PNG pictures. The pixels are our own unless
+// `sdlCalls` asks for SDL's drawing (the back end of every other SDL renderer).
 class SoftwareRenderer {
  public:
-  SoftwareRenderer(int width, int height, ImageProvider images);
+  SoftwareRenderer(int width, int height, ImageProvider images, bool sdlCalls = false);
   ~SoftwareRenderer();
   SoftwareRenderer(const SoftwareRenderer&) = delete;
   SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;

@@ -5,8 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include <SDL_rect.h>
+#include <SDL.h>
 
+#include "engine/sdl_renderer.h"
 #include "engine/software_renderer.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
@@ -20,8 +21,9 @@ using engine::SortingLayer;
 using engine::Vec2;
 using engine::Vec3;
 
-// 192 × 108 pixels: ten pixels per world unit, the origin at pixel (96, 54).
-class RenderTest : public ::testing::Test {
+// 192 × 108 pixels: ten pixels per world unit, the origin at pixel (96, 54); drawn by our own
+// pixels or by SDL's calls, the two back ends.
+class RenderTest : public ::testing::TestWithParam<bool> {
  protected:
   RenderTest() : world_(Options()) {
     world_.RegisterScene("Test", [](engine::World&) { return std::make_unique<Node>("Test"); });
@@ -52,7 +54,7 @@ class RenderTest : public ::testing::Test {
   }
 
   engine::World world_;
-  engine::SoftwareRenderer renderer_{192, 108, nullptr};
+  engine::SoftwareRenderer renderer_{192, 108, nullptr, GetParam()};
 };
 
 // A card as the table builds it: a pivot holding a one-sided front turned half a turn and a back.
@@ -67,7 +69,7 @@ Node* Card(Node& root, unsigned front, unsigned back, float turn) {
   return pivot;
 }
 
-TEST_F(RenderTest, OneSidedFacesShowTheSideTurnedToTheCamera) {
+TEST_P(RenderTest, OneSidedFacesShowTheSideTurnedToTheCamera) {
   renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
   Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
   struct Case {
@@ -81,7 +83,7 @@ TEST_F(RenderTest, OneSidedFacesShowTheSideTurnedToTheCamera) {
   }
 }
 
-TEST_F(RenderTest, AHalfTurnedCardIsDrawnNarrow) {
+TEST_P(RenderTest, AHalfTurnedCardIsDrawnNarrow) {
   Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
   Draw();
   EXPECT_EQ(RunWidth(0, 0x0000ff), 40);
@@ -94,7 +96,7 @@ TEST_F(RenderTest, AHalfTurnedCardIsDrawnNarrow) {
   EXPECT_EQ(RunWidth(0, 0x0000ff), 0);
 }
 
-TEST_F(RenderTest, LayersThenOrdersThenTreeOrderDrawBackToFront) {
+TEST_P(RenderTest, LayersThenOrdersThenTreeOrderDrawBackToFront) {
   Quad(Root(), {4, 4}, 0x00ff00, {0, 0, 0}, SortingLayer::Card, 0);
   Quad(Root(), {4, 4}, 0xff0000, {0, 0, 0}, SortingLayer::Default, 50);  // later in the tree, lower layer
   Draw();
@@ -109,7 +111,7 @@ TEST_F(RenderTest, LayersThenOrdersThenTreeOrderDrawBackToFront) {
   EXPECT_EQ(At(0, 0), 0xffffffu);
 }
 
-TEST_F(RenderTest, ColourIsSpriteColourTimesTintAndAlphaMultipliesDownTheTree) {
+TEST_P(RenderTest, ColourIsSpriteColourTimesTintAndAlphaMultipliesDownTheTree) {
   renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
   auto* parent = Root().AddNew<Node>("parent");
   Node* quad = Quad(*parent, {4, 4}, 0xffffff);
@@ -125,7 +127,7 @@ TEST_F(RenderTest, ColourIsSpriteColourTimesTintAndAlphaMultipliesDownTheTree) {
   EXPECT_EQ(At(0, 0), 0u);
 }
 
-TEST_F(RenderTest, FillAmountCropsFromTheLeft) {
+TEST_P(RenderTest, FillAmountCropsFromTheLeft) {
   Node* bar = Quad(Root(), {10, 2}, 0xff00ff);
   bar->sprite->fillAmount = 0.3f;
   Draw();
@@ -137,7 +139,7 @@ TEST_F(RenderTest, FillAmountCropsFromTheLeft) {
   EXPECT_EQ(RunWidth(0, 0xff00ff), 0);
 }
 
-TEST_F(RenderTest, MasksClipWhatLiesBelowThemForDrawingAndTaps) {
+TEST_P(RenderTest, MasksClipWhatLiesBelowThemForDrawingAndTaps) {
   auto* mask = Root().AddNew<engine::Mask>("mask", Vec2{4, 4});
   Node* wide = Quad(*mask, {12, 2}, 0x00ffff);
   wide->blocksRaycasts = true;
@@ -147,7 +149,7 @@ TEST_F(RenderTest, MasksClipWhatLiesBelowThemForDrawingAndTaps) {
   EXPECT_EQ(engine::UiHitTest(world_, {5, 0}), nullptr) << "the part outside the mask is not there to tap";
 }
 
-TEST_F(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
+TEST_P(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
   engine::SoftwareRenderer textured(192, 108, [](std::string_view name, float) -> std::optional<engine::Image> {
     if (name != "split") return std::nullopt;
     engine::Image img;  // left half red, right half green
@@ -157,11 +159,16 @@ TEST_F(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
       for (int x = 0; x < 4; ++x) img.rgba.insert(img.rgba.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
     }
     return img;
-  });
+  }, GetParam());
   Node* quad = engine::AddImage(Root(), "split", {8, 4}, Color::White(), "split");
   textured.Draw(world_);
   EXPECT_EQ(textured.Pixel(96 - 20, 54), 0xff0000u);
   EXPECT_EQ(textured.Pixel(96 + 20, 54), 0x00ff00u);
+  quad->SetLocalScale({-1, 1, 1});  // mirrored: the red half goes right
+  textured.Draw(world_);
+  EXPECT_EQ(textured.Pixel(96 + 20, 54), 0xff0000u);
+  EXPECT_EQ(textured.Pixel(96 - 20, 54), 0x00ff00u);
+  quad->SetLocalScale(1);
   quad->SetLocalEuler({0, 0, 90});  // a quarter turn: the red half goes below
   textured.Draw(world_);
   EXPECT_EQ(textured.Pixel(96, 54 + 25), 0xff0000u);
@@ -172,7 +179,8 @@ TEST_F(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
   EXPECT_EQ(textured.Pixel(96 - 70, 54 + 30), 0x123456u) << "an unknown picture draws a plain quad";
 }
 
-TEST_F(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
+TEST_P(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
+  if (GetParam()) GTEST_SKIP() << "screenshots are drawn by our own pixels";
   Card(Root(), 0xff0000, 0x0000ff, 35);
   auto* text = engine::AddText(Root(), "text", "Summit 10 \u2665", 1.5f, {10, 2});
   text->SetLocalPosition({0, 3.5f, 0});
@@ -191,7 +199,7 @@ TEST_F(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
   std::filesystem::remove(b);
 }
 
-TEST_F(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
+TEST_P(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
   renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
   auto* text = engine::AddText(Root(), "text", "WWWW", 3, {10, 4}, Color::Rgb(0xffff00));
   Draw();
@@ -213,8 +221,8 @@ TEST_F(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
 namespace {
 
 // Drawing only what changed must give the very picture a whole redraw gives.
-TEST_F(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
-  engine::SoftwareRenderer fresh(192, 108, nullptr);
+TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
+  engine::SoftwareRenderer fresh(192, 108, nullptr, GetParam());
   Node* back = Quad(Root(), {16, 8}, 0x204060, {0, 0, 0});
   Node* card = Card(Root(), 0xff0000, 0x0000ff, 0);
   auto* canvas = Root().AddNew<engine::Canvas>("Canvas", SortingLayer::UI, 0);
@@ -240,7 +248,11 @@ TEST_F(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   card->SetLocalPosition({3, 1, 0});
   const SDL_Rect moved = renderer_.Renderer()->DrawChanges(world_);
   EXPECT_GT(moved.w, 0);
-  EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
+  if (GetParam()) {
+    EXPECT_EQ(moved.w * moved.h, 192 * 108) << "SDL's calls draw whole frames, as a double-buffered screen needs";
+  } else {
+    EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
+  }
   same("card moved and turned");
   text->label->text = "345";
   panel->SetActive(false);
@@ -253,6 +265,36 @@ TEST_F(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   world_.Step(1.0f / 60);
   renderer_.Renderer()->DrawChanges(world_);
   same("text destroyed");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(BothBackends, RenderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SdlCalls" : "OwnPixels"; });
+
+namespace {
+
+// Our own pixels need 32-bit RGB: a surface of another layout is drawn through SDL's calls.
+TEST(RenderBackends, ASurfaceOurPixelsCannotWriteIsDrawnBySdl) {
+  engine::WorldOptions options;
+  options.screenWidth = 192;
+  options.screenHeight = 108;
+  engine::World world(options);
+  world.RegisterScene("Test", [](engine::World&) { return std::make_unique<Node>("Test"); });
+  world.LoadSceneNow("Test");
+  engine::AddImage(*world.SceneRoot(), "quad", {4, 4}, Color::Rgb(0x123456));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 192, 108, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    engine::SdlRenderer renderer(sdl, nullptr, surface);
+    renderer.Draw(world);
+  }
+  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + 54 * surface->pitch);
+  EXPECT_EQ(row[96] & 0xffffff, 0x563412u) << "red in the low byte";
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

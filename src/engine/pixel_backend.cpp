@@ -1,0 +1,146 @@
+#include "engine/pixel_backend.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+blit::Tint TintOf(SDL_Color c) { return blit::Tint{c.r, c.g, c.b, c.a}; }
+
+blit::Source SourceOf(const Texture& t) { return blit::Source{t.pixels.data(), t.width, t.height}; }
+
+}  // namespace
+
+PixelBackend::PixelBackend(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), surface_(target), sdl_(renderer) {}
+
+RenderBackend& PixelBackend::Drawer(int width, int height) {
+  if (Reach(width, height)) return *this;
+  return sdl_;
+}
+
+bool PixelBackend::Reach(int width, int height) {
+  SDL_Surface* surface = surface_;
+  if (!surface) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  if (!surface || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00ff0000 ||
+      surface->format->Gmask != 0x0000ff00 || surface->format->Bmask != 0x000000ff || surface->w != width || surface->h != height) {
+    return false;
+  }
+  target_ = blit::Target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+  return true;
+}
+
+void PixelBackend::Begin(const SDL_Rect& area, SDL_Color clear) {
+  SetClip(area);
+  Fill(area, clear);
+}
+
+void PixelBackend::SetClip(const SDL_Rect& clip) { clip_ = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h}; }
+
+void PixelBackend::Fill(const SDL_Rect& dst, SDL_Color color) {
+  blit::Fill(target_, clip_, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, TintOf(color));
+}
+
+void PixelBackend::Copy(Texture& t, const SDL_Rect& src, const SDL_Rect& place, bool flipX, bool flipY, SDL_Color color) {
+  // A whole picture one pixel off its place's size is drawn pixel for pixel, not resampled.
+  SDL_Rect dst = place;
+  const bool whole = src.x == 0 && src.y == 0 && src.w == t.width && src.h == t.height;
+  if (whole && std::abs(dst.w - t.width) <= 1 && std::abs(dst.h - t.height) <= 1) dst.w = t.width, dst.h = t.height;
+  const blit::Tint tint = TintOf(color);
+  const int solidTop = std::max(src.y, t.opaqueTop), solidBottom = std::min(src.y + src.h, t.opaqueBottom);
+  if (!flipY && solidBottom - solidTop > 8) return CopyBanded(t, src, dst, flipX, tint, solidTop, solidBottom);
+  blit::Draw(target_, clip_, SourceOf(t), src.x, src.y, src.x + src.w, src.y + src.h, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h,
+             flipX, flipY, tint, t.opaque);
+}
+
+void PixelBackend::CopyBanded(const Texture& t, const SDL_Rect& src, const SDL_Rect& dst, bool flipX, blit::Tint tint, int solidTop,
+                              int solidBottom) {
+  // Blend only the rows that need it; copy the opaque band between them.
+  const int sx0 = src.x, sy0 = src.y, sx1 = src.x + src.w, sy1 = src.y + src.h;
+  const float k = static_cast<float>(dst.h) / static_cast<float>(sy1 - sy0);
+  const int cut0 = dst.y + static_cast<int>(std::lround((solidTop - sy0) * k));
+  const int cut1 = dst.y + static_cast<int>(std::lround((solidBottom - sy0) * k));
+  const blit::Source source = SourceOf(t);
+  const int right = dst.x + dst.w;
+  blit::Draw(target_, clip_, source, sx0, sy0, sx1, solidTop, dst.x, dst.y, right, cut0, flipX, false, tint, false);
+  blit::Draw(target_, clip_, source, sx0, solidTop, sx1, solidBottom, dst.x, cut0, right, cut1, flipX, false, tint, true);
+  blit::Draw(target_, clip_, source, sx0, solidBottom, sx1, sy1, dst.x, cut1, right, dst.y + dst.h, flipX, false, tint, false);
+}
+
+void PixelBackend::DrawTurned(const Quad& q, Texture* t, const Patch& patch, SDL_Color color) {
+  // Texel coordinates as a function of the pixel, through the inverse of the quad's matrix.
+  const double det = static_cast<double>(q.ax) * q.by - static_cast<double>(q.bx) * q.ay;
+  if (std::fabs(det) < 1e-9) return;
+  const Box& b = patch.box;
+  const float u0 = patch.u0, v0 = patch.v0, u1 = patch.u1, v1 = patch.v1;
+  const double tw = t ? t->width : 1, th = t ? t->height : 1;
+  auto texel = [&](double px, double py, double& tu, double& tv) {
+    const double dx = px - q.ox, dy = py - q.oy;
+    const double lx = (q.by * dx - q.bx * dy) / det, ly = (-q.ay * dx + q.ax * dy) / det;
+    tu = (u0 + (lx - b.x0) / (b.x1 - b.x0) * (u1 - u0)) * tw;
+    tv = (v0 + (b.y1 - ly) / (b.y1 - b.y0) * (v1 - v0)) * th;
+  };
+  double u00, v00, u10, v10, u01, v01;
+  texel(0, 0, u00, v00);
+  texel(1, 0, u10, v10);
+  texel(0, 1, u01, v01);
+  const blit::Mapping map{static_cast<float>(u00), static_cast<float>(u10 - u00), static_cast<float>(u01 - u00),
+                          static_cast<float>(v00), static_cast<float>(v10 - v00), static_cast<float>(v01 - v00)};
+  const Extent e = q.ExtentOf(b);
+  const blit::Source source = t ? SourceOf(*t) : blit::Source{};
+  const float su0 = static_cast<float>(std::min(u0, u1) * tw), su1 = static_cast<float>(std::max(u0, u1) * tw);
+  const float sv0 = static_cast<float>(std::min(v0, v1) * th), sv1 = static_cast<float>(std::max(v0, v1) * th);
+  blit::DrawMapped(target_, clip_, t ? &source : nullptr, map, su0, sv0, su1, sv1, static_cast<int>(std::floor(e.minX)),
+                   static_cast<int>(std::floor(e.minY)), static_cast<int>(std::ceil(e.maxX)) + 1, static_cast<int>(std::ceil(e.maxY)) + 1,
+                   TintOf(color));
+}
+
+bool PixelBackend::CopyBackdrop(const std::string& name, const Texture& t, const SDL_Rect& dst, bool flipX, bool flipY,
+                                SDL_Color color) {
+  const blit::Tint tint{color.r, color.g, color.b, 255};
+  const blit::Source source = SourceOf(t);
+  const int left = dst.x, top = dst.y, right = dst.x + dst.w, bottom = dst.y + dst.h;
+  const int outW = target_.width, outH = target_.height;
+  if (dst.w == t.width && dst.h == t.height && tint.Plain() && !flipX && !flipY) {
+    // Already the output's size: copied as it is.
+    blit::Draw(target_, clip_, source, 0, 0, t.width, t.height, left, top, right, bottom, false, false, tint, true);
+    return true;
+  }
+  const std::string key = name + '\x1f' + std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(right) + ',' +
+                          std::to_string(bottom) + ',' + std::to_string(outW) + 'x' + std::to_string(outH) + ',' +
+                          std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b) + ',' +
+                          std::to_string(flipX) + std::to_string(flipY);
+  if (key != backdrop_.key) {
+    backdrop_.pixels.assign(static_cast<size_t>(outW) * outH, 0);
+    const blit::Target made{backdrop_.pixels.data(), outW, outW, outH};
+    blit::Draw(made, blit::Clip{0, 0, outW, outH}, source, 0, 0, t.width, t.height, left, top, right, bottom, flipX, flipY, tint, true);
+    backdrop_.key = key;
+  }
+  const blit::Source whole{backdrop_.pixels.data(), outW, outH};
+  blit::Draw(target_, clip_, whole, 0, 0, outW, outH, 0, 0, outW, outH, false, false, blit::Tint{}, true);
+  return true;
+}
+
+void PixelBackend::Present(const SDL_Rect& changed) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  int width = 0, height = 0, outW = 0, outH = 0;
+  if (window) SDL_GetWindowSizeInPixels(window, &width, &height);
+  if (!window || !OutputSize(outW, outH) || width != outW || height != outH) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The window's surface is the software renderer's own: only the changed rectangle is sent.
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+}
+
+void PixelBackend::ForgetPictures() {
+  backdrop_.pixels.clear();
+  backdrop_.pixels.shrink_to_fit();
+  backdrop_.key.clear();
+}
+
+}  // namespace engine
