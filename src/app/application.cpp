@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,34 @@ namespace {
 constexpr const char* kUsage =
     "usage: summit [--headless] [--assets DIR] [--data DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png]";
+
+// What --help prints after the usage; the manual page is made from it, so keep its shape: a
+// paragraph, then "options:" and one entry per option, its text indented below.
+constexpr const char* kHelp =
+    "A solitaire game of card peaks on an island map of levels. Without --headless it opens a window;\n"
+    "with it, it runs without a window or sound and plays the commands of a script.\n"
+    "\n"
+    "options:\n"
+    "  --headless\n"
+    "      Run without a window and without sound; time moves only by the script's commands.\n"
+    "  --assets DIR\n"
+    "      The game's content (default: ../share/summit from the program's folder, else assets/ in it).\n"
+    "  --data DIR\n"
+    "      The player's progress, kept in DIR/prefs.db (default: $XDG_DATA_HOME/summit or\n"
+    "      ~/.local/share/summit; for --headless a new temporary folder removed at exit).\n"
+    "  --seed N\n"
+    "      Seed of the game's random draws, so that a run can be replayed (default: a random one).\n"
+    "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
+    "      Start the game's clock at this local time.\n"
+    "  --screen WxH\n"
+    "      The window's size, or the screen size of a headless run (default: 1280x720 for the\n"
+    "      window, 1920x1080 headless).\n"
+    "  --script FILE|-\n"
+    "      With --headless: the commands to play, one a line, from FILE or standard input.\n"
+    "  --screenshot OUT.png\n"
+    "      With --headless: after the script, save the current frame as a PNG picture.\n"
+    "  --help, -h\n"
+    "      Print this help and exit.";
 
 // A folder that is removed when the run ends.
 class TemporaryFolder {
@@ -102,7 +131,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return "--screenshot needs a file";
     } else if (a == "--help" || a == "-h") {
-      return std::string(kUsage);
+      o.help = true;
     } else {
       return "unknown option " + a;
     }
@@ -112,9 +141,18 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
 
 std::string DefaultAssetsFolder() {
   std::error_code ec;
-  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-  if (!ec && fs::is_directory(beside)) return beside.string();
-  return (fs::path(SUMMIT_SOURCE_DIR) / "assets").string();
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  std::vector<fs::path> candidates = {program.parent_path() / "share/summit", program / "assets"};
+  // A program still in the folder it was built in uses the source tree's content.
+  const fs::path built = fs::weakly_canonical(SUMMIT_BUILD_DIR, ec);
+  if (!built.empty() && std::mismatch(built.begin(), built.end(), program.begin(), program.end()).first == built.end()) {
+    candidates.push_back(fs::path(SUMMIT_SOURCE_DIR) / "assets");
+  }
+  for (const fs::path& folder : candidates) {
+    if (fs::is_directory(folder / "Games", ec)) return folder.string();
+  }
+  spdlog::error("ASSETS: no game content in {} or {}", candidates[0].string(), candidates[1].string());
+  return candidates[0].string();
 }
 
 std::string UserDataFolder() {
@@ -137,6 +175,10 @@ int Main(int argc, char** argv) {
   if (auto error = ParseOptions(args, options)) {
     std::cerr << *error << "\n" << kUsage << std::endl;
     return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage << "\n\n" << kHelp << std::endl;
+    return 0;
   }
   engine::InstallLogging(true);
   if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {

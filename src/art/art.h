@@ -29,6 +29,9 @@ namespace art {
 std::optional<engine::Image> MakeImage(std::string_view name, float scale);
 engine::ImageProvider Provider();
 
+// The program's icon, `size` pixels square: the start-up picture's summit in a rounded square.
+engine::Image AppIcon(int size);
+
 // Names shown by the start-up scene, and those a level shows soon after (made ahead of time).
 std::vector<std::string> StartupNames();
 std::vector<std::string> TableNames();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "config/json_fields.h"
@@ -263,10 +264,10 @@ std::optional<std::string> AppearNodeConfig::GetBoosterMiniSprite(BoosterType ty
 
 std::string AppearNodeConfig::GetBoosterByNumber(BoosterType type, int number) {
   if (type == BoosterType::UnlimitedPlay || type == BoosterType::UnlimitedDoubleStar) {
-    if (number >= 60) return "x" + Utils::FormatMoneyDot(std::lround(number / 60.0), ",") + " Hours";
-    return "x" + Utils::FormatMoneyDot(number, ",") + " Min";
+    if (number >= 60) return fmt::format("x{} Hours", Utils::FormatMoneyDot(std::lround(number / 60.0), ","));
+    return fmt::format("x{} Min", Utils::FormatMoneyDot(number, ","));
   }
-  return "x" + Utils::FormatMoneyDot(number, ",");
+  return fmt::format("x{}", Utils::FormatMoneyDot(number, ","));
 }
 
 const BackgroundModel* AppearNodeConfig::GetBackgroundModel(const ScheduleData& key) const {

@@ -45,21 +45,35 @@ uint32_t SoftwareRenderer::Pixel(int x, int y) const {
   return row[x] & 0xffffff;
 }
 
-bool SoftwareRenderer::SavePng(const std::string& path) const {
+namespace {
+bool SaveSurface(SDL_Surface* surface, const std::string& path) {
   const ImageLibrary* images = Images();
-  if (!surface_ || !images) return false;
-  if (images->SavePNG(surface_, path.c_str()) != 0) {
+  if (!surface || !images) return false;
+  if (images->SavePNG(surface, path.c_str()) != 0) {
     spdlog::error("SCREENSHOT FAIL: {}: {}", path, SDL_GetError());
     return false;
   }
   return true;
 }
+}  // namespace
+
+bool SoftwareRenderer::SavePng(const std::string& path) const { return SaveSurface(surface_, path); }
 
 bool SaveScreenshot(World& world, const std::string& path, const ImageProvider& images) {
   SoftwareRenderer renderer(world.ScreenWidth(), world.ScreenHeight(), images);
   if (!renderer.Ok()) return false;
   renderer.Draw(world);
   return renderer.SavePng(path);
+}
+
+bool SavePng(const Image& image, const std::string& path) {
+  if (!image.Valid()) return false;
+  // SDL only reads the pixels here.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = SaveSurface(surface, path);
+  if (surface) SDL_FreeSurface(surface);
+  return ok;
 }
 
 }  // namespace engine

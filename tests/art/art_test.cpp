@@ -116,6 +116,24 @@ TEST(CardArt, PicturesScaleWithTheOutput) {
   EXPECT_NEAR(small->width, 84, 1);
 }
 
+TEST(CardArt, TheIconIsTheSnowySummitInARoundedSquareAtEverySize) {
+  for (int size : {16, 48, 256}) {
+    const engine::Image icon = AppIcon(size);
+    ASSERT_TRUE(icon.Valid()) << size;
+    EXPECT_EQ(icon.width, size);
+    EXPECT_EQ(icon.height, size);
+    auto at = [&](int x, int y) { return &icon.rgba[(static_cast<size_t>(y) * size + x) * 4]; };
+    EXPECT_LT(at(0, 0)[3], 16) << size << ": the corner is rounded off";
+    EXPECT_LT(at(size - 1, size - 1)[3], 16) << size;
+    EXPECT_EQ(at(size / 2, 0)[3], 255) << size << ": the edges are whole";
+    EXPECT_EQ(at(0, size / 2)[3], 255) << size;
+    // Snow at the top of the middle, night sky beside it.
+    const uint8_t *snow = at(size / 2, size * 3 / 10), *sky = at(size / 5, size * 3 / 10);
+    EXPECT_GT(snow[0] + snow[1] + snow[2], 600) << size;
+    EXPECT_LT(sky[0] + sky[1] + sky[2], 300) << size;
+  }
+}
+
 int Peak(const engine::ClipData& clip) {
   int peak = 0;
   for (int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));

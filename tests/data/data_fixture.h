@@ -81,7 +81,7 @@ inline std::string WithoutLastLogin(std::string text) {
   const size_t at = text.find(key);
   if (at == std::string::npos) return text;
   const size_t end = text.find_first_of(",}", at + key.size());
-  return text.replace(at + key.size(), end - at - key.size(), "0");
+  return text.replace(at + key.size(), end - at - key.size(), 1, '0');
 }
 
 inline bool Logged(const std::vector<std::string>& lines, const std::string& part) {

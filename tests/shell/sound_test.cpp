@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/prefs_store.h"
@@ -171,10 +172,10 @@ TEST_F(SoundTest, VolumeListenersHearTheCurrentVolumeAtOnceAndEveryChangeInOrder
   std::vector<std::string> heard;
   int owners[2];
   Manager().OnChangeVolumeMusic(0.4f);
-  Manager().AddSettingMusic(&owners[0], [&](float v) { heard.push_back("a" + std::to_string(static_cast<int>(v * 10))); });
+  Manager().AddSettingMusic(&owners[0], [&](float v) { heard.push_back(fmt::format("a{}", static_cast<int>(v * 10))); });
   Manager().AddSettingMusic(&owners[0], [&](float) { heard.push_back("twice"); });
-  Manager().AddSettingMusic(&owners[1], [&](float v) { heard.push_back("b" + std::to_string(static_cast<int>(v * 10))); });
-  Manager().AddSettingSound(&owners[1], [&](float v) { heard.push_back("s" + std::to_string(static_cast<int>(v * 10))); });
+  Manager().AddSettingMusic(&owners[1], [&](float v) { heard.push_back(fmt::format("b{}", static_cast<int>(v * 10))); });
+  Manager().AddSettingSound(&owners[1], [&](float v) { heard.push_back(fmt::format("s{}", static_cast<int>(v * 10))); });
   EXPECT_EQ(heard, (std::vector<std::string>{"a4", "b4", "s10"}));
   heard.clear();
   Manager().OnChangeVolumeMusic(0.7f);
