@@ -85,7 +85,7 @@ engine::Node* AddPanel(engine::Node& entry, engine::Vec2 size, Color color) {
 void ShowQuestReward(BoosterType type, long long count) {
   const std::string title = AppearNodeConfig::Get().GetBoosterQuestTitle(type);
   if (auto* gm = GameManager::TryInstance()) {
-    gm->ShowNotification("You got " + Utils::FormatMoneyDot(count, ",") + " " + (title.empty() ? "rewards" : title) + "!");
+    gm->ShowNotification("You got " + Utils::FormatMoneyDot(count, ".") + " " + (title.empty() ? "rewards" : title) + "!");
   }
 }
 
