@@ -77,7 +77,8 @@ QuestInfo QuestInfo::Make(summit::QuestStyle style, const QuestConfig& config, i
 }
 
 int QuestInfo::GetCurrentCount() {
-  if (Config && CurrentCount > Config->NeedCount) CurrentCount = Config->NeedCount;
+  // A goal of zero or less is met from the start; the count never goes below zero for it.
+  if (Config && CurrentCount > Config->NeedCount) CurrentCount = std::max(Config->NeedCount, 0);
   return CurrentCount;
 }
 

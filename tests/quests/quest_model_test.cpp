@@ -148,6 +148,7 @@ TEST(QuestProgress, AGoalOfZeroOrLessIsCompleteAndNeverExpires) {
     QuestInfo quest = Held(Rule(Q::Play, need));
     EXPECT_TRUE(quest.IsComplete()) << need;
     EXPECT_FLOAT_EQ(quest.GetStep(), 1.0f) << need;
+    EXPECT_EQ(quest.GetCurrentCount(), 0) << need;
     EXPECT_FALSE(quest.IsInvalid(quest.Ticks + kHour)) << need;
   }
 }
