@@ -257,18 +257,23 @@ void QuestDialog::CreateQuest() {
   spdlog::info("QUEST LIST: {}", held.size());
   std::stable_sort(held.begin(), held.end(), [](const QuestInfo& a, const QuestInfo& b) { return a.QuestStyle < b.QuestStyle; });
   for (const QuestInfo& quest : held) AddQuest(quest);
+  AddComingQuests(helper->Calendar());
+  Layout();
+}
 
+void QuestDialog::AddComingQuests(const QuestConfigGroup& calendar) {
   line = panelQuest->AddNew<engine::Node>("line");
   auto* rule = engine::AddImage(*line, "rule", {kView.x - 80, 4}, Color{1, 1, 1, 0.3f});
   rule->SetLocalPosition({0, -8, 0});
   engine::AddText(*line, "caption", "COMING UP", 28, {300, 36}, kSoftText)->SetLocalPosition({0, 14, 0});
   const int64_t now = NowTicks();
-  for (const QuestConfig& config : helper->Calendar().GetWeekQuests(now)) {
+  bool any = false;
+  for (const QuestConfig& config : calendar.GetWeekQuests(now)) {
     if (config.IsStart(now) || config.IsInvalid(now)) continue;
     panelQuest->AddNew<QuestCommingItem>()->ParseQuest(config);
+    any = true;
   }
-  line->SetActive(line->SiblingIndex() + 1 < panelQuest->ChildCount());
-  Layout();
+  line->SetActive(any);  // the caption only over announcements
 }
 
 QuestItem* QuestDialog::AddQuest(const QuestInfo& info) {

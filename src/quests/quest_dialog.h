@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/quest_data.h"
+#include "quests/quest_calendar.h"
 #include "engine/widgets.h"
 #include "shell/base_dialog.h"
 
@@ -93,6 +94,7 @@ class QuestDialog : public BaseDialog {
 
  private:
   QuestItem* AddQuest(const QuestInfo& info);
+  void AddComingQuests(const QuestConfigGroup& calendar);
   void Layout();
   bool closing_ = false;  // closing moves the level flow on once
 };
