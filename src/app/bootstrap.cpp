@@ -14,6 +14,7 @@
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
 #include "obstacles/debuff_extra.h"
+#include "quests/quest_dialog.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
@@ -75,6 +76,7 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
+  AddTemplate<QuestDialog>(world, QuestDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);

@@ -171,6 +171,12 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
          Sweep(m, 0, 900, 700, 0.09f, 1, 0.02f);
          return Finish(m, 0.3f);
        }},
+      {"effect_ui_inbox_collect", [] {
+         Mix m(kEffectRate, 0.5f);
+         Tone(m, 0, Midi(88), 0.3f, 0.6f, kBell, 0.12f);
+         Tone(m, 0.08f, Midi(95), 0.4f, 0.5f, kBell, 0.18f);
+         return Finish(m, 0.45f);
+       }},
       {"effect_card_flip", [] {
          Mix m(kEffectRate, 0.12f);
          Noise(m, 0, 0.12f, 1, 1800, 5200, 0.035f, 7, 0.01f);

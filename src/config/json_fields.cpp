@@ -94,6 +94,16 @@ void JsonFields::Vector2(const char* key, engine::Vec2& out) {
   inner.Float("y", out.y);
 }
 
+void JsonFields::Schedule(const char* key, ScheduleData& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_object()) return Fail(key, "an object");
+  JsonFields inner(*value, Where(key), error_);
+  inner.Int("world", out.world);
+  inner.Int("chapter", out.chapter);
+  inner.Int("level", out.level);
+}
+
 void JsonFields::IntList(const char* key, std::vector<int>& out) {
   const auto* value = Find(key);
   if (!value) return;

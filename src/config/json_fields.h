@@ -1,11 +1,14 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/schedule_data.h"
 #include "engine/math.h"
+#include "shell/utils.h"
 
 namespace summit {
 
@@ -23,6 +26,8 @@ class JsonFields {
   void String(const char* key, std::string& out);
   void Vector2(const char* key, engine::Vec2& out);
   void IntList(const char* key, std::vector<int>& out);
+  // An object with "world", "chapter" and "level".
+  void Schedule(const char* key, ScheduleData& out);
   // The array under `key` (empty when absent), or null after an error.
   const nlohmann::json* Array(const char* key);
   std::string Where(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
@@ -41,5 +46,44 @@ class JsonFields {
 
 // A JSON number as a 32-bit integer: integers in range, and reals with no fractional part.
 std::optional<int> AsInt32(const nlohmann::json& value);
+
+// A member naming an enumeration member by name or by number (as a text or a number); `fallback`
+// when it is absent or names nothing.
+template <class E>
+E ReadEnum(const nlohmann::json& object, const char* key, E fallback) {
+  auto it = object.find(key);
+  if (it == object.end()) return fallback;
+  if (it->is_string()) return EnumUtility::GetEnumType(it->template get<std::string>(), fallback);
+  if (auto n = AsInt32(*it)) return static_cast<E>(*n);
+  return fallback;
+}
+
+// The entries of the list under `key` of `object`, each read by `read` (false with `error` set for a
+// broken entry). A broken entry is logged after `source` and left out; the others are kept.
+template <class Entry>
+void ReadList(const nlohmann::json& object, const char* key, const std::string& where, std::vector<Entry>& out,
+              const char* source,
+              bool (*read)(const nlohmann::json& item, const std::string& where, Entry& entry, std::string& error)) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return;
+  const std::string at = where.empty() ? key : where + "." + key;
+  if (!it->is_array()) {
+    spdlog::error("{}: {} must be a list", source, at);
+    return;
+  }
+  for (size_t i = 0; i < it->size(); ++i) {
+    const nlohmann::json& item = (*it)[i];
+    const std::string itemAt = at + "[" + std::to_string(i) + "]";
+    std::string error;
+    Entry entry;
+    if (!item.is_object()) {
+      error = itemAt + " must be an object";
+    } else if (read(item, itemAt, entry, error)) {
+      out.push_back(std::move(entry));
+      continue;
+    }
+    spdlog::error("{}: {}", source, error);
+  }
+}
 
 }  // namespace summit

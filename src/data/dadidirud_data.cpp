@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/quest_reports.h"
 #include "data/local_data_json.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
@@ -101,7 +102,19 @@ void DadidirudData::ReportSave(bool ok, const char* reason) {
   saveFailing_ = true;
 }
 
+bool DadidirudData::SaveAsOne(const std::function<void()>& change) {
+  ++holdSaves_;
+  change();
+  if (--holdSaves_ > 0 || !savePending_) return true;
+  savePending_ = false;
+  return SaveDadidirud();
+}
+
 bool DadidirudData::SaveDadidirud() {
+  if (holdSaves_ > 0) {
+    savePending_ = true;
+    return true;
+  }
   engine::PrefsStore* store = Store();
   if (!loaded_ || !store) {
     // Writing a record that was never loaded would replace the player's stored one; without a
@@ -145,8 +158,12 @@ void DadidirudData::JoinGame() {
 }
 
 void DadidirudData::PutPlayLevelData(LevelMapData level) {
-  data_.MapData.PutLevelMapData(std::move(level));
-  SaveDadidirud();
+  SaveAsOne([&] {
+    const int before = data_.MapData.GetTotalStar();
+    data_.MapData.PutLevelMapData(std::move(level));
+    SaveDadidirud();
+    if (const int gained = data_.MapData.GetTotalStar() - before; gained > 0) TheQuests().DoQuest(QuestType::GetNewStar, gained);
+  });
 }
 
 bool DadidirudData::CheckLockLevel(const ScheduleData& key) const {

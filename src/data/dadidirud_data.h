@@ -53,6 +53,9 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   // Writes the whole record; true when the store has it durably. A store that cannot be written
   // is logged and the game goes on in memory.
   bool SaveDadidirud();
+  // Runs `change` with the saves inside it held back, then saves once: a kill at any moment finds
+  // the stored record from before the whole change or from after it. The result is that save's.
+  bool SaveAsOne(const std::function<void()>& change);
   void OpenApp();
   void CheckLogin();
   void JoinGame();
@@ -90,6 +93,8 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   bool keepStored_ = false;  // the stored text could not be kept elsewhere, so it is never overwritten
   bool saveFailing_ = false;
   bool quietNoticeGiven_ = false;
+  int holdSaves_ = 0;
+  bool savePending_ = false;
 };
 
 }  // namespace summit

@@ -72,16 +72,21 @@ IconAchievement::IconAchievement()
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 
 void AddMapIcons(engine::Node& canvas) {
+  // Narrower screens than 16:9 bring the icons in from the sides, shrunk as the rest is.
+  const engine::World* world = engine::World::Current();
+  const float a = world ? world->NarrowScreenScale() : 1.0f;
   auto* home = canvas.AddNew<IconHome>();
-  home->SetLocalPosition({-860, -440, 0});
+  home->SetLocalPosition({-860 * a, -440, 0});
+  home->SetLocalScale(a);
   float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
                    canvas.AddNew<IconBag>()};
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;
-    icon->SetLocalPosition({860, y, 0});
-    y -= 170;
+    icon->SetLocalPosition({860 * a, y, 0});
+    icon->SetLocalScale(a);
+    y -= 170 * a;
   }
 }
 

@@ -144,6 +144,11 @@ void JoinGameHelper::LevelLoadFailed() {
                                           [] { GameManager::Instance()->OnLoadScene(SceneName::HOME); });
 }
 
+void JoinGameHelper::Awake() {
+  MonoSingleton::Awake();
+  if (!IsDuplicate()) engine::ProvideService<LevelFlow>(this, *this);
+}
+
 void JoinGameHelper::NextLevel() {
   gameType = GameType::Next;
   nextLevel = scheduleData.level + 1;

@@ -184,6 +184,8 @@ TEST(WorldChooser, ReplayingTheFirstLevelOfAnIslandLeadsBackToThatIsland) {
   w.Win(0);
   ASSERT_TRUE(w.Press("replay"));
   w.Settle();
+  ASSERT_TRUE(w.Press("continue")) << "the quest screen comes between levels";
+  w.Settle();
   ASSERT_NE(w.Message(), nullptr);
   EXPECT_EQ(w.Message()->content, "Unlock new pyramid!");
   ASSERT_TRUE(w.Press("ok"));

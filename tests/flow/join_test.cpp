@@ -118,6 +118,7 @@ void WinAndLeave(FlowWorld& w, int world, int level, const char* button) {
   if (w.Press("later")) w.Settle();  // the rate dialog after a tenth level
   ASSERT_TRUE(w.Press(button)) << button;
   w.Settle();
+  if (w.Press("continue")) w.Settle();  // the quest screen, once quests are unlocked
 }
 
 TEST(LeavingAResult, TheLastLevelOfAnIslandAnnouncesTheNextOne) {
