@@ -15,6 +15,7 @@
 #include "flow/map_scenes.h"
 #include "obstacles/debuff_extra.h"
 #include "quests/quest_helper.h"
+#include "rewards/mini_games.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
 #include "services/leaderboard_manager.h"
@@ -79,6 +80,7 @@ void Bootstrap(engine::World& world) {
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);
+  RegisterRewards(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IsLandScene>(world, SceneName::ISLAND);

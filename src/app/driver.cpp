@@ -114,6 +114,10 @@ void Driver::AddCommands() {
     return "usage: tap X Y";
   };
   commands_["press"] = [this](const Args& a) -> std::string {
+    if (a.size() > 2) {
+      auto it = pressTargets_.find(a[1]);
+      if (it != pressTargets_.end()) return it->second(a);
+    }
     if (a.size() != 2) return "usage: press NAME";
     auto* gm = summit::GameManager::TryInstance();
     engine::Node* root = nullptr;

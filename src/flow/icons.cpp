@@ -2,6 +2,7 @@
 
 #include "data/map_data.h"
 #include "engine/world.h"
+#include "rewards/mini_games.h"
 #include "shell/game_manager.h"
 
 namespace summit {
@@ -71,12 +72,18 @@ IconAchievement::IconAchievement()
 
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 
+IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {}
+
+void IconBonus::OnClick() {
+  GameManager::Instance()->OnShowDialog(DialogIcon::IsAvailable() ? DialogPath() : MiniGameChooser::kPath);
+}
+
 void AddMapIcons(engine::Node& canvas) {
   auto* home = canvas.AddNew<IconHome>();
   home->SetLocalPosition({-860, -440, 0});
   float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                   canvas.AddNew<IconBag>()};
+                   canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;
