@@ -1,5 +1,7 @@
 #include "flow/icons.h"
 
+#include <algorithm>
+
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "rewards/mini_games.h"
@@ -9,6 +11,7 @@ namespace summit {
 
 namespace {
 constexpr float kIconSize = 120;
+constexpr float kEdgeMargin = 100;
 const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
 }  // namespace
 
@@ -79,16 +82,23 @@ void IconBonus::OnClick() {
 }
 
 void AddMapIcons(engine::Node& canvas) {
+  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
+  const engine::World* world = engine::World::Current();
+  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+  const float scale = world ? world->NarrowScreenScale() : 1;
+  const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
   auto* home = canvas.AddNew<IconHome>();
-  home->SetLocalPosition({-860, -440, 0});
+  home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
+  home->SetLocalScale(scale);
   float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
                    canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;
-    icon->SetLocalPosition({860, y, 0});
-    y -= 170;
+    icon->SetLocalPosition({edge, y, 0});
+    icon->SetLocalScale(scale);
+    y -= 170 * scale;
   }
 }
 

@@ -19,7 +19,7 @@ void AddTemplate(engine::World& world, const char* path) {
 
 engine::Button* AddGame(BaseDialog& dialog, const char* name, const char* command, const char* caption, const char* picture,
                         float x) {
-  auto* button = dialog.AddButton(name, command, "", {x, -10}, {340, 380});
+  auto* button = dialog.AddButton(name, command, "", {x, -45}, {340, 380});
   button->sprite->color = engine::Color::Rgb(0x24507a);
   engine::AddImage(*button, "imgGame", {240, 240}, engine::Color::White(), picture)->SetLocalPosition({0, 40, 0});
   auto* text = engine::AddText(*button, "txtName", caption, 44, {320, 60});
@@ -29,7 +29,7 @@ engine::Button* AddGame(BaseDialog& dialog, const char* name, const char* comman
 }
 }  // namespace
 
-MiniGameChooser::MiniGameChooser() : BaseDialog("MiniGameChooser", {900, 640}) {
+MiniGameChooser::MiniGameChooser() : BaseDialog("MiniGameChooser", {900, 580}) {
   AddTitle("BONUS GAMES");
   AddCloseButton();
   AddGame(*this, "btWheel", "wheel", "Lucky Wheel", "Games/MiniGame/Wheel/icon", -190)->AddListener([this] { ClickWheel(); });
