@@ -16,6 +16,7 @@
 #include "obstacles/debuff_extra.h"
 #include "quests/quest_dialog.h"
 #include "quests/quest_helper.h"
+#include "rewards/mini_games.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
 #include "services/leaderboard_manager.h"
@@ -81,6 +82,7 @@ void Bootstrap(engine::World& world) {
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);
+  RegisterRewards(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IsLandScene>(world, SceneName::ISLAND);

@@ -7,12 +7,14 @@ namespace app {
 void AddBoardCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddQuestCommands(Driver& driver);
+void AddRewardCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
   AddBoardCommands(driver);
   AddFlowCommands(driver);
   AddQuestCommands(driver);
+  AddRewardCommands(driver);
   AddWindowCommands(driver);
 }
 

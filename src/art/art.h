@@ -23,6 +23,9 @@ namespace art {
 //   "bg/loading", "bg/table", "bg/table1".."bg/table6", "bg/map", "bg/island"
 //   "bg/island1", "bg/island2", ..., "map/island1", ...   each island's map and chooser picture
 //   "map/marker", "map/level", "map/cloud"
+//   "Games/MiniGame/..."                   the wheel, the slot machine and its symbols, the lucky card face
+//   "ui/booster/Coins", ".../CoinBank", ".../Wild", ".../Rocket", ".../FreePlay", ".../FreeWheelPlay",
+//   ".../FreeSlotsPlay"                    the prizes the mini-games pay
 // Pictures that the shell tints through the node's colour ("ui/panel", "ui/button", "bg/table",
 // "bg/map", icons) are light and neutral, so that the colour gives them their hue; the others
 // are drawn in full colour for a white node colour.

@@ -314,6 +314,38 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
          Tone(m, 0.55f, Midi(91), 0.35f, 0.5f, kBell, 0.15f);
          return Finish(m, 0.5f);
        }},
+      {"effect_ui_lucky_bomb", [] {
+         // A soft thump and a falling whistle: the lucky game is over, nothing harsh.
+         Mix m(kEffectRate, 0.8f);
+         Sweep(m, 0, 180, 55, 0.45f, 1, 0.14f);
+         Noise(m, 0, 0.35f, 0.5f, 900, 160, 0.09f, 41, 0.004f);
+         Tone(m, 0.18f, Midi(67), 0.55f, 0.25f, kSoft, 0.2f, 0.01f);
+         Tone(m, 0.32f, Midi(62), 0.45f, 0.22f, kSoft, 0.2f, 0.01f);
+         return Finish(m, 0.5f);
+       }},
+      {"effect_ui_slot_win", [] {
+         // Coins tumbling onto a bright major arpeggio.
+         Mix m(kEffectRate, 1.0f);
+         const float notes[] = {76, 79, 84};
+         for (int i = 0; i < 3; ++i) Tone(m, 0.09f * static_cast<float>(i), Midi(notes[i]), 0.6f, 0.55f, kMarimba, 0.22f, 0.002f);
+         for (int i = 0; i < 8; ++i) {
+           const float at = 0.3f + 0.06f * static_cast<float>(i);
+           Tone(m, at, 2200.0f + 160.0f * static_cast<float>(Hash(static_cast<uint32_t>(i) + 50) % 5), 0.16f, 0.3f, kBell, 0.05f, 0.001f);
+         }
+         return Finish(m, 0.55f);
+       }},
+      {"effect_ui_slot_jackpot", [] {
+         // Three of a kind: a rising fanfare over a shower of little bells.
+         Mix m(kEffectRate, 2.0f);
+         const float notes[] = {72, 76, 79, 84, 88, 91};
+         for (int i = 0; i < 6; ++i) Tone(m, 0.1f * static_cast<float>(i), Midi(notes[i]), 1.2f, 0.5f, kBell, 0.4f);
+         for (float n : {60.0f, 64.0f, 67.0f, 72.0f}) Tone(m, 0.6f, Midi(n), 1.3f, 0.22f, kPluck, 0.6f);
+         for (int i = 0; i < 18; ++i) {
+           const float at = 0.5f + 0.05f * static_cast<float>(i);
+           Tone(m, at, Midi(96.0f + static_cast<float>(Hash(static_cast<uint32_t>(i) + 70) % 7)), 0.14f, 0.18f, kBell, 0.05f);
+         }
+         return Finish(m, 0.6f);
+       }},
       {"effect_ui_inbox_collect", [] {
          Mix m(kEffectRate, 0.5f);
          Tone(m, 0, Midi(88), 0.3f, 0.6f, kBell, 0.1f);

@@ -236,13 +236,39 @@ void DadidirudData::RewardFacebook(bool isReward) {
   SaveDadidirud();
 }
 
+void DadidirudData::PutCommodity(BoosterType type, CommoditySource source, long long number, bool changed) {
+  // Unlimited plays are durations, never counted as units.
+  if (type != BoosterType::UnlimitedPlay && type != BoosterType::UnlimitedDoubleStar) {
+    data_.PackData.GetCommodity(type).Put(source, number, changed);
+  }
+}
+
 void DadidirudData::PutBoosterCommodity(BoosterType boosterType, CommoditySource source, long long number,
                                         bool changed) {
-  // Unlimited plays are durations, never counted as units.
-  if (boosterType != BoosterType::UnlimitedPlay && boosterType != BoosterType::UnlimitedDoubleStar) {
-    data_.PackData.GetCommodity(boosterType).Put(source, number, changed);
-  }
+  PutCommodity(boosterType, source, number, changed);
   SaveDadidirud();
+}
+
+void DadidirudData::PayRewards(std::span<const WheelData> rewards, CommoditySource source, int luckyLevel) {
+  bool money = false, diamond = false;
+  for (const WheelData& reward : rewards) {
+    switch (reward.boosterType) {
+      case BoosterType::None: break;
+      case BoosterType::Coins:
+        data_.UserData.coin += reward.Rewards;
+        money = true;
+        break;
+      case BoosterType::CoinBank:
+        data_.UserData.diamond += reward.Rewards;
+        diamond = true;
+        break;
+      default: PutCommodity(reward.boosterType, source, reward.Rewards, true);
+    }
+  }
+  if (luckyLevel >= 0) data_.MapData.AddLuckyGame(luckyLevel);
+  SaveDadidirud();
+  if (money) NotifyMoney();
+  if (diamond) NotifyDiamond();
 }
 
 bool DadidirudData::UseBoosterCommodity(BoosterType type, long long number) {

@@ -5,8 +5,10 @@
 // level results and the booster inventory. Every change writes the whole record at once.
 
 #include <functional>
+#include <span>
 #include <string>
 
+#include "core/wheel_data.h"
 #include "data/local_data.h"
 #include "shell/mono_singleton.h"
 #include "shell/shell_types.h"
@@ -77,6 +79,10 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   void RewardFacebook(bool isReward);
   void PutBoosterCommodity(BoosterType boosterType, CommoditySource source, long long number, bool changed = false);
   bool UseBoosterCommodity(BoosterType type, long long number);
+  // Pays every line (coins, diamonds for CoinBank, booster units from `source` with their change
+  // noted; None is nothing) and, for a level number of 0 or more, marks its lucky card game
+  // played, all in memory and then one save: a stop at any moment keeps all of it or none.
+  void PayRewards(std::span<const WheelData> rewards, CommoditySource source, int luckyLevel = -1);
   void ClearALl();  // erases the whole store; the record in memory is written again by the next save
 
   DataStartupLinks links;
@@ -87,6 +93,7 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   void ReportSave(bool ok, const char* reason);
   void NotifyMoney();
   void NotifyDiamond();
+  void PutCommodity(BoosterType type, CommoditySource source, long long number, bool changed);
 
   DadidirudLocalData data_;
   bool loaded_ = false;

@@ -1,13 +1,17 @@
 #include "flow/icons.h"
 
+#include <algorithm>
+
 #include "data/map_data.h"
 #include "engine/world.h"
+#include "rewards/mini_games.h"
 #include "shell/game_manager.h"
 
 namespace summit {
 
 namespace {
 constexpr float kIconSize = 120;
+constexpr float kEdgeMargin = 100;
 const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
 }  // namespace
 
@@ -71,22 +75,30 @@ IconAchievement::IconAchievement()
 
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 
+IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {}
+
+void IconBonus::OnClick() {
+  GameManager::Instance()->OnShowDialog(DialogIcon::IsAvailable() ? DialogPath() : MiniGameChooser::kPath);
+}
+
 void AddMapIcons(engine::Node& canvas) {
-  // Narrower screens than 16:9 bring the icons in from the sides, shrunk as the rest is.
+  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
   const engine::World* world = engine::World::Current();
-  const float a = world ? world->NarrowScreenScale() : 1.0f;
+  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+  const float scale = world ? world->NarrowScreenScale() : 1;
+  const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
   auto* home = canvas.AddNew<IconHome>();
-  home->SetLocalPosition({-860 * a, -440, 0});
-  home->SetLocalScale(a);
+  home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
+  home->SetLocalScale(scale);
   float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                   canvas.AddNew<IconBag>()};
+                   canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;
-    icon->SetLocalPosition({860 * a, y, 0});
-    icon->SetLocalScale(a);
-    y -= 170 * a;
+    icon->SetLocalPosition({edge, y, 0});
+    icon->SetLocalScale(scale);
+    y -= 170 * scale;
   }
 }
 

@@ -65,6 +65,14 @@ class IconInbox : public DialogIcon {
   IconInbox();
 };
 
+// The bonus dialog's icon; until that dialog exists it offers the wheel and the slot machine.
+class IconBonus : public DialogIcon {
+ public:
+  IconBonus();
+  void OnClick() override;
+  bool IsAvailable() const override { return true; }
+};
+
 // Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.
 void AddMapIcons(engine::Node& canvas);
 

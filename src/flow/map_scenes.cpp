@@ -5,6 +5,7 @@
 
 #include "data/map_data.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
 #include "flow/icons.h"
 #include "flow/island.h"
 #include "flow/islands.h"
@@ -79,6 +80,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   soon->SetLocalScale(scale);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
+  AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
   AddMapIcons(*canvas);
 }
 
@@ -138,6 +140,7 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
+  AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
   AddMapIcons(*canvas);
 }
 

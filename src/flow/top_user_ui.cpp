@@ -49,7 +49,7 @@ UserData& User() { return DadidirudData::Instance()->GetUser(); }
 }  // namespace
 
 TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
-  canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, 10);
+  canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, kOrder);
   auto* bar = canvas->AddNew<engine::Node>("bar");
   // Narrower screens than 16:9 shrink the bar with the rest, its top still on the screen's edge.
   const engine::World* world = engine::World::Current();
