@@ -27,6 +27,7 @@
 #include "shell/notification.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
+#include "tutorial/guide_helper.h"
 
 namespace app {
 
@@ -76,6 +77,7 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
+  AddTemplate<GuideHelper>(world, GuideHelper::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);

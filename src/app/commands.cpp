@@ -6,11 +6,13 @@ namespace app {
 // own commands_<subsystem>.cpp.
 void AddBoardCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
+void AddTutorialCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
   AddBoardCommands(driver);
   AddFlowCommands(driver);
+  AddTutorialCommands(driver);
   AddWindowCommands(driver);
 }
 

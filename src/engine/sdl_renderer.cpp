@@ -222,8 +222,10 @@ SdlRenderer::Texture* SdlRenderer::TextTexture(const std::string& key, const Tex
 
 SdlRenderer::Texture* SdlRenderer::RoundTexture() {
   if (round_.Valid()) return &round_;
-  // A white disc, sliced through its centre: plain panels with rounded corners.
-  constexpr int kSize = 64, kRadius = 32;
+  // A white disc cut through a two-pixel band at its centre: plain panels with rounded corners.
+  // The band gives the middle slices something to stretch; without it they map to no texels and
+  // the software path leaves the middle of a rounded quad undrawn.
+  constexpr int kSize = 66, kRadius = 32;
   Image img;
   img.width = img.height = kSize;
   img.border = kRadius;
