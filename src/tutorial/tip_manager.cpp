@@ -35,15 +35,15 @@ engine::Node* OnLayer(engine::Node* node, int order) {
   return node;
 }
 
-// The level's bubble stands below the top bar, else beside the desk, else just above the piles.
+// The level's bubble stands below the top bar (across, or in either corner), else down either
+// side, else just above the piles.
 std::vector<CommonGuide::Place> LevelPlaces(const engine::World& world) {
   const float a = world.NarrowScreenScale();
   const float w = world.CameraHalfWidth() * engine::Canvas::kUnitsPerWorld / a;
   const float h = engine::Canvas::kHalfHeight / a;
-  return {{{0, h - 112}, 1240, true},
-          {{-w + 300, h - 118}, 500, true},
-          {{w - 300, h - 118}, 500, true},
-          {{0, -h + 258}, 1240, false}};
+  const float top = h - 112;
+  return {{{0, top}, 1240, true},         {{-w + 410, top}, 760, true}, {{w - 410, top}, 760, true},
+          {{-w + 290, top}, 520, true},   {{w - 290, top}, 520, true},  {{0, -h + 258}, 1240, false}};
 }
 
 GuideBox CardBox(const engine::Node& card) { return GuideBox::Around(card, kCard); }

@@ -90,7 +90,7 @@ void TutorailCard::OnCardChanged() {
       if (colour != colourTarget_) {
         colourTarget_ = colour;
         tips->common->ChangeGuide(kColourText, 0);
-        tips->OpenTargetTip(colour, 1);
+        if (colour != found_) tips->OpenTargetTip(colour, 1);
       }
       return;
     }
