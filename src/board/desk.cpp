@@ -441,7 +441,12 @@ engine::Routine GameDesk::WaitingCompleteGame() {
   });
   co_await engine::WaitSeconds{T::kCompleteWait};
   if (TheCardTable().IsFirstPlay()) {
-    BoardData::FinishFirstPlay(kFirstLessonCoins);
+    // The lesson's reward, paid once, flies to the coin counter before level 1 begins.
+    if (BoardData::FinishFirstPlay(kFirstLessonCoins)) {
+      TheEffects().CreateCoinCombo({0, 0, 0}, kFirstLessonCoins, "Tutorial Bonus!!");
+      TheEffects().CreateCoinBurst({0, 0, 0}, OrderLayer::UI);
+      co_await engine::WaitSeconds{T::kLessonRewardShown};
+    }
     JoinFirstLevel();
   } else {
     OpenResult(true);
