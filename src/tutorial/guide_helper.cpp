@@ -7,7 +7,7 @@
 namespace summit {
 
 namespace {
-constexpr float kBubbleWidth = 820;
+constexpr float kBubbleWidth = 740;
 constexpr float kBubbleGap = 36;   // between the highlighted control and the bubble
 constexpr float kScreenEdge = 24;  // the bubble keeps this far from the screen's sides
 }  // namespace
