@@ -29,6 +29,7 @@
 #include "shell/notification.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
+#include "tutorial/guide_helper.h"
 
 namespace app {
 
@@ -79,6 +80,7 @@ void Bootstrap(engine::World& world) {
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
+  AddTemplate<GuideHelper>(world, GuideHelper::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);

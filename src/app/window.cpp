@@ -115,7 +115,7 @@ class Measure {
   std::string lastScene_, settledScene_;
 };
 
-// The keys: Space draws, U undoes, Esc closes what is in front, F11 toggles full screen, C the
+// The keys: Space draws, U undoes, H shows a hint, Esc closes what is in front, F11 toggles full screen, C the
 // four-colour deck, F12 the on-screen log and F10 the log dialog. Draw and undo go through the
 // driver's commands, which reach the game the way a tap does.
 class Keys {
@@ -132,6 +132,7 @@ class Keys {
     switch (key) {
       case SDLK_SPACE: Run("tap draw"); break;
       case SDLK_u: Run("press undo"); break;
+      case SDLK_h: Run("press hint"); break;
       case SDLK_ESCAPE: Escape(); break;
       case SDLK_F11: window_.ToggleFullscreen(); break;
       case SDLK_c: ToggleFourColour(); break;

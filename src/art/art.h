@@ -20,6 +20,9 @@ namespace art {
 //   "Games/Cards/Extras/red", ".../black"  colour cards
 //   "Games/Extras/cobweb", "Games/Extras/bomb", "Games/Objects/totem"
 //   "ui/..."                               panels, buttons, bars, curtain, icons, coin, stars
+//   "ui/bubble", "ui/guide_face"           the guide bubble and the guide's face
+//   "ui/tip_frame", "ui/hand"              the hint marker (tinted) and the hand pointer
+//   "ui/guide_hole"                        the hole of the full-screen highlight
 //   "bg/loading", "bg/table", "bg/table1".."bg/table6", "bg/map", "bg/island"
 //   "bg/island1", "bg/island2", ..., "map/island1", ...   each island's map and chooser picture
 //   "map/marker", "map/level", "map/cloud"
@@ -27,7 +30,7 @@ namespace art {
 //   "ui/booster/Coins", ".../CoinBank", ".../Wild", ".../Rocket", ".../FreePlay", ".../FreeWheelPlay",
 //   ".../FreeSlotsPlay"                    the prizes the mini-games pay
 // Pictures that the shell tints through the node's colour ("ui/panel", "ui/button", "bg/table",
-// "bg/map", icons) are light and neutral, so that the colour gives them their hue; the others
+// "bg/map", "ui/tip_frame", icons) are light and neutral, so that the colour gives them their hue; the others
 // are drawn in full colour for a white node colour.
 std::optional<engine::Image> MakeImage(std::string_view name, float scale);
 engine::ImageProvider Provider();

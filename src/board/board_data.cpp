@@ -33,11 +33,16 @@ bool IsFirstPlay() {
   return !user || user->isFirstPlay;
 }
 
-void FinishFirstPlay() {
+bool FinishFirstPlay(long long reward) {
   auto* data = DadidirudData::Instance();
-  if (!data) return;
+  if (!data || !data->GetUser().isFirstPlay) return false;
   data->GetUser().isFirstPlay = false;
-  data->SaveDadidirud();
+  if (reward > 0) {
+    data->AddMoney(reward);  // saves the cleared flag with the coins
+  } else {
+    data->SaveDadidirud();
+  }
+  return true;
 }
 
 int UserPoker() {

@@ -31,6 +31,7 @@ inline constexpr float kUndoMatchMove = 0.7f;   // undo of a match
 inline constexpr float kWinCollectStagger = 0.4f;
 inline constexpr float kFinishWait = 1.0f;
 inline constexpr float kCompleteWait = 2.0f;
+inline constexpr float kLessonRewardShown = 1.6f;  // the first lesson's coins fly before level 1 begins
 inline constexpr float kPayStagger = 0.2f;
 inline constexpr float kPayDrop = 0.2f;
 inline constexpr float kPileDrop = 0.2f;

@@ -17,10 +17,10 @@
 #include "board/totem.h"
 #include "board/board_boosters.h"
 #include "board/card_table.h"
+#include "board/desk_lessons.h"
 #include "board/effects.h"
 #include "config/appear_node_config.h"
 #include "config/map_manager.h"
-#include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "core/quest_reports.h"
@@ -192,6 +192,13 @@ void GameDesk::LinkOnce(engine::Vec3 position) {
   streaks->StreaksOnce();
 }
 
+bool GameDesk::CanTake(const BaseCard* card, const BaseCard* top) {
+  if (!card || !top) return false;
+  if (card->IsApplyGloden() && dynamic_cast<const GoldenCard*>(top)) return true;
+  const bool wild = dynamic_cast<const WildCard*>(top) != nullptr;
+  return (card->IsApplyGloden() && card->IsFree() && wild) || (card->IsFree() && card->CalcClickMatch(top));
+}
+
 bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
   if (!IsPlaying || IsGameOver || BusyTime > 0 || !IsClickEnable) return false;
   BaseCard* top = HandCardSystem::Instance()->_RightHandGroup->GetTop();
@@ -200,11 +207,9 @@ bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
     auto* card = dynamic_cast<BaseCard*>(hit);
     if (!card || !IsUpper(card)) continue;
     if (card->IsBusy()) return true;
-    const bool golden = dynamic_cast<const GoldenCard*>(top) != nullptr;
-    const bool wild = dynamic_cast<const WildCard*>(top) != nullptr;
-    if (card->IsApplyGloden() && golden) {
+    if (card->IsApplyGloden() && dynamic_cast<const GoldenCard*>(top)) {
       card->DestoryByGolden();
-    } else if ((card->IsApplyGloden() && card->IsFree() && wild) || (card->IsFree() && card->CalcClickMatch(top))) {
+    } else if (CanTake(card, top)) {
       card->DestoryByMatch(top);
     } else {
       card->MatchedError();
@@ -351,7 +356,7 @@ void GameDesk::Deal() {
 }
 
 void GameDesk::DealFinished() {
-  // The lessons attach here once they exist.
+  TheLessons().AttachLesson();
   HandCardSystem::Instance()->OnStart(levelConfig->HandCount, [this] { DelayStart(); });
   Totem::Instance()->Create(levelConfig->Objects);
   PlaySound("Sounds/effect/effect_card_handcardappear");
@@ -436,8 +441,12 @@ engine::Routine GameDesk::WaitingCompleteGame() {
   });
   co_await engine::WaitSeconds{T::kCompleteWait};
   if (TheCardTable().IsFirstPlay()) {
-    BoardData::FinishFirstPlay();
-    DadidirudData::Instance()->AddMoney(kFirstLessonCoins);
+    // The lesson's reward, paid once, flies to the coin counter before level 1 begins.
+    if (BoardData::FinishFirstPlay(kFirstLessonCoins)) {
+      TheEffects().CreateCoinCombo({0, 0, 0}, kFirstLessonCoins, "Tutorial Bonus!!");
+      TheEffects().CreateCoinBurst({0, 0, 0}, OrderLayer::UI);
+      co_await engine::WaitSeconds{T::kLessonRewardShown};
+    }
     JoinFirstLevel();
   } else {
     OpenResult(true);

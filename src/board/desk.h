@@ -69,6 +69,8 @@ class GameDesk : public MonoSingleton<GameDesk> {
     return out;
   }
 
+  // Whether a tap on uncovered `card` would take it with `top` on the collected pile.
+  static bool CanTake(const BaseCard* card, const BaseCard* top);
   // A tap with hits; true when the desk consumed it.
   bool OnFindObjects(const std::vector<engine::Node*>& hits);
   void LoadLevel();

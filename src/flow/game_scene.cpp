@@ -25,6 +25,10 @@
 #include "board/base_extra.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
+#include "shell/game_manager.h"
+#include "tutorial/guide_helper.h"
+#include "tutorial/hint_helper.h"
+#include "tutorial/lessons.h"
 #include "tutorial/tip_manager.h"
 
 namespace summit {
@@ -33,6 +37,7 @@ namespace tw = engine::tween;
 
 namespace {
 constexpr float kButtonSlide = 0.7f;
+constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
@@ -74,6 +79,7 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   AddNew<BoosterManager>();
   AddNew<EffectManager>();
   AddNew<TipManager>();
+  AddNew<Lessons>();
   AddNew<Totem>();
   AddNew<FindObjectsWithClick>();
   AddNew<TopUserUI>();
@@ -94,7 +100,16 @@ bool GameScene::IsFirstPlay() const { return JoinGameHelper::Instance()->IsFirst
 uint64_t GameScene::CountLevelStart() { return JoinGameHelper::Instance()->CountLevelStart(); }
 void GameScene::OnLevelLoading() { TopUserUI::Instance()->OnShowTop(false, false); }
 void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFailed(); }
-void GameScene::OnLevelOver() { TipManager::Instance()->Clear(); }
+void GameScene::OnLevelOver() {
+  TipManager::Instance()->Clear();
+  SkipTutorialButton->SetActive(false);
+  // A tip still up when the level ends leaves with it.
+  if (auto* gm = GameManager::Instance()) {
+    for (BaseDialog* dialog : std::vector<BaseDialog*>(gm->Dialogs())) {
+      if (dynamic_cast<GuideHelper*>(dialog)) gm->OnHideDialog(dialog);
+    }
+  }
+}
 void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
 
 void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
@@ -128,6 +143,10 @@ void GameScene::BuildHud() {
   auto* row = hud->AddNew<engine::Node>("panelButtons");
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", -460);
+  VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
+  engine::SetText(AddPrice(*VideoStepButton), "Video");
+  VideoStepButton->AddListener([this] { ClickVideoStep(); });
   UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
@@ -138,6 +157,29 @@ void GameScene::BuildHud() {
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
+  BuildCornerButtons(*hud, a);
+}
+
+// The skip button of the first lesson at the top left; the hint button at the bottom right,
+// above the row of buttons.
+void GameScene::BuildCornerButtons(engine::Node& hud, float a) {
+  const engine::World* world = engine::World::Current();
+  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+  SkipTutorialButton = hud.AddNew<engine::Button>("SkipTutorialButton", "skip-tutorial", engine::Vec2{220, 84});
+  SkipTutorialButton->SetLocalPosition({-halfWidth + 150 * a, kHalfCanvasHeight - 175 * a, 0});
+  SkipTutorialButton->SetLocalScale(a);
+  SkipTutorialButton->sprite->color = engine::Color::Rgb(0x8a8f98);
+  SkipTutorialButton->SetCaption("Skip");
+  SkipTutorialButton->AddListener([this] { ClickSkilTutorial(); });
+  SkipTutorialButton->SetActive(false);
+
+  HintButton = hud.AddNew<engine::Button>("HintButton", "hint", engine::Vec2{112, 112});
+  HintButton->SetLocalPosition({halfWidth - 90 * a, -kHalfCanvasHeight + 250 * a, 0});
+  HintButton->SetLocalScale(a);
+  HintButton->sprite->color = engine::Color::Rgb(0xe0a526);
+  HintButton->sprite->cornerRadius = 56;
+  engine::AddImage(*HintButton, "icon", {76, 76}, engine::Color::White(), "ui/icon_hint")->SetLocalPosition({0, 2, 0});
+  HintButton->AddListener([] { HintHelper::Instance()->ShowHint(); });
 }
 
 void GameScene::WritePrices() {
@@ -145,11 +187,11 @@ void GameScene::WritePrices() {
   engine::SetText(txtBuyStepPrice, Utils::FormatMoneyDot(stepCoins, "."));
 }
 
-void GameScene::Slide(engine::Node* button, float height, float duration, float delay) {
-  if (!button) return;
+engine::Tween* GameScene::Slide(engine::Node* button, float height, float duration, float delay) {
+  if (!button) return nullptr;
   const std::string id = "Slide_" + std::to_string(button->Id());
   tw::Kill(id);
-  tw::LocalMoveY(*button, height, duration).SetDelay(delay).SetId(id);
+  return &tw::LocalMoveY(*button, height, duration).SetDelay(delay).SetId(id);
 }
 
 void GameScene::SetLevel() {
@@ -166,6 +208,7 @@ void GameScene::SetLevel() {
   undoCoins = static_cast<int64_t>(static_cast<double>(info->LevelTicketCoins) * 0.5);
   stepCoins = IsLowBuyStepCoins() ? info->LevelTicketCoins : 2 * static_cast<int64_t>(info->LevelTicketCoins);
   WritePrices();
+  SkipTutorialButton->SetActive(IsFirstPlay());
 }
 
 void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
@@ -183,7 +226,9 @@ void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
 }
 
 void GameScene::SetButtonLayerVisable(bool visable) {
+  VideoStepButton->interactable = visable;
   if (visable) return;
+  Slide(VideoStepButton, kHiddenHeight, kVideoSlide);
   Slide(CloseButton, kHiddenHeight, kButtonSlide);
   Slide(BuyStepButton, kHiddenHeight, kButtonSlide, kBuyStepDelay);
   Slide(UndoButton, kHiddenHeight, kButtonSlide, 2 * kBuyStepDelay);
@@ -191,8 +236,20 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 
 void GameScene::SetOverButtons(bool visable) {
   const float height = visable ? kShownHeight : kHiddenHeight;
+  Slide(VideoStepButton, height, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
-  Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
+  engine::Tween* buy = Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
+  if (visable && buy) buy->OnComplete([this] { GiveOutOfCardsGuide(); });
+}
+
+void GameScene::GiveOutOfCardsGuide() {
+  if (!IsLevelPlaying()) return;
+  TipGuideData& tip = DadidirudData::Instance()->GetUser().tip;
+  if (!tip.isBuyStepCard) {
+    GuideHelper::GiveOnce(tip.isBuyStepCard, *BuyStepButton, kBuyStepGuide, [this] { ClickBuyStep(); });
+  } else {
+    GuideHelper::GiveOnce(tip.isBuyVideoCard, *VideoStepButton, kVideoStepGuide, [this] { ClickVideoStep(); });
+  }
 }
 
 void GameScene::SetUndoButtonVisable(bool visable) {
@@ -248,6 +305,19 @@ void GameScene::ClickBuyStep() {
   SetOverButtons(false);
   SoundManager::Instance()->PlaySound(Sounds::kClick);
   BuyStepOnce();
+}
+
+// Adverts come with the online services; until then the video brings no cards.
+void GameScene::ClickVideoStep() {
+  SoundManager::Instance()->PlaySound(Sounds::kClick);
+  spdlog::info("VIDEO STEP: no rewarded video can be shown yet");
+}
+
+void GameScene::ClickSkilTutorial() {
+  GameManager::Instance()->ShowMessageBox(kSkipTitle, kSkipQuestion, MESSAGETYPE::YES_NO, [] {
+    const GameDesk* desk = GameDesk::TryInstance();
+    if (desk && !desk->IsGameOver) GameDesk::Instance()->SkipTutorial();
+  });
 }
 
 void GameScene::ClickEndGame() {

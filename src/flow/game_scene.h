@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Tween;
 }
 
 namespace summit {
@@ -24,9 +25,12 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
 
   engine::Node* panelBooster = nullptr;
   std::vector<engine::Node*> BoosterItems;
+  engine::Button* VideoStepButton = nullptr;
   engine::Button* BuyStepButton = nullptr;
   engine::Button* CloseButton = nullptr;
   engine::Button* UndoButton = nullptr;
+  engine::Button* SkipTutorialButton = nullptr;
+  engine::Button* HintButton = nullptr;
   engine::Node* txtUndoPrice = nullptr;
   engine::Node* txtBuyStepPrice = nullptr;
   engine::Node* imgStreak = nullptr;
@@ -63,6 +67,13 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void ClickUndo();
   void ClickBuyStep();
   void ClickEndGame();
+  void ClickVideoStep();
+  void ClickSkilTutorial();
+
+  static constexpr const char* kBuyStepGuide = "Oop! Our of hand cards?\nLet's try to add 5 more cards.";
+  static constexpr const char* kVideoStepGuide = "Oop! Our of hand cards?\nLet's try to add 3 more cards.";
+  static constexpr const char* kSkipTitle = "ATTENTION!!";
+  static constexpr const char* kSkipQuestion = "This tutorial never show again, Are you sure?";
 
   static constexpr float kShownHeight = 0;
   static constexpr float kUndoShownHeight = 20;
@@ -72,8 +83,11 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void Awake() override;
   void BuildHud();
   bool IsLevelPlaying() const;
+  void BuildCornerButtons(engine::Node& hud, float a);
   void WritePrices();
-  void Slide(engine::Node* button, float height, float duration, float delay = 0);
+  engine::Tween* Slide(engine::Node* button, float height, float duration, float delay = 0);
+  // The first times the draw pile runs out: the tip on buying cards, then the one on the video.
+  void GiveOutOfCardsGuide();
 };
 
 }  // namespace summit

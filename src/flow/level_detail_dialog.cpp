@@ -4,9 +4,11 @@
 
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
+#include "flow/icons.h"
 #include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/utils.h"
+#include "tutorial/guide_helper.h"
 
 namespace summit {
 
@@ -124,7 +126,16 @@ void LevelDetailDialog::ClickWatchVideo() {
 
 void LevelDetailDialog::OnCloseDialog() {
   JoinGameHelper::Instance()->gameType = GameType::None;
+  GiveInboxTip();
   BaseDialog::OnCloseDialog();
+}
+
+// Once per player, when the map shows an inbox: where the daily bonuses wait.
+void LevelDetailDialog::GiveInboxTip() {
+  const BaseScene* scene = GameManager::Instance()->GetBaseScene();
+  IconInbox* inbox = scene && scene->canvas ? scene->canvas->FindInChildren<IconInbox>() : nullptr;
+  if (!inbox || !inbox->ActiveInHierarchy()) return;
+  GuideHelper::GiveOnce(DadidirudData::Instance()->GetUser().tip.isInboxTip, *inbox, kInboxTip, [inbox] { inbox->OnClick(); });
 }
 
 void LevelDetailDialog::OnHide() {

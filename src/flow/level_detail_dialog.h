@@ -22,6 +22,8 @@ class LevelDetailDialog : public BaseDialog {
  public:
   static constexpr const char* kPath = "Games/Dialogs/LevelDetail";
   static constexpr const char* kFree = "Free";
+  static constexpr const char* kInboxTip =
+      "You have Daily Bonuses in the Inbox!\nCollect it in the <color=#FFC300FF>'INBOX'</color> every day!";
   LevelDetailDialog();
 
   engine::Node* txtCostLabel = nullptr;
@@ -47,6 +49,7 @@ class LevelDetailDialog : public BaseDialog {
 
  private:
   bool VideoAvailable() const;
+  void GiveInboxTip();
   BoosterType costTicket_ = BoosterType::None;
   engine::Node* imgCostCoin_ = nullptr;
   bool isPaid_ = false;
