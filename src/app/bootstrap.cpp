@@ -8,6 +8,7 @@
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
 #include "flow/level_complete_dialog.h"
@@ -79,6 +80,7 @@ void Bootstrap(engine::World& world) {
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);
+  RegisterEffectTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IsLandScene>(world, SceneName::ISLAND);

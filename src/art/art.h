@@ -20,6 +20,7 @@ namespace art {
 //   "Games/Cards/Extras/red", ".../black"  colour cards
 //   "Games/Extras/cobweb", "Games/Extras/bomb", "Games/Objects/totem"
 //   "ui/..."                               panels, buttons, bars, curtain, icons, coin, stars
+//   "ui/booster/<kind>"                    a booster's picture (a sparkle badge for kinds without one)
 //   "bg/loading", "bg/table", "bg/table1".."bg/table6", "bg/map", "bg/island"
 //   "bg/island1", "bg/island2", ..., "map/island1", ...   each island's map and chooser picture
 //   "map/marker", "map/level", "map/cloud"
