@@ -155,12 +155,9 @@ class Keys {
     auto* gm = summit::GameManager::TryInstance();
     if (!gm) return;
     if (summit::MessageBox* box = gm->ShownMessageBox()) {
-      // A single-button notice is acknowledged; a question is answered no.
-      if (box->type == summit::MESSAGETYPE::OK) {
-        box->OnClickOk();
-      } else {
-        box->OnClickCancel();
-      }
+      // A single-button notice is acknowledged; a question is answered no. Pressed as a tap
+      // presses it, so that it sounds the same.
+      (box->type == summit::MESSAGETYPE::OK ? box->btnOk : box->btnLeft)->Click();
       return;
     }
     if (summit::BaseDialog* dialog = gm->FrontDialog()) {
