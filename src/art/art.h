@@ -51,5 +51,8 @@ std::vector<std::string> EffectPaths();
 std::vector<std::string> MusicPaths();
 // Starts making the music loops in the background, so that they are ready when a scene asks.
 void PrepareMusic();
+// How loud a clip sounds, in dB like LUFS: its frequencies weighed as the ear weighs them, over
+// its loudest 0.4 s (its whole length when shorter). A full-scale 1 kHz sine reads about −3.
+float Loudness(const engine::ClipData& clip);
 
 }  // namespace art
