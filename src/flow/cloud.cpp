@@ -1,5 +1,6 @@
 #include "flow/cloud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tween.h"
@@ -10,6 +11,7 @@ namespace summit {
 
 namespace {
 constexpr float kFullWay = 2400, kFullWayTime = 60;
+constexpr double kStepsPerSecond = 10;
 // The clouds' group sits right of the centre, so that both turning points lie off the screen.
 constexpr float kGroupX = 600;
 struct Placement {
@@ -36,12 +38,23 @@ void ICloud::Start() {
   Drift();
 }
 
+// Clouds step a few times a second, all in the same frames, so that a map that waits for the
+// player is redrawn rarely rather than on every frame.
 void ICloud::Drift() {
-  const float x = LocalPosition().x;
-  engine::tween::LocalMoveX(*this, dir ? max : min, DriftTime(x, dir)).SetAmbient().OnComplete([this] {
-    dir = !dir;
-    Drift();
-  });
+  const float from = LocalPosition().x, to = dir ? max : min, seconds = DriftTime(from, dir);
+  const double start = GetWorld()->Time();
+  // The leg may end between two steps, a little short of its end; the next leg starts from there.
+  engine::tween::Value(this, 0, 1, seconds, [this, from, to, start, seconds](float) {
+    const double now = std::floor(GetWorld()->Time() * kStepsPerSecond) / kStepsPerSecond;
+    const float f = seconds <= 0 ? 1.0f : std::clamp(static_cast<float>((now - start) / seconds), 0.0f, 1.0f);
+    const engine::Vec3 at = LocalPosition();
+    SetLocalPosition({from + (to - from) * f, at.y, at.z});
+  })
+      .SetAmbient()
+      .OnComplete([this] {
+        dir = !dir;
+        Drift();
+      });
 }
 
 void AddClouds(engine::Node& parent) {

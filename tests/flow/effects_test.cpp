@@ -181,13 +181,40 @@ TEST(Cloud, DriftsToItsEndTurnsBackForEverAndNeverKeepsTheGameFromSettling) {
   const double first = ICloud::DriftTime(-1200, right);
   EXPECT_FALSE(w.World().HasPendingWork());
   w.Seconds(first / 2);
-  EXPECT_NEAR(cloud->LocalPosition().x, (-1200 + end) / 2, 5);  // within a few frames' drift
+  EXPECT_NEAR(cloud->LocalPosition().x, (-1200 + end) / 2, 14);  // within one step (a tenth of a second)
   w.Seconds(first / 2 + 0.05);
   EXPECT_EQ(cloud->dir, !right) << "turned at " << end;
+  EXPECT_NEAR(cloud->LocalPosition().x, end, 14);
   w.Seconds(15);
   const float back = right ? ICloud::min : ICloud::max;
-  EXPECT_NEAR(cloud->LocalPosition().x, end + (back - end) / 2, 8) << "the full way back takes half a minute";
+  EXPECT_NEAR(cloud->LocalPosition().x, end + (back - end) / 2, 14) << "the full way back takes half a minute";
   EXPECT_FALSE(w.World().HasPendingWork());
+}
+
+// A map waiting for the player is redrawn only when something on it changes: the clouds move a
+// few times a second, all of them in the same frames.
+TEST(Cloud, AllCloudsStepTogetherAFewTimesASecond) {
+  FlowWorld w;
+  w.OpenIsland(1);
+  std::vector<ICloud*> clouds;
+  std::function<void(engine::Node&)> find = [&](engine::Node& n) {
+    if (auto* cloud = dynamic_cast<ICloud*>(&n)) clouds.push_back(cloud);
+    for (const auto& c : n.Children()) find(*c);
+  };
+  find(*w.World().SceneRoot());
+  ASSERT_EQ(clouds.size(), 3u);
+  std::vector<float> before(clouds.size());
+  int steps = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (size_t i = 0; i < clouds.size(); ++i) before[i] = clouds[i]->LocalPosition().x;
+    w.Step();
+    int moved = 0;
+    for (size_t i = 0; i < clouds.size(); ++i) moved += clouds[i]->LocalPosition().x != before[i];
+    EXPECT_TRUE(moved == 0 || moved == 3) << "frame " << frame << ": " << moved << " of the clouds moved";
+    steps += moved > 0;
+  }
+  EXPECT_GE(steps, 18);
+  EXPECT_LE(steps, 22) << "about ten steps a second";
 }
 
 TEST(Cloud, EveryMapSceneHasItsClouds) {
