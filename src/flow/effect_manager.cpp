@@ -1,5 +1,6 @@
 #include "flow/effect_manager.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 #include "config/appear_node_config.h"
@@ -56,8 +57,8 @@ T* EffectManager::Create(const char* path) {
 
 void EffectManager::Rise(IEffect& effect, float height, float seconds, std::function<void()> then) {
   effect.alpha = 0;
-  tw::Fade(effect, 1, E::kFadeIn);
-  tw::Fade(effect, 0, E::kFadeOut).SetDelay(seconds - E::kFadeOut);
+  tw::Fade(effect, 1, E::kFadeIn).SetId(FadeId(effect));
+  tw::Fade(effect, 0, E::kFadeOut).SetDelay(seconds - E::kFadeOut).SetId(FadeId(effect));
   // Quick at first, so that amounts shown one after another stand apart.
   tw::MoveY(effect, height, seconds).SetRelative().SetEase(engine::Ease::OutCubic).OnComplete([&effect, then = std::move(then)] {
     if (then) then();
@@ -70,11 +71,26 @@ void EffectManager::BoosterEffect(BoosterType type) {
   boosterEffect->ShowEffect(catalogue.GetBoosterTitle(type), catalogue.GetBoosterSprite(type).value_or(""));
 }
 
+// Amounts won one after another at nearly the same place (the draw pile paying card by card): the
+// older ones make way for the newest, so that it can be read.
+void EffectManager::MakeRoom(const ICoin& newcomer) {
+  const engine::Vec3 at = newcomer.WorldPosition();
+  for (const auto& child : Children()) {
+    auto* older = dynamic_cast<ICoin*>(child.get());
+    if (!older || older == &newcomer || older->IsDestroyed() || older->Kind() != newcomer.Kind()) continue;
+    const engine::Vec3 d = older->WorldPosition() - at;
+    if (std::fabs(d.x) > E::kCrowd.x || std::fabs(d.y) > E::kCrowd.y) continue;
+    tw::Kill(FadeId(*older));
+    tw::Fade(*older, 0, E::kMakeRoom).SetId(FadeId(*older));
+  }
+}
+
 void EffectManager::CreateCoinEffect(engine::Vec3 position, long long value, int layer) {
   auto* coin = Create<ICoin>(kCoinTemplate);
   if (!coin) return;
   coin->ShowEffect(position, value, layer);
   KeepUnderTopBar(*coin, E::kCoinRise);
+  MakeRoom(*coin);
   Rise(*coin, E::kCoinRise, E::kCoinTime, {});
 }
 
@@ -94,6 +110,7 @@ void EffectManager::CreateCoinMiniCombo(engine::Vec3 position, long long value, 
   label->ShowEffect(position, value, 1);
   label->SetCombox(fmt::format("x{0} Combo", combo), 1);
   KeepUnderTopBar(*label, E::kComboRise);
+  MakeRoom(*label);
   Rise(*label, E::kComboRise, E::kComboTime, std::move(then));
 }
 

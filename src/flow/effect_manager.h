@@ -42,6 +42,8 @@ class EffectManager : public MonoSingleton<EffectManager>, public Effects {
   T* Create(const char* path);
   // Rises by `height` over `seconds`, fading in and out; then runs `then` and goes.
   void Rise(IEffect& effect, float height, float seconds, std::function<void()> then);
+  void MakeRoom(const ICoin& newcomer);
+  static std::string FadeId(const IEffect& effect) { return "EffectFade_" + std::to_string(effect.Id()); }
 };
 
 // The effects' templates, under their resource paths.

@@ -85,7 +85,8 @@ void ICombox::ShowCaption(engine::Vec3 position, const std::string& caption, lon
 }
 
 IBoosterEffect::IBoosterEffect() : IEffect("IBoosterEffect") {
-  auto* canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, 50);  // over the table's buttons, under dialogs
+  // Over the cards, under the amounts won and under every button and dialog.
+  auto* canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::Scene, 0);
   panel = canvas->AddNew<engine::Node>("panel");
   panel->SetLocalPosition({0, kHeight, 0});
   engine::AddImage(*panel, "imgRibbon", {2400, 190}, engine::Color::Rgb(0x12263d, 0.82f));
@@ -134,7 +135,7 @@ void ConfettiBurst::Start() {
   engine::Random& look = GetWorld()->LookRandom();
   for (int i = 0; i < E::kConfettiPieces; ++i) {
     const float angle = look.Range(0.12f, 0.88f) * 3.14159265f;  // mostly upwards
-    const float speed = look.Range(1.2f, 3.2f);
+    const float speed = look.Range(1.2f, 3.6f);
     const engine::Vec2 size{look.Range(0.07f, 0.11f), look.Range(0.04f, 0.055f)};
     engine::Node* node = engine::AddImage(*this, "piece", size, kColors[static_cast<size_t>(i) % std::size(kColors)]);
     node->layer = OrderLayer::Scene;

@@ -25,7 +25,9 @@ inline constexpr float kBannerSweep = 0.5f;  // the banner's shine crosses the s
 inline constexpr float kBannerSlide = 1.0f;  // its icon and title slide in, then it hides
 inline constexpr float kBannerFadeOut = 0.2f;
 inline constexpr float kConfettiTime = 2.2f;  // one burst, from the bang to the last piece gone
-inline constexpr int kConfettiPieces = 48;
+inline constexpr int kConfettiPieces = 64;
+inline constexpr float kMakeRoom = 0.15f;           // an older amount fades for a newer one...
+inline constexpr engine::Vec2 kCrowd{1.2f, 1.2f};   // ...that comes this near (world units)
 inline constexpr float kTopBar = 1.25f;  // world units under the screen's top edge that the top bar covers
 }  // namespace EffectTiming
 

@@ -102,6 +102,21 @@ TEST_F(EffectTest, AmountsWonUnderTheTopBarRiseFromLowerDown) {
   EXPECT_LE(coin->WorldPosition().y + coin->Reach(), engine::World::kCameraHalfHeight - EffectTiming::kTopBar + 0.01f);
 }
 
+TEST_F(EffectTest, AnOlderAmountMakesWayForANewerOneBesideIt) {
+  Effects().CreateCoinEffect({-2.2f, -3, 0}, 10, 100);
+  Effects().CreateCoinEffect({4, -3, 0}, 30, 100);  // far away
+  table.Seconds(0.2);
+  Effects().CreateCoinEffect({-2.0f, -3, 0}, 20, 101);
+  table.Seconds(0.2);
+  const auto coins = Views<ICoin>();
+  ASSERT_EQ(coins.size(), 3u);
+  EXPECT_FLOAT_EQ(coins[0]->alpha, 0) << "the older one beside it";
+  EXPECT_FLOAT_EQ(coins[1]->alpha, 1);
+  EXPECT_FLOAT_EQ(coins[2]->alpha, 1) << "the newest";
+  table.Seconds(0.62);
+  EXPECT_EQ(Views<ICoin>().size(), 1u) << "each still goes when its own second is up";
+}
+
 TEST_F(EffectTest, AMissingTemplateShowsNothingAndNeverRunsThen) {
   auto& resources = table.World().GetResources();
   for (const char* path : {EffectManager::kCoinTemplate, EffectManager::kComboTemplate, EffectManager::kMiniComboTemplate}) {
