@@ -71,15 +71,13 @@ void EffectManager::BoosterEffect(BoosterType type) {
   boosterEffect->ShowEffect(catalogue.GetBoosterTitle(type), catalogue.GetBoosterSprite(type).value_or(""));
 }
 
-// Amounts won one after another at nearly the same place (the draw pile paying card by card): the
-// older ones make way for the newest, so that it can be read.
+// Amounts won one after another at nearly the same place (the draw pile paying card by card, a
+// grade's bonus over the card that reached it): the older ones make way for the newest, so that
+// it can be read.
 void EffectManager::MakeRoom(const ICoin& newcomer) {
-  const engine::Vec3 at = newcomer.WorldPosition();
   for (const auto& child : Children()) {
     auto* older = dynamic_cast<ICoin*>(child.get());
-    if (!older || older == &newcomer || older->IsDestroyed() || older->Kind() != newcomer.Kind()) continue;
-    const engine::Vec3 d = older->WorldPosition() - at;
-    if (std::fabs(d.x) > E::kCrowd.x || std::fabs(d.y) > E::kCrowd.y) continue;
+    if (!older || older == &newcomer || older->IsDestroyed() || !older->Overlaps(newcomer)) continue;
     tw::Kill(FadeId(*older));
     tw::Fade(*older, 0, E::kMakeRoom).SetId(FadeId(*older));
   }
@@ -99,6 +97,7 @@ void EffectManager::CreateCoinCombo(engine::Vec3 position, long long value, cons
   if (!combo) return;
   combo->ShowEffect(position, value, 1);
   combo->SetCombox(caption, 1);
+  MakeRoom(*combo);
   combo->SetLocalScale(0.7f);
   tw::Scale(*combo, 1, E::kComboPop).SetEase(engine::Ease::OutBack);
   Rise(*combo, E::kComboRise, E::kComboTime, std::move(then));
@@ -122,6 +121,7 @@ void EffectManager::ShowLoss(const std::string& caption, long long coinsKept) {
   auto* words = Create<ICombox>(kComboTemplate);
   if (!words) return;
   words->ShowCaption({0, 0.4f, 0}, caption, coinsKept);
+  MakeRoom(*words);
   Rise(*words, E::kLossRise, E::kLossTime, {});
 }
 

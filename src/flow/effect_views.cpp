@@ -18,6 +18,7 @@ const engine::Color kGold = engine::Color::Rgb(0xffd45c);
 const engine::Color kCaption = engine::Color::Rgb(0xfff6df);
 constexpr float kDigitWidth = 0.7f;  // a bold digit's advance, in font sizes
 constexpr float kCoinGap = 0.08f;    // between the coin and the number, in font sizes
+constexpr float kCaptionWidth = 0.62f;  // a bold letter's advance, about, in font sizes
 
 IText* AddLayeredText(engine::Node& parent, const char* name, float fontSize, engine::Color color) {
   auto* text = parent.AddNew<IText>(name, fontSize);
@@ -66,9 +67,27 @@ void ICoin::PlaceCoin() {
   imgCoin->SetLocalPosition({(coin + kCoinGap * size) / 2 - width / 2 - kCoinGap * size - coin / 2, at.y, 0});
 }
 
+float ICoin::HalfWidth() const {
+  const float size = txtCoin->label->fontSize;
+  return (kDigitWidth * size * static_cast<float>(txtCoin->text().size()) + imgCoin->sprite->size.x + kCoinGap * size) / 2;
+}
+
+bool ICoin::Overlaps(const ICoin& other) const {
+  const engine::Vec3 a = WorldPosition(), b = other.WorldPosition();
+  const float below = txtCoin->label->fontSize * 0.6f, otherBelow = other.txtCoin->label->fontSize * 0.6f;
+  const bool across = std::fabs(a.x - b.x) < HalfWidth() + other.HalfWidth();
+  const bool upDown = a.y - below < b.y + other.Reach() && b.y - otherBelow < a.y + Reach();
+  return across && upDown;
+}
+
 ICombox::ICombox(std::string name, float fontSize, float captionSize) : ICoin(std::move(name), fontSize) {
   txtCombo = AddLayeredText(*this, "txtCombo", captionSize, kCaption);
   txtCombo->SetLocalPosition({0, (fontSize + captionSize) * 0.62f, 0});
+}
+
+float ICombox::HalfWidth() const {
+  const float caption = kCaptionWidth * txtCombo->label->fontSize * static_cast<float>(txtCombo->text().size()) / 2;
+  return std::max(ICoin::HalfWidth(), caption);
 }
 
 void ICombox::SetCombox(const std::string& caption, int order) {

@@ -26,8 +26,7 @@ inline constexpr float kBannerSlide = 1.0f;  // its icon and title slide in, the
 inline constexpr float kBannerFadeOut = 0.2f;
 inline constexpr float kConfettiTime = 2.2f;  // one burst, from the bang to the last piece gone
 inline constexpr int kConfettiPieces = 64;
-inline constexpr float kMakeRoom = 0.15f;           // an older amount fades for a newer one...
-inline constexpr engine::Vec2 kCrowd{1.2f, 1.2f};   // ...that comes this near (world units)
+inline constexpr float kMakeRoom = 0.15f;  // an older amount fades for a newer one over it
 inline constexpr float kTopBar = 1.25f;  // world units under the screen's top edge that the top bar covers
 }  // namespace EffectTiming
 
@@ -62,6 +61,10 @@ class ICoin : public IEffect {
   std::string Text() const override { return txtCoin->text(); }
   // How far it reaches above its position, in world units.
   virtual float Reach() const { return txtCoin->label->fontSize * 0.6f; }
+  // Half its width, from the length of its texts.
+  virtual float HalfWidth() const;
+  // Whether the two take up some of the same place on the screen.
+  bool Overlaps(const ICoin& other) const;
 
  protected:
   void PlaceCoin();  // the coin just left of the number, whatever its width
@@ -80,6 +83,7 @@ class ICombox : public ICoin {
   EffectKind Kind() const override { return EffectKind::Combo; }
   std::string Text() const override { return txtCombo->text(); }
   float Reach() const override { return txtCombo->LocalPosition().y + txtCombo->label->fontSize * 0.6f; }
+  float HalfWidth() const override;
 };
 
 // The small label of a long run: "x7 Combo" over the card's coins.
