@@ -107,7 +107,11 @@ IBoosterEffect::IBoosterEffect() : IEffect("IBoosterEffect") {
   // Over the cards, under the amounts won and under every button and dialog.
   auto* canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::Scene, 0);
   panel = canvas->AddNew<engine::Node>("panel");
-  panel->SetLocalPosition({0, kHeight, 0});
+  // Screens narrower than 16:9 shrink it as they shrink the table, so that a long title still fits.
+  const engine::World* world = engine::World::Current();
+  const float narrow = world ? world->NarrowScreenScale() : 1.0f;
+  panel->SetLocalPosition({0, kHeight * narrow, 0});
+  panel->SetLocalScale(narrow);
   engine::AddImage(*panel, "imgRibbon", {2400, 190}, engine::Color::Rgb(0x12263d, 0.82f));
   for (float y : {-98.0f, 98.0f}) engine::AddImage(*panel, "imgEdge", {2400, 6}, kGold)->SetLocalPosition({0, y, 0});
   BackgroundImage = engine::AddImage(*panel, "BackgroundImage", {1100, 190}, engine::Color::Rgb(0xffe08a, 0.55f), "ui/glow");
