@@ -8,6 +8,7 @@
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
 #include "flow/level_complete_dialog.h"
@@ -85,6 +86,7 @@ void Bootstrap(engine::World& world) {
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);
   RegisterRewards(world);
+  RegisterEffectTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IsLandScene>(world, SceneName::ISLAND);

@@ -33,6 +33,7 @@ void DumpFlow(engine::World& world, ordered_json& out);
 void DumpQuests(engine::World& world, ordered_json& out);
 void DumpRewards(engine::World& world, ordered_json& out);
 void DumpTutorial(engine::World& world, ordered_json& out);
+void DumpEffects(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
@@ -40,6 +41,7 @@ void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpQuests(world, out);
   DumpRewards(world, out);
   DumpTutorial(world, out);
+  DumpEffects(world, out);
 }
 
 ordered_json BuildDump(engine::World& world) {

@@ -23,6 +23,7 @@ namespace art {
 //   "ui/bubble", "ui/guide_face"           the guide bubble and the guide's face
 //   "ui/tip_frame", "ui/hand"              the hint marker (tinted) and the hand pointer
 //   "ui/guide_hole"                        the hole of the full-screen highlight
+//   "ui/booster/<kind>"                    a booster's picture (a sparkle badge for kinds without one)
 //   "bg/loading", "bg/table", "bg/table1".."bg/table6", "bg/map", "bg/island"
 //   "bg/island1", "bg/island2", ..., "map/island1", ...   each island's map and chooser picture
 //   "map/marker", "map/level", "map/cloud"
@@ -59,5 +60,8 @@ std::vector<std::string> EffectPaths();
 std::vector<std::string> MusicPaths();
 // Starts making the music loops in the background, so that they are ready when a scene asks.
 void PrepareMusic();
+// How loud a clip sounds, in dB like LUFS: its frequencies weighed as the ear weighs them, over
+// its loudest 0.4 s (its whole length when shorter). A full-scale 1 kHz sine reads about −3.
+float Loudness(const engine::ClipData& clip);
 
 }  // namespace art

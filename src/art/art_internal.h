@@ -25,6 +25,9 @@ Raster CardBase(float scale, float& u, Rgba top = Hex(0xffffff), Rgba bottom = H
 void CardEdge(Raster& r, float u, Rgba color);
 float CardShape(float x, float y, float w, float h, float u);
 
+// How loud mono samples in −1..1 sound (see art::Loudness).
+float Loudness(const float* samples, size_t count, int rate);
+
 // Shapes shared by cards and icons (sizes in pixels).
 void DrawCoin(Raster& r, float cx, float cy, float radius);
 void DrawStar(Raster& r, float cx, float cy, float radius, Rgba fill, Rgba rim);

@@ -39,6 +39,8 @@ constexpr engine::Vec3 kDealFrom{-9.6f, 7.0f, -0.1f};
 constexpr engine::Vec3 kDealPose{90, 90, 0};
 constexpr long long kFirstLessonCoins = 5000;
 constexpr const char* kConfetti = "Games/Particles/ConfettiExplosionRainbow";
+constexpr const char* kLossWords = "Nice try!";
+constexpr const char* kBombWords = "Boom! So close!";
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 
@@ -467,6 +469,7 @@ void GameDesk::GiveUp() {
   PlaySound("Sounds/effect/effect_mission_lose");
   if (IsPlaying) {
     TheCardTable().OnLevelOver();
+    TheEffects().ShowLoss(BombWentOff ? kBombWords : kLossWords, PlayStreaksSystem::Instance()->StreaksCoins);
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->DestoryWhenFaild({});
     hand->_RightHandGroup->DestoryWhenFaild({});

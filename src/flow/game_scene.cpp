@@ -303,7 +303,6 @@ void GameScene::ClickBuyStep() {
   hand->UpdateNeedHasCard();
   OperatingHelper::Instance()->ClearStep();
   SetOverButtons(false);
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
   BuyStepOnce();
 }
 
@@ -324,7 +323,6 @@ void GameScene::ClickEndGame() {
   if (!IsLevelPlaying()) return;
   GameDesk::Instance()->GiveUp();
   SetOverButtons(false);
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
 }
 
 }  // namespace summit

@@ -146,11 +146,13 @@ void UserMoney::CreateCoinEffect(engine::Vec3 position, OrderLayer layer) {
   const engine::Vec3 to = panelCoin ? panelCoin->WorldPosition() : engine::Vec3{5, 4.8f, 0};
   auto& burst = tw::NewSequence(first);
   for (int i = 0; i < kCoins; ++i) {
-    burst.InsertCallback(kEvery * static_cast<float>(i + 1), [coin, to] {
+    burst.InsertCallback(kEvery * static_cast<float>(i + 1), [coin, to, world] {
       engine::Node* flying = coin(0.45f);
+      // Each swoops down a little on its way, so that coins setting off beside the top bar are seen.
+      const float swoop = world->LookRandom().Range(0.6f, 1.4f);
       tw::NewSequence(flying)
           .Append(tw::Scale(*flying, 1, kGrow))
-          .Append(tw::Move(*flying, to, kFly))
+          .Append(tw::Jump(*flying, to, -swoop, 1, kFly))
           .AppendCallback([flying] { flying->Destroy(); });
     });
   }

@@ -119,6 +119,10 @@ TEST_F(SoundTest, LoopsStopAfterTheirCountOrTime) {
 TEST_F(SoundTest, EndlessLoopsRunUntilStoppedAndAZeroCountPlaysNothing) {
   Manager().PlayLoopSound("Sounds/effect/one", 0);
   EXPECT_TRUE(Effects().soundEffects.empty());
+  for (float seconds : {0.0f, -0.5f, -1e9f}) {
+    Manager().PlayLoopSound("Sounds/effect/one", seconds);
+    EXPECT_TRUE(Effects().soundEffects.empty()) << "a loop time of " << seconds << " plays nothing, and never for ever";
+  }
   Manager().PlayLoopSound("Sounds/effect/one");
   Wait(30);
   ASSERT_EQ(Playing(Effects()), 1);
@@ -218,6 +222,20 @@ TEST(SoundSettings, StoredVolumesAreReadAtStartAndBrokenOnesFallBack) {
   world.PersistentRoot().AddChild(std::make_unique<SoundManager>());
   EXPECT_FLOAT_EQ(SoundManager::Instance()->volumeMusic, 0.3f);
   EXPECT_FLOAT_EQ(SoundManager::Instance()->volumeSound, 1.0f);
+}
+
+TEST_F(SoundTest, TheStartedSoundsAreToldInOrderOnceEachAndThenForgotten) {
+  Manager().PlayMusic("Sounds/music/theme");
+  Manager().PlaySound("Sounds/effect/half");
+  Manager().PlayLoopSound("Sounds/effect/one", 3);
+  Manager().PlaySound("Sounds/effect/nothing");  // unknown: nothing started
+  Wait(3.5f);                                    // the loop's plays after its first are not new starts
+  Manager().PlaySound("Sounds/effect/half");
+  EXPECT_EQ(Manager().TakeStarted(),
+            (std::vector<std::string>{"Sounds/music/theme", "Sounds/effect/half", "Sounds/effect/one", "Sounds/effect/half"}));
+  EXPECT_TRUE(Manager().TakeStarted().empty());
+  for (size_t i = 0; i < SoundManager::kStartedKept + 5; ++i) Manager().PlaySound("Sounds/effect/half");
+  EXPECT_EQ(Manager().TakeStarted().size(), SoundManager::kStartedKept) << "unread, only the latest are kept";
 }
 
 TEST_F(SoundTest, AnUnknownSoundPlaysNothingAndTakesNoPlayer) {
