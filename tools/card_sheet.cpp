@@ -1,5 +1,5 @@
 // Lays out every card face, back and special face on a table and saves a picture of it: the
-// art's contact sheet. Usage: card_sheet OUT.png [--four-colour] [--screen WxH] [--faces|--specials]
+// art's contact sheet. Usage: card_sheet OUT.png [--four-colour] [--screen WxH] [--faces|--specials|--boosters]
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
       art::SetFourColourDeck(true);
     } else if (a == "--screen" && i + 1 < argc) {
       std::sscanf(argv[++i], "%dx%d", &width, &height);
-    } else if (a == "--faces" || a == "--specials") {
+    } else if (a == "--faces" || a == "--specials" || a == "--boosters") {
       mode = a.substr(2);
     } else {
       out = a;
@@ -64,7 +64,17 @@ int main(int argc, char** argv) {
   auto* canvas = root.AddNew<engine::Canvas>("Canvas", engine::SortingLayer::Default, 0);
   engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
   const std::string back = "Prefabs/Pokers/BackgroundPoker";
-  if (mode == "faces") {
+  if (mode == "boosters") {
+    // Every booster icon, with its small form beside it.
+    const std::vector<std::string> kinds = art::BoosterIconKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      const engine::Vec3 at{-7.8f + static_cast<float>(i % 7) * 2.6f, 3.8f - static_cast<float>(i / 7) * 2.0f, 0};
+      engine::AddImage(*canvas, "icon", {130, 130}, engine::Color::White(), "ui/booster/" + kinds[i])->SetLocalPosition(at * 100.0f);
+      engine::AddImage(*canvas, "mini", {48, 48}, engine::Color::White(), "ui/booster_mini/" + kinds[i])
+          ->SetLocalPosition(at * 100.0f + engine::Vec3{95, -40, 0});
+      engine::AddText(*canvas, "name", kinds[i], 20, {240, 30})->SetLocalPosition(at * 100.0f + engine::Vec3{0, -82, 0});
+    }
+  } else if (mode == "faces") {
     // Four rows of thirteen, overlapping as on the desk.
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank = 0; rank < 13; ++rank) {

@@ -15,6 +15,9 @@
 #include "flow/map_scenes.h"
 #include "obstacles/debuff_extra.h"
 #include "quests/quest_helper.h"
+#include "rewards/bag_dialog.h"
+#include "rewards/exchange_dialogs.h"
+#include "rewards/poker_dialog.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
 #include "services/leaderboard_manager.h"
@@ -75,6 +78,11 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
+  AddTemplate<ExchangeBooster>(world, ExchangeBooster::kPath);
+  AddTemplate<ExchangeDialog>(world, ExchangeDialog::kPath);
+  AddTemplate<ExchangeReceive>(world, ExchangeReceive::kPath);
+  AddTemplate<BagDialog>(world, BagDialog::kPath);
+  AddTemplate<PokerDialog>(world, PokerDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);

@@ -5,11 +5,13 @@ namespace app {
 // Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
 // own commands_<subsystem>.cpp.
 void AddBoardCommands(Driver& driver);
+void AddBoosterCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
   AddBoardCommands(driver);
+  AddBoosterCommands(driver);
   AddFlowCommands(driver);
   AddWindowCommands(driver);
 }

@@ -20,6 +20,7 @@ namespace art {
 //   "Games/Cards/Extras/red", ".../black"  colour cards
 //   "Games/Extras/cobweb", "Games/Extras/bomb", "Games/Objects/totem"
 //   "ui/..."                               panels, buttons, bars, curtain, icons, coin, stars
+//   "ui/booster/<Kind>", "ui/booster_mini/<Kind>"   every booster kind by member name ("FullFlip")
 //   "bg/loading", "bg/table", "bg/table1".."bg/table6", "bg/map", "bg/island"
 //   "bg/island1", "bg/island2", ..., "map/island1", ...   each island's map and chooser picture
 //   "map/marker", "map/level", "map/cloud"
@@ -38,6 +39,7 @@ void SetFourColourDeck(bool on);
 bool FourColourDeck();
 
 std::string CardFaceName(int code);  // face code 1..52 → "a1".."d13"; empty otherwise
+std::vector<std::string> BoosterIconKinds();  // the kinds "ui/booster/<Kind>" draws
 constexpr int kCardBackCount = 8;
 std::string CardBackName(int id);    // "Prefabs/Pokers/Backs/<id>"
 

@@ -1,5 +1,6 @@
 #include "flow/icons.h"
 
+#include "data/dadidirud_data.h"
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
@@ -71,12 +72,27 @@ IconAchievement::IconAchievement()
 
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 
+IconPoker::IconPoker() : DialogIcon("IconPoker", "card-backs", "ui/icon_cards", "Backs", "GUI/Dialogs/Poker/Poker") {}
+
+void IconPoker::Init() {
+  const PokerData* backs = PokerData::Instance();
+  PushNoti(backs && backs->isTip ? 1 : 0);
+}
+
+void IconPoker::OnClick() {
+  DialogIcon::OnClick();
+  auto* data = DadidirudData::Instance();
+  const bool tip = data->GetDadidirudLocalData().Poker.OpenPoker();
+  data->SaveDadidirud();
+  PushNoti(tip ? 1 : 0);
+}
+
 void AddMapIcons(engine::Node& canvas) {
   auto* home = canvas.AddNew<IconHome>();
   home->SetLocalPosition({-860, -440, 0});
   float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                   canvas.AddNew<IconBag>()};
+                   canvas.AddNew<IconBag>(), canvas.AddNew<IconPoker>()};
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;

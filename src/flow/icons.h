@@ -65,6 +65,14 @@ class IconInbox : public DialogIcon {
   IconInbox();
 };
 
+// The card-back chooser; its badge announces a newly unlocked back until the chooser is opened.
+class IconPoker : public DialogIcon {
+ public:
+  IconPoker();
+  void Init() override;
+  void OnClick() override;
+};
+
 // Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.
 void AddMapIcons(engine::Node& canvas);
 

@@ -79,6 +79,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   soon->SetLocalScale(scale);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
@@ -138,6 +139,7 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
