@@ -39,7 +39,7 @@ constexpr float kUndoSlide = 0.5f;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
 constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
-constexpr float kStoreX = 430, kBarX = 670, kBoosterSpacing = 105;
+constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
@@ -47,7 +47,7 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 36;
+    text->label->fontSize = 34;
     text->SetLocalPosition({0, 14, 0});
   }
   return button;
@@ -144,13 +144,13 @@ void GameScene::BuildHud() {
   auto* row = hud->AddNew<engine::Node>("panelButtons");
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
-  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
+  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
-  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 660);
+  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 675);
   txtBuyStepPrice = AddPrice(*BuyStepButton);
   BuyStepButton->AddListener([this] { ClickBuyStep(); });
-  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 860);
+  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 865);
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();

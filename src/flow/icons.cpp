@@ -88,15 +88,18 @@ void IconPoker::OnClick() {
 }
 
 void AddMapIcons(engine::Node& canvas) {
+  // A hundred units in from the screen's side edges, on narrower screens too.
+  const engine::World* world = engine::World::Current();
+  const float edge = (world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960) - 100;
   auto* home = canvas.AddNew<IconHome>();
-  home->SetLocalPosition({-860, -440, 0});
+  home->SetLocalPosition({-edge, -440, 0});
   float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
                    canvas.AddNew<IconBag>(), canvas.AddNew<IconPoker>()};
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;
-    icon->SetLocalPosition({860, y, 0});
+    icon->SetLocalPosition({edge, y, 0});
     y -= 170;
   }
 }

@@ -17,7 +17,7 @@ namespace tw = engine::tween;
 namespace {
 constexpr float kButtonDelay = 0.3f, kButtonTime = 0.2f;
 constexpr float kVideoFrom = 700, kVideoTime = 0.5f;
-constexpr float kPickSpacing = 130;
+constexpr float kPickSpacing = 150, kPickScale = 1.25f;
 
 const BoosterCommodity* Held(BoosterType type) {
   const BoosterCommodity* commodity = DadidirudData::Instance()->GetDadidirudLocalData().PackData.FindCommodity(type);
@@ -49,7 +49,7 @@ LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 9
   auto* pickCaption = engine::AddText(*panel, "txtBoosterCaption", "Boosters", 34, {420, 50}, engine::Color::Rgb(0xb9d3ee));
   pickCaption->SetLocalPosition({0, -110, 0});
   panelBoosters_ = panel->AddNew<engine::Node>("panelBoosters");
-  panelBoosters_->SetLocalPosition({0, -185, 0});
+  panelBoosters_->SetLocalPosition({0, -195, 0});
 
   btPlay = AddButton("btPlay", "play", "Play", {0, -345}, {380, 120});
   btPlay->sprite->color = engine::Color::Rgb(0x3fa34d);
@@ -135,6 +135,7 @@ void LevelDetailDialog::ShowBoosters(const ScheduleData& key) {
   for (BoosterType type : offered) {
     auto* pick = panelBoosters_->AddNew<IBoosterDetailUI>();
     pick->SetLocalPosition({left + kPickSpacing * static_cast<float>(boosters.size()), 0, 0});
+    pick->SetLocalScale(kPickScale);
     pick->OnStart(type, {});
     boosters.push_back(pick);
   }

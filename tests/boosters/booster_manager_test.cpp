@@ -10,6 +10,7 @@
 namespace {
 
 using namespace summit;
+using testing_board::HoldBooster;
 using testing_board::Logged;
 using testing_board::NoChances;
 using testing_board::Table;
@@ -63,18 +64,11 @@ class BoosterClassesForTest {
   }
 };
 
-// Units of `type` held, and the kind picked for the next level start.
-void HoldPicked(BoosterType type, int units) {
-  PackData* pack = PackData::Get();
-  pack->GetCommodity(type).Put(CommoditySource::Free, units);
-  pack->AddBoosterType(type);
-}
-
 TEST(BoosterManager, StartsThePickedBoostersOneAfterAnotherAndSpendsOnlyWhatItCreated) {
   Table table({.level = "board/pair.json", .chances = NoChances()});
   BoosterClassesForTest classes;
   ASSERT_TRUE(table.Play());
-  for (BoosterType type : {BoosterType::DoubleSeagull, BoosterType::NumberGrowEliminate, BoosterType::NOContagion}) HoldPicked(type, 1);
+  for (BoosterType type : {BoosterType::DoubleSeagull, BoosterType::NumberGrowEliminate, BoosterType::NOContagion}) HoldBooster(type, 1);
   auto* manager = BoosterManager::Instance();
   bool started = false;
   engine::ClearLoggedLines();
@@ -111,9 +105,9 @@ TEST(BoosterManager, TheLevelIsPlayableOnlyOnceTheLastPickedBoosterHasStarted) {
   Table table({.level = "board/pair.json", .chances = NoChances()});
   BoosterClassesForTest classes;
   BoosterClasses::Table()[BoosterType::MultipleStreaks] = [] { return std::make_unique<SlowDouble>(); };
-  HoldPicked(BoosterType::MultipleStreaks, 1);
-  HoldPicked(BoosterType::FullFlip, 1);
-  HoldPicked(BoosterType::BellaBlessing, 1);
+  HoldBooster(BoosterType::MultipleStreaks, 1);
+  HoldBooster(BoosterType::FullFlip, 1);
+  HoldBooster(BoosterType::BellaBlessing, 1);
   table.Load();
   for (int i = 0; i < 60 * 10 && Calls().empty(); ++i) table.Step();  // the deal ends, the first booster starts
   ASSERT_FALSE(Calls().empty());
@@ -129,7 +123,7 @@ TEST(BoosterManager, TheLevelIsPlayableOnlyOnceTheLastPickedBoosterHasStarted) {
 
 TEST(BoosterManager, APickedBoosterTheLevelDoesNotOfferStaysPickedWithItsUnit) {
   Table table({.level = "board/pair.json", .chances = NoChances()});
-  HoldPicked(BoosterType::BurnRope, 1);
+  HoldBooster(BoosterType::BurnRope, 1);
   ASSERT_TRUE(table.Play());
   EXPECT_TRUE(BoosterManager::Instance()->boosters.empty());
   EXPECT_EQ(PackData::Get()->boosters, std::vector<BoosterType>{BoosterType::BurnRope});
@@ -139,7 +133,7 @@ TEST(BoosterManager, APickedBoosterTheLevelDoesNotOfferStaysPickedWithItsUnit) {
 TEST(BoosterManager, FromTheBarAKindWithoutAClassSpendsNothing) {
   Table table({.level = "board/pair.json", .chances = NoChances()});
   ASSERT_TRUE(table.Play());
-  HoldPicked(BoosterType::CheeseTactics, 2);
+  HoldBooster(BoosterType::CheeseTactics, 2);
   engine::ClearLoggedLines();
   BoosterManager::Instance()->PutBooster(BoosterType::CheeseTactics);
   EXPECT_TRUE(Logged("CREATE BOOSTER FAIL: CheeseTactics"));
