@@ -25,6 +25,7 @@ FlowWorld::FlowWorld(FlowOptions options) {
       assets_.Put("Games/Maps/" + name, economics);
     }
   }
+  for (const auto& [path, fixture] : options.files) assets_.PutFixture(path, fixture);
   world_ = testing_board::NewWorld(assets_);
   prefs_.Open(data_.Root() / "prefs.db");
   world_->SetPrefs(&prefs_);
