@@ -23,7 +23,7 @@ bool InScene(const char* scene) {
 
 // A round badge in the top right corner, with `image` or a text on it.
 engine::Node* AddBadge(engine::Node& parent, const char* name, engine::Color color, const char* image) {
-  auto* badge = engine::AddImage(parent, name, {kBadge, kBadge}, color, "ui/dot");
+  auto* badge = engine::AddImage(parent, name, {kBadge, kBadge}, color);
   badge->sprite->cornerRadius = kBadge / 2;
   badge->SetLocalPosition({IBoosterUI::kSize / 2 - 10, IBoosterUI::kSize / 2 - 10, 0});
   if (image) engine::AddImage(*badge, "icon", {kBadge * 0.7f, kBadge * 0.7f}, engine::Color::White(), image);

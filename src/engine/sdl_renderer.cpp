@@ -222,8 +222,9 @@ SdlRenderer::Texture* SdlRenderer::TextTexture(const std::string& key, const Tex
 
 SdlRenderer::Texture* SdlRenderer::RoundTexture() {
   if (round_.Valid()) return &round_;
-  // A white disc, sliced through its centre: plain panels with rounded corners.
-  constexpr int kSize = 64, kRadius = 32;
+  // A white rounded square whose corners are quarter discs: plain panels with rounded corners.
+  // The flat middle, two pixels wide, is what their edges and centre stretch.
+  constexpr int kSize = 68, kRadius = 32;
   Image img;
   img.width = img.height = kSize;
   img.border = kRadius;

@@ -27,11 +27,11 @@ PokerItem::PokerItem() : engine::Button("PokerItem", {}, {210, 360}) {
   txtName->SetLocalPosition({0, -88, 0});
   panelSellect = AddTag(*this, "panelSellect", "Choose", engine::Color::Rgb(0x3b7dd8));
   panelUse = AddTag(*this, "panelUse", "In use", engine::Color::Rgb(0x3fa34d));
-  panelCheck = engine::AddImage(*this, "panelCheck", {56, 56}, engine::Color::Rgb(0x3fa34d), "ui/dot");
+  panelCheck = engine::AddImage(*this, "panelCheck", {56, 56}, engine::Color::Rgb(0x3fa34d));
   panelCheck->sprite->cornerRadius = 28;
   panelCheck->SetLocalPosition({80, 160, 0});
   engine::AddImage(*panelCheck, "icon", {40, 40}, engine::Color::White(), "ui/icon_check");
-  panelLock = engine::AddImage(*this, "panelLock", {kBackW, kBackH}, engine::Color{0.02f, 0.05f, 0.1f, 0.7f});
+  panelLock = engine::AddImage(*this, "panelLock", {kBackW, kBackH}, engine::Color{0.02f, 0.05f, 0.1f, 0.6f});
   panelLock->sprite->cornerRadius = 12;
   panelLock->SetLocalPosition({0, 45, 0});
   engine::AddImage(*panelLock, "icon", {72, 72}, engine::Color::White(), "ui/icon_lock");
