@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "data/data_fixture.h"
 #include "support/summit_run.h"
@@ -10,19 +11,21 @@ namespace {
 
 using nlohmann::json;
 
-// A player past level 7 with 3 diamonds, one FullFlip, one MultipleStreaks and one wild.
+// A player who has won levels 1 to `best`, with 3 diamonds and one unit of each kind of `held`.
 class PlayerData {
  public:
-  PlayerData() {
+  explicit PlayerData(int best = 7, std::vector<int> held = {600, 601, 2}) {
     json record = json::parse(summit::testing::kNewRecordText);
     record["UserData"]["isFirstPlay"] = false;
-    json levels = json::array();
-    for (int l = 1; l <= 7; ++l) {
-      levels.push_back({{"StarComplete", true}, {"StarTime", false}, {"StarSteaks", false}, {"WonCoins", 100},
-                        {"ScheduleData", {{"world", 1}, {"chapter", 0}, {"level", l}}}});
+    json worlds = json::array();
+    for (int l = 1; l <= best; ++l) {
+      const int world = (l - 1) / 20 + 1;
+      if (static_cast<int>(worlds.size()) < world) worlds.push_back({{"levels", json::array()}, {"world", world}});
+      worlds.back()["levels"].push_back({{"StarComplete", true}, {"StarTime", false}, {"StarSteaks", false}, {"WonCoins", 100},
+                                         {"ScheduleData", {{"world", world}, {"chapter", 0}, {"level", l}}}});
     }
-    record["MapData"]["worlds"] = json::array({{{"levels", levels}, {"world", 1}}});
-    for (int type : {600, 601, 2}) {
+    record["MapData"]["worlds"] = worlds;
+    for (int type : held) {
       record["PackData"]["commoditys"].push_back(
           {{"boosterType", type}, {"sourceNumbers", json::array({{{"source", 10}, {"total", 1}, {"current", 1}}})}});
     }
@@ -73,6 +76,21 @@ TEST(BoostersDriver, PicksTheBarTheStoreAndTheExchangeThroughTheirButtons) {
   EXPECT_EQ(exchange["dialogs"], json({"GUI/Dialogs/Exchange/ExchangeDialog", "GUI/Dialogs/Exchange/ExchangeReceive"}));
   EXPECT_EQ(exchange["boosters"]["inventory"]["603"], 1);
   EXPECT_EQ(exchange["diamonds"], 1);
+}
+
+// The bomb's introduction offers its booster: picked there, every bomb of the level is gone when play begins.
+TEST(BoostersDriver, TheBombsBoosterIsPickedOnTheLevelThatIntroducesBombs) {
+  const PlayerData player(63, {605});
+  const auto run = player.Run("settle\ntap level 64\nsettle\npress pick 605\npress play\nsettle\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 800 ? run.errors.size() - 800 : 0);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const json& game = run.dumps[0];
+  EXPECT_EQ(game["schedule"], json({4, 0, 64}));
+  EXPECT_EQ(game["boosters"]["active"], json({605}));
+  EXPECT_EQ(game["boosters"]["inventory"], json::object());
+  for (const json& card : game["desk"]) {
+    for (const json& extra : card["extras"]) EXPECT_NE(extra["type"], 3) << "a bomb left on entry " << card["entry"];
+  }
 }
 
 TEST(BoostersDriver, TheBagAndTheCardBacksOpenFromTheirIcons) {
