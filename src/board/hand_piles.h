@@ -124,7 +124,7 @@ class HandCardSystem : public MonoSingleton<HandCardSystem> {
   // A special card joins the draw pile during play, placed as the deal places them.
   BaseCard* AppendSpecialCard(const CardProbability& kind);
   // Where a special card joins a pile of `size` cards (0: the bottom): never the bottom card nor
-  // the next one turned over; on top of an empty pile.
+  // the next one turned over, unless the pile holds one card or none; then on top.
   int SpecialCardIndex(int size);
   void AppendLeftCard(int index);
   void PutHandNumber(const std::vector<int>& codes);
