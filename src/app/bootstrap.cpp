@@ -18,6 +18,9 @@
 #include "quests/quest_dialog.h"
 #include "quests/quest_helper.h"
 #include "rewards/mini_games.h"
+#include "rewards/bag_dialog.h"
+#include "rewards/exchange_dialogs.h"
+#include "rewards/poker_dialog.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
 #include "services/leaderboard_manager.h"
@@ -80,6 +83,11 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
+  AddTemplate<ExchangeBooster>(world, ExchangeBooster::kPath);
+  AddTemplate<ExchangeDialog>(world, ExchangeDialog::kPath);
+  AddTemplate<ExchangeReceive>(world, ExchangeReceive::kPath);
+  AddTemplate<BagDialog>(world, BagDialog::kPath);
+  AddTemplate<PokerDialog>(world, PokerDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   AddTemplate<GuideHelper>(world, GuideHelper::kPath);
   RegisterCardTemplates(world);

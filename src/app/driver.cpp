@@ -114,24 +114,28 @@ void Driver::AddCommands() {
     return "usage: tap X Y";
   };
   commands_["press"] = [this](const Args& a) -> std::string {
-    if (a.size() > 2) {
+    if (a.size() >= 3) {
       if (auto it = pressTargets_.find(a[1]); it != pressTargets_.end()) return it->second(a);
     }
     if (a.size() != 2) return "usage: press NAME";
-    auto* gm = summit::GameManager::TryInstance();
-    engine::Node* root = nullptr;
-    if (gm && gm->ShownMessageBox()) {
-      root = gm->ShownMessageBox();
-    } else if (gm && gm->FrontDialog()) {
-      root = gm->FrontDialog();
-    } else if (gm && gm->GetBaseScene()) {
-      root = gm->GetBaseScene();
-    }
-    engine::Button* button = root ? engine::FindPressable(*root, a[1]) : nullptr;
-    if (!button) return "no button '" + a[1] + "' can be pressed";
-    button->Click();
-    return {};
+    return Press(a[1]);
   };
+}
+
+std::string Driver::Press(const std::string& name) {
+  auto* gm = summit::GameManager::TryInstance();
+  engine::Node* root = nullptr;
+  if (gm && gm->ShownMessageBox()) {
+    root = gm->ShownMessageBox();
+  } else if (gm && gm->FrontDialog()) {
+    root = gm->FrontDialog();
+  } else if (gm && gm->GetBaseScene()) {
+    root = gm->GetBaseScene();
+  }
+  engine::Button* button = root ? engine::FindPressable(*root, name) : nullptr;
+  if (!button) return "no button '" + name + "' can be pressed";
+  button->Click();
+  return {};
 }
 
 std::string Driver::Execute(const std::string& rawLine) {

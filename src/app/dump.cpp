@@ -29,6 +29,7 @@ void DumpShell(engine::World& world, ordered_json& out) {
 
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
 void DumpBoard(engine::World& world, ordered_json& out);
+void DumpBoosters(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
 void DumpQuests(engine::World& world, ordered_json& out);
 void DumpRewards(engine::World& world, ordered_json& out);
@@ -37,6 +38,7 @@ void DumpEffects(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
+  DumpBoosters(world, out);
   DumpFlow(world, out);
   DumpQuests(world, out);
   DumpRewards(world, out);

@@ -23,7 +23,7 @@ namespace art {
 //   "ui/bubble", "ui/guide_face"           the guide bubble and the guide's face
 //   "ui/tip_frame", "ui/hand"              the hint marker (tinted) and the hand pointer
 //   "ui/guide_hole"                        the hole of the full-screen highlight
-//   "ui/booster/<kind>"                    a booster's picture (a sparkle badge for kinds without one)
+//   "ui/booster/<Kind>", "ui/booster_mini/<Kind>"   every booster kind by member name ("FullFlip")
 //   "bg/loading", "bg/table", "bg/table1".."bg/table6", "bg/map", "bg/island"
 //   "bg/island1", "bg/island2", ..., "map/island1", ...   each island's map and chooser picture
 //   "map/marker", "map/level", "map/cloud"
@@ -48,6 +48,7 @@ void SetFourColourDeck(bool on);
 bool FourColourDeck();
 
 std::string CardFaceName(int code);  // face code 1..52 → "a1".."d13"; empty otherwise
+std::vector<std::string> BoosterIconKinds();  // the kinds "ui/booster/<Kind>" draws
 constexpr int kCardBackCount = 8;
 std::string CardBackName(int id);    // "Prefabs/Pokers/Backs/<id>"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/raster.h"
 #include "engine/image.h"
@@ -19,6 +21,8 @@ std::optional<engine::Image> SceneImage(std::string_view name, float scale);
 std::optional<engine::Image> IslandImage(std::string_view name, float scale);  // islands.cpp
 std::optional<engine::Image> MiniGameImage(std::string_view name, float scale);  // minigames.cpp
 std::optional<engine::Image> GuideImage(std::string_view name, float scale);   // guide_art.cpp
+// "ui/booster/<kind>" and the small "ui/booster_mini/<kind>", by the kind's member name.
+std::optional<engine::Image> BoosterIcon(std::string_view name, float scale);    // booster_icons.cpp
 
 // The white rounded card on which faces are drawn; `u` is one design unit in pixels.
 Raster CardBase(float scale, float& u, Rgba top = Hex(0xffffff), Rgba bottom = Hex(0xf2efe6));

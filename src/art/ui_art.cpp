@@ -448,6 +448,7 @@ std::optional<engine::Image> UiImage(std::string_view name, float scale) {
   if (name == "map/marker") return Marker(scale);
   if (name == "map/level") return LevelDisc(scale);
   if (name == "map/cloud") return Cloud(scale);
+  if (auto icon = BoosterIcon(name, scale)) return icon;
   const auto& icons = Icons();
   if (auto it = icons.find(name); it != icons.end()) return Icon(scale, it->second);
   if (name.starts_with("ui/booster/")) return BoosterBadge(scale);

@@ -202,7 +202,7 @@ bool GameDesk::CanTake(const BaseCard* card, const BaseCard* top) {
 }
 
 bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
-  if (!IsPlaying || IsGameOver || BusyTime > 0 || !IsClickEnable) return false;
+  if (!IsTapAccepted()) return false;
   BaseCard* top = HandCardSystem::Instance()->_RightHandGroup->GetTop();
   if (!top) return false;
   for (engine::Node* hit : hits) {
@@ -366,12 +366,13 @@ void GameDesk::DealFinished() {
 
 void GameDesk::DelayStart() {
   const std::vector<BoosterType> boosters = levelConfig->GetBoosters(TheCardTable().Schedule());
-  TheBoosters().OnStart(BoardData::UseBoosters(boosters), [this] {
+  TheBoosters().OnStart(boosters, [this] {
     CalcTopCard(nullptr);
     OnReadyPlayChanged.Invoke();
     HandCardSystem::Instance()->CheckRightHandCard([this] {
       OnPlayChange.Invoke();
       IsPlaying = true;
+      CheckOver();  // a booster may have taken every card before play began
     });
   });
   TheCardTable().OnHandReady(boosters);

@@ -70,10 +70,11 @@ bool Read(const json& item, const std::string& where, PokerModel& c, std::string
 
 bool AtOrBefore(const ScheduleData& intro, const ScheduleData& key) { return intro == key || key.Than(intro); }
 
+// Without duplicates (the first stays), None, and the kinds this game does not play.
 void Unique(std::vector<BoosterType>& list) {
   std::vector<BoosterType> out;
   for (BoosterType type : list) {
-    if (type != BoosterType::None && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+    if (type != BoosterType::None && IsOfferedBooster(type) && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
   }
   list = std::move(out);
 }

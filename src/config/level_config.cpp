@@ -28,6 +28,8 @@ bool CardConfig::HasExtraType(const ExtraConfig& config) const {
 std::vector<BoosterType> LevelConfig::GetInsideBoosters(const ScheduleData& key) const {
   std::vector<BoosterType> offered;
   auto offer = [&](BoosterType type) {
+    // None and the kinds this game does not play are never offered.
+    if (type == BoosterType::None || !IsOfferedBooster(type)) return false;
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) offered.push_back(type);
     return offered.size() > 2;  // full: stop building
   };

@@ -1,5 +1,6 @@
 #include "data/dadidirud_data.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 #include "core/quest_reports.h"
@@ -291,6 +292,20 @@ AchievementData* AchievementData::Instance() {
 PokerData* PokerData::Instance() {
   auto* data = DadidirudData::Instance();
   return data ? &data->GetDadidirudLocalData().Poker : nullptr;
+}
+
+bool PokerData::IsLock(int id) const { return std::find(unlocks.begin(), unlocks.end(), id) == unlocks.end(); }
+
+bool PokerData::PutPoker(int id) {
+  if (!IsLock(id)) return false;
+  unlocks.push_back(id);
+  isTip = true;
+  return true;
+}
+
+bool PokerData::OpenPoker() {
+  isTip = false;
+  return false;
 }
 
 CoinBankData* CoinBankData::Instance() {

@@ -11,6 +11,7 @@
 #include "board/operating_helper.h"
 #include "board/streaks.h"
 #include "board/totem.h"
+#include "boosters/booster_buttons.h"
 #include "boosters/booster_manager.h"
 #include "config/level_config.h"
 #include "config/map_manager.h"
@@ -41,7 +42,9 @@ constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
-constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
+constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
+constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
+constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
@@ -49,7 +52,7 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 36;
+    text->label->fontSize = 34;
     text->SetLocalPosition({0, 14, 0});
   }
   return button;
@@ -114,6 +117,7 @@ void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(Sc
 
 void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
   SetButtonLayerVisable(true);
+  for (IBoosterStoreUI* store : StoreItems) store->OnStart(store->boosterType, {});
   if (BoardData::IsShowCommomBooster()) CreatorBoosters(levelBoosters);
   SetLevel();
   TopUserUI::Instance()->OnShowTop(true, true);
@@ -125,7 +129,19 @@ void GameScene::BuildHud() {
   // screen's edges, and hidden buttons still lie beyond the bottom edge.
   const engine::World* world = engine::World::Current();
   const float a = world ? world->NarrowScreenScale() : 1.0f;
-  panelBooster = hud->AddNew<engine::Node>("panelBooster");
+  // Right of the collected pile: the store boosters, then the level's booster bar.
+  auto* boosterRow = hud->AddNew<engine::Node>("panelBoosters");
+  boosterRow->SetLocalPosition({0, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
+  boosterRow->SetLocalScale(a);
+  for (BoosterType type : {BoosterType::Wild, BoosterType::Rocket}) {
+    auto* store = boosterRow->AddNew<IBoosterStoreUI>();
+    store->boosterType = type;
+    store->SetLocalPosition({kStoreX + kBoosterSpacing * static_cast<float>(StoreItems.size()), 0, 0});
+    store->SetActive(false);  // until the level starts
+    StoreItems.push_back(store);
+  }
+  panelBooster = boosterRow->AddNew<engine::Node>("panelBooster");
+  panelBooster->SetLocalPosition({kBarX, 0, 0});
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");
   streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
@@ -147,13 +163,13 @@ void GameScene::BuildHud() {
   VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
   engine::SetText(AddPrice(*VideoStepButton), "Video");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
-  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
+  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
-  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 660);
+  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 675);
   txtBuyStepPrice = AddPrice(*BuyStepButton);
   BuyStepButton->AddListener([this] { ClickBuyStep(); });
-  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 860);
+  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 865);
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
@@ -213,14 +229,24 @@ void GameScene::SetLevel() {
 
 void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
   spdlog::info("CREATE BOOSTER: {}", boosters.size());
+  for (IBoosterUI* item : BoosterItems) item->Destroy();
   BoosterItems.clear();
-  constexpr const char* kTemplate = "Games/Prefabs/Boosters/IBoostetUI";
+  constexpr const char* kTemplate = IBoosterUI::kTemplate;
   if (!GetWorld()->GetResources().HasTemplate(kTemplate)) {
     spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);  // fixed text: tests read it
     return;
   }
   for (size_t i = 0; i < 3 && i < boosters.size(); ++i) {
-    if (auto item = GetWorld()->GetResources().Instantiate(kTemplate)) BoosterItems.push_back(panelBooster->AddChild(std::move(item)));
+    std::unique_ptr<engine::Node> made = GetWorld()->GetResources().Instantiate(kTemplate);
+    auto* item = dynamic_cast<IBoosterUI*>(made.get());
+    if (!item) continue;
+    panelBooster->AddChild(std::move(made));
+    item->SetLocalPosition({kBoosterSpacing * static_cast<float>(i), 0, 0});
+    item->OnStart(boosters[i], [](BoosterType type) {
+      spdlog::info("USE BOOSTER: {}", BoosterTypeName(type));
+      BoosterManager::Instance()->PutBooster(type);
+    });
+    BoosterItems.push_back(item);
   }
   if (boosters.size() < 3) spdlog::error("CREATE BOOSTER: only {} boosters for three buttons", boosters.size());
 }

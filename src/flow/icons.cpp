@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/dadidirud_data.h"
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "rewards/mini_games.h"
@@ -81,6 +82,21 @@ void IconBonus::OnClick() {
   GameManager::Instance()->OnShowDialog(DialogIcon::IsAvailable() ? DialogPath() : MiniGameChooser::kPath);
 }
 
+IconPoker::IconPoker() : DialogIcon("IconPoker", "card-backs", "ui/icon_cards", "Backs", "GUI/Dialogs/Poker/Poker") {}
+
+void IconPoker::Init() {
+  const PokerData* backs = PokerData::Instance();
+  PushNoti(backs && backs->isTip ? 1 : 0);
+}
+
+void IconPoker::OnClick() {
+  DialogIcon::OnClick();
+  auto* data = DadidirudData::Instance();
+  const bool tip = data->GetDadidirudLocalData().Poker.OpenPoker();
+  data->SaveDadidirud();
+  PushNoti(tip ? 1 : 0);
+}
+
 void AddMapIcons(engine::Node& canvas) {
   // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
   const engine::World* world = engine::World::Current();
@@ -90,15 +106,21 @@ void AddMapIcons(engine::Node& canvas) {
   auto* home = canvas.AddNew<IconHome>();
   home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
   home->SetLocalScale(scale);
-  float y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                   canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
+                   canvas.AddNew<IconBonus>(), canvas.AddNew<IconBag>(), canvas.AddNew<IconPoker>()};
+  // Down the right side from the top bar; a full column goes on in a second one to its left.
+  constexpr float kTop = 300, kLowest = -300, kStep = 170;
+  float x = edge, y = kTop;
   for (Icon* icon : icons) {
     icon->SetActive(icon->IsAvailable());
     if (!icon->ActiveSelf()) continue;
-    icon->SetLocalPosition({edge, y, 0});
+    if (y < kLowest * scale) {
+      y = kTop;
+      x -= kStep * scale;
+    }
+    icon->SetLocalPosition({x, y, 0});
     icon->SetLocalScale(scale);
-    y -= 170 * scale;
+    y -= kStep * scale;
   }
 }
 

@@ -73,6 +73,14 @@ class IconBonus : public DialogIcon {
   bool IsAvailable() const override { return true; }
 };
 
+// The card-back chooser; its badge announces a newly unlocked back until the chooser is opened.
+class IconPoker : public DialogIcon {
+ public:
+  IconPoker();
+  void Init() override;
+  void OnClick() override;
+};
+
 // Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.
 void AddMapIcons(engine::Node& canvas);
 

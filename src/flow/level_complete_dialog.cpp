@@ -12,6 +12,7 @@
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "flow/islands.h"
 #include "flow/join_game_helper.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
@@ -125,6 +126,7 @@ void LevelCompleteDialog::ShowWin() {
 void LevelCompleteDialog::StoreWin() {
   auto* data = DadidirudData::Instance();
   data->PutPlayLevelData(levelPlayerData);
+  Islands::UnlockCardBacks();
   // The completion bonus is shown as won and counted in the stored total, so it is paid too; the
   // streak coins were paid while the level was played.
   if (levelBonus_ > 0) data->AddMoney(levelBonus_);

@@ -83,6 +83,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
@@ -144,6 +145,7 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
@@ -40,9 +41,9 @@ engine::Node* AddValue(engine::Node& pill, const char* name, float width) {
   return text;
 }
 
-void OpenIfExists(const char* path) {
+void OpenIfExists(const char* path, std::any data = {}) {
   auto* world = engine::World::Current();
-  if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path);
+  if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path, std::move(data));
 }
 
 UserData& User() { return DadidirudData::Instance()->GetUser(); }
@@ -164,9 +165,10 @@ void UserMoney::CreateCoinEffect(engine::Vec3 position, OrderLayer layer) {
 UserDiamond::UserDiamond() : engine::Node("UserDiamond") {
   auto* pill = AddPill(*this, "panel", 0, 220, "ui/diamond", engine::Color::Rgb(0x63d3ff));
   txtDiamond = AddValue(*pill, "txtDiamond", 220);
-  auto* tap = pill->AddNew<engine::Button>("btExchange", "exchange", engine::Vec2{220, 84});
+  auto* tap = pill->AddNew<engine::Button>("btExchange", "diamonds", engine::Vec2{220, 84});
   tap->sprite->color = engine::Color{0, 0, 0, 0};
-  tap->AddListener([] { OpenIfExists(kExchange); });
+  // The exchange lists the boosters usable at the level being played or last joined.
+  tap->AddListener([] { OpenIfExists(kExchange, JoinGameHelper::Instance()->GetSchedule()); });
 }
 
 void UserDiamond::OnEnable() {
