@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,18 @@ constexpr const char* kUsage =
     "usage: summit [--headless] [--assets DIR] [--data DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png]";
 
+// "WxH" with both sides in range and nothing after them.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const char* end = text.data() + text.size();
+  auto side = [&](const char* from, int& out) {
+    auto [ptr, ec] = std::from_chars(from, end, out);
+    return ec == std::errc() && out >= kMinScreen && out <= kMaxScreen ? ptr : nullptr;
+  };
+  const char* x = side(text.data(), width);
+  if (!x || x == end || *x != 'x') return false;
+  return side(x + 1, height) == end;
+}
+
 // A folder that is removed when the run ends.
 class TemporaryFolder {
  public:
@@ -51,8 +64,9 @@ int RunHeadless(engine::World& world, const Options& options) {
     status = driver.Run(std::cin);
   } else if (!options.script.empty()) {
     std::ifstream file(options.script);
-    if (!file) {
-      std::cerr << "cannot read script " << options.script << std::endl;
+    if (fs::is_directory(options.script) || !file) {
+      std::cerr << "cannot read script " << options.script << (fs::is_directory(options.script) ? ": it is a folder" : "")
+                << std::endl;
       return 2;
     }
     status = driver.Run(file);
@@ -93,16 +107,15 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--now") {
       if (!value(o.now) || !engine::ParseDateTime(o.now)) return "--now needs \"YYYY-MM-DD HH:MM:SS\"";
     } else if (a == "--screen") {
-      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.screenWidth, &o.screenHeight) != 2 || o.screenWidth <= 0 ||
-          o.screenHeight <= 0) {
-        return "--screen needs WxH";
+      if (!value(v) || !ParseScreen(v, o.screenWidth, o.screenHeight)) {
+        return "--screen needs WxH, each from " + std::to_string(kMinScreen) + " to " + std::to_string(kMaxScreen);
       }
     } else if (a == "--script") {
       if (!value(o.script)) return "--script needs a file or -";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return "--screenshot needs a file";
     } else if (a == "--help" || a == "-h") {
-      return std::string(kUsage);
+      o.help = true;
     } else {
       return "unknown option " + a;
     }
@@ -138,6 +151,15 @@ int Main(int argc, char** argv) {
     std::cerr << *error << "\n" << kUsage << std::endl;
     return 2;
   }
+  if (options.help) {
+    std::cout << kUsage << std::endl;
+    return 0;
+  }
+  const std::string assets = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
+  if (!fs::is_directory(assets)) {
+    std::cerr << "the assets folder " << assets << " does not exist\n" << kUsage << std::endl;
+    return 2;
+  }
   engine::InstallLogging(true);
   if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {
     std::cerr << "--script and --screenshot need --headless\n" << kUsage << std::endl;
@@ -156,7 +178,7 @@ int Main(int argc, char** argv) {
   prefs.Open(dataFolder / "prefs.db");
 
   engine::WorldOptions worldOptions;
-  worldOptions.assetsRoot = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
+  worldOptions.assetsRoot = assets;
   worldOptions.seed = options.seedGiven ? options.seed : std::random_device{}();
   if (options.screenWidth > 0) {
     worldOptions.screenWidth = options.screenWidth;

@@ -33,7 +33,7 @@ BaseBooster* BoosterManager::CreateBoosterByType(BoosterType type) {
 }
 
 void BoosterManager::OnStart(const std::vector<BoosterType>& globalBoosterTypes, std::function<void()> callback) {
-  spdlog::info("BOOSTER : {}", globalBoosterTypes.size());
+  spdlog::info("BOOSTER : {}: boosters picked before the level", globalBoosterTypes.size());
   if (globalBoosterTypes.empty()) {
     if (callback) callback();
     return;
