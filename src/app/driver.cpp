@@ -119,7 +119,7 @@ void Driver::AddCommands() {
     }
     return "usage: tap X Y";
   };
-  commands_["press"] = [this](const Args& a) -> std::string {
+  commands_["press"] = [](const Args& a) -> std::string {
     if (a.size() != 2) return "usage: press NAME";
     auto* gm = summit::GameManager::TryInstance();
     engine::Node* root = nullptr;
