@@ -1,0 +1,172 @@
+// Plays the levels of islands 1 to 5 over and over in one process with the greedy player, through
+// one World and one preference store, and reports how it went: levels played, wins and losses,
+// resident memory over time, and any level that got stuck (did not start, did not end, or left
+// work pending after its result). Exits 1 when a level got stuck.
+//
+//   soak [--minutes M] [--levels N] [--every N] [--seed S] [--assets DIR]
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <spdlog/spdlog.h>
+#include <string>
+#include <unistd.h>
+
+#include "app/application.h"
+#include "app/bootstrap.h"
+#include "engine/log.h"
+#include "engine/prefs_store.h"
+#include "lib/board_bot.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: soak [--minutes M] [--levels N] [--every N] [--seed S] [--assets DIR]\n"
+    "  plays levels 0 to 100 in turn until M minutes (default 10) or N levels have passed,\n"
+    "  printing resident memory every N levels (default 500)";
+constexpr int kLastLevel = 100;         // islands 1 to 5
+constexpr double kResultSeconds = 60;   // from the level's end to a result with nothing pending
+
+struct Options {
+  double minutes = 10;
+  long levels = 0;  // 0: no bound
+  long every = 500;
+  unsigned long long seed = 1;
+  std::string assets = app::DefaultAssetsFolder();
+};
+
+bool ParseArgs(int argc, char** argv, Options& o, bool& help) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      help = true;
+      return true;
+    }
+    if (i + 1 >= argc) return false;
+    const std::string value = argv[++i];
+    char* end = nullptr;
+    if (flag == "--minutes") {
+      o.minutes = std::strtod(value.c_str(), &end);
+    } else if (flag == "--levels") {
+      o.levels = std::strtol(value.c_str(), &end, 10);
+    } else if (flag == "--every") {
+      o.every = std::strtol(value.c_str(), &end, 10);
+    } else if (flag == "--seed") {
+      o.seed = std::strtoull(value.c_str(), &end, 10);
+    } else if (flag == "--assets") {
+      o.assets = value;
+      continue;
+    } else {
+      return false;
+    }
+    if (!end || *end != '\0' || value.empty()) return false;
+  }
+  return o.minutes > 0 && o.levels >= 0 && o.every > 0;
+}
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+summit::ScheduleData Key(int level) { return {level == 0 ? 1 : (level - 1) / summit::kLevelsPerWorld + 1, 0, level}; }
+
+// Steps frames while work is pending, up to `seconds`; false when it is still pending then.
+bool Settle(engine::World& world, double seconds) {
+  for (long i = 0; i < static_cast<long>(seconds * 60); ++i) {
+    if (!world.HasPendingWork()) return true;
+    world.Step(bot::kFrame);
+  }
+  return !world.HasPendingWork();
+}
+
+std::string DeskState() {
+  const auto* desk = summit::GameDesk::TryInstance();
+  if (!desk) return "no desk";
+  return fmt::format("desk {} cards, playing {}, over {}, busy {:.2f}, click {}", desk->Pokers.size(), desk->IsPlaying,
+                     desk->IsGameOver, desk->BusyTime, desk->IsClickEnable);
+}
+
+struct Tally {
+  long played = 0, won = 0, lost = 0, stuck = 0;
+};
+
+// One level from its start to its result; a line on standard output when it got stuck.
+void PlayOne(engine::World& world, int level, Tally& tally) {
+  const summit::ScheduleData key = Key(level);
+  uint64_t frames = 0;
+  ++tally.played;
+  auto stuck = [&](const std::string& why) {
+    ++tally.stuck;
+    std::printf("stuck: level %d (%s) %s; %s\n", level, key.ToJson().c_str(), why.c_str(), DeskState().c_str());
+  };
+  if (!bot::StartLevel(world, key, frames)) return stuck("did not start");
+  const bot::Result result = bot::PlayGreedy(world);
+  const auto* desk = summit::GameDesk::TryInstance();
+  if (!desk || !desk->IsGameOver) return stuck("did not end within 900 s of play");
+  ++(result.won ? tally.won : tally.lost);
+  if (!Settle(world, kResultSeconds)) stuck("still had work pending a minute after it ended");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  bool help = false;
+  if (!ParseArgs(argc, argv, options, help)) {
+    std::fprintf(stderr, "%s\n", kUsage);
+    return 2;
+  }
+  if (help) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
+  engine::InstallLogging(false);
+  std::random_device rd;
+  const auto folder = std::filesystem::temp_directory_path() / ("summit-soak-" + std::to_string(rd()));
+  engine::PrefsStore prefs;
+  prefs.Open(folder / "prefs.db");
+  Tally tally;
+  double afterHundred = 0;
+  {
+    engine::WorldOptions worldOptions;
+    worldOptions.assetsRoot = options.assets;
+    worldOptions.seed = options.seed;
+    engine::World world(worldOptions);
+    world.SetPrefs(&prefs);
+    world.Clock().SetSimulated(engine::ToTicks({2026, 12, 23, 10, 0, 0, 0}));
+    app::Bootstrap(world);
+    world.LoadSceneNow(summit::SceneName::LOADING);
+    Settle(world, 30);
+    const auto start = std::chrono::steady_clock::now();
+    auto minutes = [&] { return std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - start).count(); };
+    std::printf("levels      won     lost  stuck  minutes  resident MB  heap MB\n");
+    auto report = [&] {
+      std::printf("%6ld %8ld %8ld %6ld %8.2f %12.1f %8.1f\n", tally.played, tally.won, tally.lost, tally.stuck, minutes(),
+                  ResidentMegabytes(), HeapMegabytes());
+      std::fflush(stdout);
+    };
+    for (int level = 0; minutes() < options.minutes && (options.levels == 0 || tally.played < options.levels);
+         level = level == kLastLevel ? 0 : level + 1) {
+      PlayOne(world, level, tally);
+      engine::ClearLoggedLines();  // nothing takes them in this run
+      if (tally.played == 100) afterHundred = ResidentMegabytes();
+      if (tally.played % options.every == 0) report();
+    }
+    report();
+  }
+  prefs.Close();
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::printf("played %ld levels: %ld won, %ld lost, %ld stuck; resident %.1f MB after 100 levels, %.1f MB at the end\n",
+              tally.played, tally.won, tally.lost, tally.stuck, afterHundred, ResidentMegabytes());
+  return tally.stuck > 0 ? 1 : 0;
+}
