@@ -12,12 +12,15 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <spdlog/spdlog.h>
 #include <string>
 #include <unistd.h>
 
 #include "app/application.h"
 #include "app/bootstrap.h"
+#include "app/driver.h"
+#include "art/art.h"
 #include "engine/log.h"
 #include "engine/prefs_store.h"
 #include "lib/board_bot.h"
@@ -75,7 +78,11 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+// Bytes handed out by malloc and not freed, in every arena and in mapped blocks.
+double HeapMegabytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
 
 summit::ScheduleData Key(int level) { return {level == 0 ? 1 : (level - 1) / summit::kLevelsPerWorld + 1, 0, level}; }
 
@@ -99,16 +106,18 @@ struct Tally {
   long played = 0, won = 0, lost = 0, stuck = 0;
 };
 
-// One level from its start to its result; a line on standard output when it got stuck.
-void PlayOne(engine::World& world, int level, Tally& tally) {
+// One level from its start, joined as the driver's `play` joins it, to its result; a line on
+// standard output when it got stuck.
+void PlayOne(app::Driver& driver, int level, Tally& tally) {
+  engine::World& world = driver.World();
   const summit::ScheduleData key = Key(level);
-  uint64_t frames = 0;
   ++tally.played;
   auto stuck = [&](const std::string& why) {
     ++tally.stuck;
     std::printf("stuck: level %d (%s) %s; %s\n", level, key.ToJson().c_str(), why.c_str(), DeskState().c_str());
   };
-  if (!bot::StartLevel(world, key, frames)) return stuck("did not start");
+  const std::string refused = driver.Execute("play " + std::to_string(key.world) + " " + std::to_string(level));
+  if (!refused.empty()) return stuck("did not start: " + refused);
   const bot::Result result = bot::PlayGreedy(world);
   const auto* desk = summit::GameDesk::TryInstance();
   if (!desk || !desk->IsGameOver) return stuck("did not end within 900 s of play");
@@ -135,17 +144,19 @@ int main(int argc, char** argv) {
   engine::PrefsStore prefs;
   prefs.Open(folder / "prefs.db");
   Tally tally;
-  double afterHundred = 0;
+  double afterHundred = 0, atEnd = 0;
   {
     engine::WorldOptions worldOptions;
     worldOptions.assetsRoot = options.assets;
     worldOptions.seed = options.seed;
     engine::World world(worldOptions);
     world.SetPrefs(&prefs);
+    world.GetAudio().SetClipProvider(art::ClipProvider(world.GetAudio().IsSilent()));  // as the program does
     world.Clock().SetSimulated(engine::ToTicks({2026, 12, 23, 10, 0, 0, 0}));
     app::Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
-    Settle(world, 30);
+    std::ostringstream printed;  // `dump` and `save` lines, never asked for
+    app::Driver driver(world, printed);
     const auto start = std::chrono::steady_clock::now();
     auto minutes = [&] { return std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - start).count(); };
     std::printf("levels      won     lost  stuck  minutes  resident MB  heap MB\n");
@@ -156,17 +167,18 @@ int main(int argc, char** argv) {
     };
     for (int level = 0; minutes() < options.minutes && (options.levels == 0 || tally.played < options.levels);
          level = level == kLastLevel ? 0 : level + 1) {
-      PlayOne(world, level, tally);
+      PlayOne(driver, level, tally);
       engine::ClearLoggedLines();  // nothing takes them in this run
       if (tally.played == 100) afterHundred = ResidentMegabytes();
       if (tally.played % options.every == 0) report();
     }
     report();
+    atEnd = ResidentMegabytes();
   }
   prefs.Close();
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   std::printf("played %ld levels: %ld won, %ld lost, %ld stuck; resident %.1f MB after 100 levels, %.1f MB at the end\n",
-              tally.played, tally.won, tally.lost, tally.stuck, afterHundred, ResidentMegabytes());
+              tally.played, tally.won, tally.lost, tally.stuck, afterHundred, atEnd);
   return tally.stuck > 0 ? 1 : 0;
 }
