@@ -172,13 +172,15 @@ int main(int argc, char** argv) {
       if (tally.played == 100) afterHundred = ResidentMegabytes();
       if (tally.played % options.every == 0) report();
     }
-    report();
+    if (tally.played % options.every != 0) report();
     atEnd = ResidentMegabytes();
   }
   prefs.Close();
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
-  std::printf("played %ld levels: %ld won, %ld lost, %ld stuck; resident %.1f MB after 100 levels, %.1f MB at the end\n",
-              tally.played, tally.won, tally.lost, tally.stuck, afterHundred, atEnd);
+  std::printf("played %ld levels: %ld won, %ld lost, %ld stuck; resident %.1f MB at the end", tally.played, tally.won,
+              tally.lost, tally.stuck, atEnd);
+  if (afterHundred > 0) std::printf(", %+.1f MB since the first 100 levels", atEnd - afterHundred);
+  std::printf("\n");
   return tally.stuck > 0 ? 1 : 0;
 }
