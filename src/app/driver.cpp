@@ -8,6 +8,7 @@
 #include "app/dump.h"
 #include "engine/prefs_store.h"
 #include "engine/ui.h"
+#include "engine/utf8.h"
 #include "engine/wall_clock.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
@@ -154,7 +155,7 @@ int Driver::Run(std::istream& script) {
     ++number;
     const std::string error = Execute(line);
     if (!error.empty()) {
-      std::cerr << "line " << number << ": " << error << std::endl;
+      std::cerr << "line " << number << ": " << engine::ValidUtf8(error) << std::endl;  // it may quote the line
       return 2;
     }
   }

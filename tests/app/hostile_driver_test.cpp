@@ -89,6 +89,10 @@ TEST(HostileDriver, BrokenBytesInAFileReachTheDumpAsValidText) {
   }
   EXPECT_TRUE(replaced);
   EXPECT_EQ(run.errors.find('\xff'), std::string::npos) << "standard error holds valid text too";
+
+  const SummitRun unknown = RunFixture("d\xffnce\n");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.errors.find("line 1: unknown command 'd\xEF\xBF\xBDnce'"), std::string::npos) << unknown.errors;
 }
 
 // A data folder the game may not write still holds the player's record: it is loaded, play goes
