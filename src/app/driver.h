@@ -19,6 +19,8 @@ namespace app {
 class Driver {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
+  // The longest `wait` or `settle`: an hour of game time, far more than any level needs.
+  static constexpr int kMaxWait = 3600;
   Driver(engine::World& world, std::ostream& out);
   int Run(std::istream& script);
   // One command; returns an error text, empty on success.

@@ -104,7 +104,7 @@ void BaseCard::Initialized() {
 void BaseCard::ExtraInitialized() {
   auto* manager = ExtraManager::Instance();
   for (const ExtraConfig& config : Config.ExtraConfigs) {
-    spdlog::info("CO EXTRA CONFIG: {}", ExtraTypeName(config.ClassType));
+    spdlog::info("CO EXTRA CONFIG: {}: the card carries this obstacle", ExtraTypeName(config.ClassType));
     auto created = manager->CreateExtraByType(config.ClassType);
     if (!created) continue;
     auto* extra = static_cast<BaseExtra*>(FrontPoker->AddChild(std::move(created)));

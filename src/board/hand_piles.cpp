@@ -106,7 +106,7 @@ void LeftHandGroup::UpdateMagicEye() {
 }
 
 void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
-  spdlog::info("DESTROY WHEN SUCCESS");
+  spdlog::info("DESTROY WHEN SUCCESS: the level is won and the cards left in the pile fly away");
   tw::Kill(MagicEyeId());
   const std::vector<BaseCard*> cards = ThrowAway(action);
   for (size_t i = 0; i < cards.size(); ++i) {
@@ -267,7 +267,8 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     if (resources.HasTemplate(CardManager::TemplatePath(p.cardType))) {
       kept.push_back(p);
     } else {
-      spdlog::error("KHONG LOAD DC CARD: {}", CardManager::TemplatePath(p.cardType));
+      spdlog::error("KHONG LOAD DC CARD: {}: no card of this kind can be made; plain cards are dealt in its place",
+                    CardManager::TemplatePath(p.cardType));
     }
   };
   if (!lesson) {
@@ -317,7 +318,7 @@ bool HandCardSystem::InsertClick(const std::vector<engine::Node*>& hits) {
 void HandCardSystem::DoNextCardForce(bool thinkMiss, std::function<void()> callback) {
   auto* desk = GameDesk::Instance();
   if (desk->IsGameOver) {
-    spdlog::error("GAME OVER CMNR");
+    spdlog::error("GAME OVER CMNR: the level is over, so no card is drawn");
     return;
   }
   BaseCard* card = _LeftHandGroup->FlyCard();

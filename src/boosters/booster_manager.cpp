@@ -66,7 +66,7 @@ BaseBooster* BoosterManager::UseBooster(BoosterType type) {
 void BoosterManager::OnStart(const std::vector<BoosterType>& levelBoosters, std::function<void()> callback) {
   const PackData* pack = PackData::Get();
   const std::vector<BoosterType> picked = pack ? pack->GetPickedBoosters(levelBoosters) : std::vector<BoosterType>{};
-  spdlog::info("BOOSTER : {}", picked.size());
+  spdlog::info("BOOSTER : {}: boosters picked before the level", picked.size());
   startQueue_ = std::make_unique<TaskQueueOnByoneUtility>();
   for (BoosterType type : picked) {
     BaseBooster* booster = UseBooster(type);

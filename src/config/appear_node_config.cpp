@@ -218,13 +218,13 @@ std::string AppearNodeConfig::GetBoosterQuestTitle(BoosterType type) const {
 
 std::optional<std::string> AppearNodeConfig::GetBoosterSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
+  spdlog::error("KHHONG CO HINH: {}: the type catalogue has no picture for this booster", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 
 std::optional<std::string> AppearNodeConfig::GetBoosterMiniSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterMiniSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
+  spdlog::error("KHHONG CO HINH: {}: the type catalogue has no picture for this booster", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/booster_type.h"
+#include "core/saturating.h"
 #include "shell/utils.h"
 
 namespace summit {
@@ -42,8 +43,8 @@ struct CommodityNumber {
   CommodityNumber() = default;
   CommodityNumber(CommoditySource from, long long count) : source(from), total(count), current(count) {}
   void Put(long long count) {
-    total += count;
-    current += count;
+    total = AddToBalance(total, count);
+    current = AddToBalance(current, count);
   }
   void Set(long long count) { total = current = count; }
   long long GetCurrent() const { return current; }

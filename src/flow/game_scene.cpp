@@ -215,7 +215,8 @@ void GameScene::SetLevel() {
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
-    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
+    spdlog::error("KHONG LOAD DC LEVEL INFO DATA: level {} has no economics record; it keeps the prices it was built with",
+                  JoinGameHelper::Instance()->GetSchedule().ToJson());  // fixed text: tests read it
     levelInfoData.reset();
     WritePrices();
     return;

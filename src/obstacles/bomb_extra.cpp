@@ -78,7 +78,7 @@ void BombExtra::LifeStep() {
 
 void BombExtra::LifeOver() {
   playing = false;  // the level ends once
-  spdlog::error("......Game Over.");
+  spdlog::error("......Game Over.: a bomb went off, so the level is lost");
   PlaySound("Sounds/effect/effect_card_boom");
   auto* desk = GameDesk::Instance();
   if (!desk->IsGameOver) desk->BombWentOff = true;

@@ -115,7 +115,7 @@ TEST(TypeCatalogue, BoosterTextsPicturesAndAmountLabels) {
   EXPECT_EQ(c.GetBoosterTitle(B::Undo), "");
   EXPECT_EQ(c.GetBoosterDescription(B::Undo), "");
   EXPECT_EQ(c.GetBoosterSprite(B::Undo), std::nullopt);
-  EXPECT_TRUE(Logged("KHHONG CO HINH: Undo"));
+  EXPECT_TRUE(Logged("KHHONG CO HINH: Undo: the type catalogue has no picture for this booster"));
 
   struct Case {
     B type;

@@ -139,7 +139,7 @@ TEST(StartupWithoutContent, NoEconomicsForTheFirstLevelKeepsTheStartUpScene) {
   w.world->LoadSceneNow(SceneName::LOADING);
   for (int frame = 0; frame < 60 * 5; ++frame) w.world->Step(1.0f / 60);
   EXPECT_EQ(w.world->SceneName(), SceneName::LOADING);
-  EXPECT_TRUE(Logged(engine::TakeLoggedLines(), "KHONG LOAD DC LEVEL INFO DATA"));
+  EXPECT_TRUE(Logged(engine::TakeLoggedLines(), "KHONG LOAD DC LEVEL INFO DATA: level 1-0-0 has no economics record, so it is not joined"));
   EXPECT_EQ(WithoutLastLogin(w.StoredOnDisk()), kNewRecordText) << "the record is saved all the same";
 }
 

@@ -74,10 +74,10 @@ TEST(Bomb, RunningOutLosesTheLevel) {
   table.Seconds(0.2);
   EXPECT_TRUE(table.Desk().IsGameOver);
   EXPECT_FALSE(table.Desk().IsPlaying);
-  EXPECT_TRUE(Logged("......Game Over."));
+  EXPECT_TRUE(Logged("......Game Over.: a bomb went off, so the level is lost"));
   EXPECT_EQ(Shown(*bomb), "0");
   table.Settle();
-  EXPECT_TRUE(Logged("ASDSADSA")) << "the losing result";
+  EXPECT_TRUE(Logged("ASDSADSA: the level is lost; its result opens")) << "the losing result";
   const LevelCompleteDialog* result = nullptr;
   for (auto* dialog : GameManager::Instance()->Dialogs()) {
     if (auto* shown = dynamic_cast<LevelCompleteDialog*>(dialog)) result = shown;
