@@ -1,5 +1,7 @@
 #include "app/bootstrap.h"
 
+#include "achievements/achievement_dialog.h"
+#include "achievements/achievement_helper.h"
 #include "board/board_data.h"
 #include "board/card_manager.h"
 #include "boosters/booster_effects.h"
@@ -64,6 +66,7 @@ void Bootstrap(engine::World& world) {
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
   AddManager<QuestHelper>(world);
+  AddManager<AchievementHelper>(world);
   AddManager<AnalyticsManager>(world);
   AddManager<LeaderboardManager>(world);
   AddManager<AppearNodeConfigHolder>(world);
@@ -78,6 +81,7 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
+  AddTemplate<AchievementDialog>(world, AchievementDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
@@ -90,6 +94,7 @@ void Bootstrap(engine::World& world) {
   AddScene<ChapterScene>(world, SceneName::CHAPTER);
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
+  DadidirudData::Instance()->links.putAchievementConfigs = [] { AchievementHelper::Instance()->OpenApp(); };
   DadidirudData::Instance()->links.join = [](const JoinChoice& choice) {
     auto* join = JoinGameHelper::Instance();
     if (choice.joinWorld) {

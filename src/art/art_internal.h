@@ -18,6 +18,7 @@ std::optional<engine::Image> UiImage(std::string_view name, float scale);
 std::optional<engine::Image> SceneImage(std::string_view name, float scale);
 std::optional<engine::Image> IslandImage(std::string_view name, float scale);  // islands.cpp
 std::optional<engine::Image> MiniGameImage(std::string_view name, float scale);  // minigames.cpp
+std::optional<engine::Image> AvatarImage(std::string_view name, float scale);    // avatars.cpp
 
 // The white rounded card on which faces are drawn; `u` is one design unit in pixels.
 Raster CardBase(float scale, float& u, Rgba top = Hex(0xffffff), Rgba bottom = Hex(0xf2efe6));

@@ -5,6 +5,7 @@
 
 #include "board/effects.h"
 #include "boosters/booster_effects.h"
+#include "boosters/booster_reports.h"
 #include "engine/world.h"
 #include "shell/sound_manager.h"
 
@@ -40,6 +41,7 @@ void BoosterManager::OnStart(const std::vector<BoosterType>& globalBoosterTypes,
   }
   startQueue_ = std::make_unique<TaskQueueOnByoneUtility>();
   for (BoosterType type : globalBoosterTypes) {
+    ReportBoosterUse(type);
     BaseBooster* booster = CreateBoosterByType(type);
     if (!booster) {
       spdlog::error("CREATE BOOSTER FAIL: {}", BoosterTypeName(type));  // fixed text: tests read it

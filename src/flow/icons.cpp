@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/achievement_data.h"
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "rewards/mini_games.h"
@@ -71,7 +72,14 @@ bool IconQuest::IsAvailable() const {
 IconBag::IconBag() : DialogIcon("IconBag", "bag", "ui/icon_gift", "Bag", "GUI/Dialogs/Bag/BagDialog") {}
 
 IconAchievement::IconAchievement()
-    : DialogIcon("IconAchievement", "achievements", "ui/icon_trophy", "Trophies", "GUI/Dialogs/Achievement/Achievement") {}
+    : DialogIcon("IconAchievement", "achievements", "ui/icon_trophy", "Trophies", "GUI/Dialogs/Achievement/Achievement") {
+  EnableUpdate();
+}
+
+void IconAchievement::Update(float /*dt*/) {
+  const AchievementData* achievements = AchievementData::Instance();
+  PushNoti(achievements ? achievements->GetNeedTipsAchievementCount() : 0);
+}
 
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 

@@ -55,9 +55,11 @@ class IconBag : public DialogIcon {
   IconBag();
 };
 
+// Its badge counts the complete achievements the player has not looked at yet, every frame.
 class IconAchievement : public DialogIcon {
  public:
   IconAchievement();
+  void Update(float dt) override;
 };
 
 class IconInbox : public DialogIcon {
