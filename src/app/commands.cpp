@@ -4,6 +4,7 @@ namespace app {
 
 // Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
 // own commands_<subsystem>.cpp.
+void AddAchievementCommands(Driver& driver);
 void AddBoardCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddQuestCommands(Driver& driver);
@@ -11,6 +12,7 @@ void AddRewardCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
+  AddAchievementCommands(driver);
   AddBoardCommands(driver);
   AddFlowCommands(driver);
   AddQuestCommands(driver);

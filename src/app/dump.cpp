@@ -28,6 +28,7 @@ void DumpShell(engine::World& world, ordered_json& out) {
 }  // namespace
 
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
+void DumpAchievements(engine::World& world, ordered_json& out);
 void DumpBoard(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
 void DumpQuests(engine::World& world, ordered_json& out);
@@ -38,6 +39,7 @@ void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpFlow(world, out);
   DumpQuests(world, out);
   DumpRewards(world, out);
+  DumpAchievements(world, out);
 }
 
 ordered_json BuildDump(engine::World& world) {
