@@ -23,7 +23,7 @@ constexpr engine::Vec2 kView{kColumns * kCellW, 700};
 constexpr float kListX = -kPanel.x / 2 + 20 + kView.x / 2, kListY = -60;
 constexpr float kDetailX = 530, kDetailW = 580;
 const Color kText = Color::Rgb(0xe8f0ff), kSoftText = Color::Rgb(0xb9d3ee), kGold = Color::Rgb(0xffd45c);
-const Color kCover = Color{0.05f, 0.08f, 0.14f, 0.62f};
+const Color kCover = Color{0.05f, 0.08f, 0.14f, 0.5f};
 
 Color StyleColor(const AchievementInfo& info) {
   if (!info.config) return Color::Rgb(0x24507a);
@@ -56,7 +56,7 @@ engine::Node* AddLockedPicture(engine::Node& parent, const char* name, float siz
   picture = engine::AddImage(parent, name, {size, size}, Color::White(), AvatarImage(kDefaultAvatar));
   auto* cover = engine::AddImage(*picture, "panelUnlock", {size, size}, kCover);
   cover->sprite->cornerRadius = size / 2;
-  engine::AddImage(*cover, "lock", {size * 0.42f, size * 0.42f}, Color::White(), "ui/icon_lock");
+  engine::AddImage(*cover, "lock", {size * 0.36f, size * 0.36f}, Color::White(), "ui/icon_lock");
   return cover;
 }
 
