@@ -83,10 +83,12 @@ AchievementConfigGroup AchievementConfigGroup::Parse(const std::string& text) {
   }
   std::vector<AchievementConfig> read;
   ReadList(*json, "Configs", "", read, kSource, ReadConfig);
+  // An identifier names one achievement: the islands' own, or the first entry that has it.
   std::unordered_set<std::string> seen;
+  for (const AchievementConfig& island : group.GetConfigs()) seen.insert(island.identifier);
   for (AchievementConfig& config : read) {
     if (!seen.insert(config.identifier).second) {
-      spdlog::error("{}: the identifier '{}' comes twice; the later one is left out", kSource, config.identifier);
+      spdlog::error("{}: the identifier '{}' is taken already; this entry is left out", kSource, config.identifier);
       continue;
     }
     if (!config.Date.empty() && !ParseQuestDate(config.Date)) {

@@ -41,8 +41,8 @@ class AchievementConfigGroup {
 
   // The running World's catalogue, read on first use.
   static const AchievementConfigGroup& Get();
-  // Reads a configuration text; entries that do not parse, or whose identifier came before, are
-  // logged and left out.
+  // Reads a configuration text; entries that do not parse, or whose identifier an island's
+  // achievement or an earlier entry has, are logged and left out.
   static AchievementConfigGroup Parse(const std::string& text);
 
   std::vector<AchievementConfig> Configs;  // as the text has them

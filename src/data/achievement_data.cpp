@@ -54,7 +54,8 @@ std::string AchievementInfo::GetTitle() const {
 
 float AchievementInfo::GetProgress() const {
   const IAchievementTarget* target = Target();
-  const int total = target ? target->GetTotal(*this) : 0;
+  if (!target) return 0;
+  const int total = target->GetTotal(*this);
   if (total <= 0) return IsComplete() ? 1.0f : 0.0f;
   return std::clamp(static_cast<float>(target->GetCurrent(*this)) / static_cast<float>(total), 0.0f, 1.0f);
 }

@@ -72,7 +72,8 @@ TEST(AchievementCatalogue, TheTextsConfigsComeFirstThenTwoForEachIslandAndBroken
   EXPECT_EQ(group.Configs[0].NeedCount, 3) << "the first of two equal identifiers is kept";
   EXPECT_TRUE(summit::testing::Logged(lines, "Configs[7].identifier"));
   EXPECT_TRUE(summit::testing::Logged(lines, "Configs[8].identifier is missing"));
-  EXPECT_TRUE(summit::testing::Logged(lines, "'Win 3' comes twice"));
+  EXPECT_TRUE(summit::testing::Logged(lines, "'Win 3' is taken already"));
+  EXPECT_TRUE(summit::testing::Logged(lines, "'Compeleted Chapter 2' is taken already")) << "an island's own";
   EXPECT_TRUE(summit::testing::Logged(lines, "'Bad day' has the date 'March 5th'"));
 
   const auto all = group.GetConfigs();
