@@ -73,19 +73,19 @@ void RegisterAchievementTargets() {
   Register<AUseSnakeTarget>(A::UseSnake);
 }
 
-void CountTarget::Add(AchievementInfo& info, long long n) {
+void ACountTarget::Add(AchievementInfo& info, long long n) {
   info.CurrentCount = static_cast<int>(std::clamp<long long>(info.CurrentCount + n, INT_MIN, INT_MAX));
 }
 
-void CountTarget::DOAchievement(AchievementInfo& info, const ScheduleData& data) const { Add(info, data.world); }
+void ACountTarget::DOAchievement(AchievementInfo& info, const ScheduleData& data) const { Add(info, data.world); }
 
-std::string CountTarget::Describe(const AchievementInfo& info, const std::string& name) const {
+std::string ACountTarget::Describe(const AchievementInfo& info, const std::string& name) const {
   return Replace(Replace(description_, "{0}", std::to_string(ConfigOf(info).NeedCount)), "{1}", name);
 }
 
-std::string CountTarget::GetDescription(const AchievementInfo& info) const { return Describe(info, ""); }
+std::string ACountTarget::GetDescription(const AchievementInfo& info) const { return Describe(info, ""); }
 
-int CountTarget::GetTotal(const AchievementInfo& achievementInfo) const { return ConfigOf(achievementInfo).NeedCount; }
+int ACountTarget::GetTotal(const AchievementInfo& achievementInfo) const { return ConfigOf(achievementInfo).NeedCount; }
 
 void AClearSuitCardTarget::DOAchievement(AchievementInfo& info, const ScheduleData& data) const {
   if (data.world == ConfigOf(info).scheduleData.world) Add(info, 1);

@@ -16,9 +16,9 @@ using AchievementTargetClasses = EnumTypeTable<AchievementType, IAchievementTarg
 void RegisterAchievementTargets();
 
 // Adds the reported number; shows the count out of NeedCount.
-class CountTarget : public IAchievementTarget {
+class ACountTarget : public IAchievementTarget {
  public:
-  CountTarget(std::string title, std::string description) : title_(std::move(title)), description_(std::move(description)) {}
+  ACountTarget(std::string title, std::string description) : title_(std::move(title)), description_(std::move(description)) {}
   void DOAchievement(AchievementInfo& info, const ScheduleData& data) const override;
   std::string GetDescription(const AchievementInfo& info) const override;
   std::string GetTitle(const AchievementInfo& /*info*/) const override { return title_; }
@@ -34,64 +34,64 @@ class CountTarget : public IAchievementTarget {
 };
 
 // The count becomes the reported number.
-class SetTarget : public CountTarget {
+class ASetTarget : public ACountTarget {
  public:
-  using CountTarget::CountTarget;
+  using ACountTarget::ACountTarget;
   void DOAchievement(AchievementInfo& info, const ScheduleData& data) const override { info.CurrentCount = data.world; }
 };
 
-class AInviteFriendTarget final : public CountTarget {
+class AInviteFriendTarget final : public ACountTarget {
  public:
-  AInviteFriendTarget() : CountTarget("Invite", "Invite {0} Friends") {}
+  AInviteFriendTarget() : ACountTarget("Invite", "Invite {0} Friends") {}
 };
 
-class AHelpFriendTarget final : public CountTarget {
+class AHelpFriendTarget final : public ACountTarget {
  public:
-  AHelpFriendTarget() : CountTarget("Help Friend", "Help Friends {0} times") {}
+  AHelpFriendTarget() : ACountTarget("Help Friend", "Help Friends {0} times") {}
 };
 
 // One per report of the achievement's suit (its world: 0 spades, 1 hearts, 2 clubs, 3 diamonds).
-class AClearSuitCardTarget final : public CountTarget {
+class AClearSuitCardTarget final : public ACountTarget {
  public:
-  AClearSuitCardTarget() : CountTarget("Clear Card", "Clear {0} {1} cards") {}
+  AClearSuitCardTarget() : ACountTarget("Clear Card", "Clear {0} {1} cards") {}
   void DOAchievement(AchievementInfo& info, const ScheduleData& data) const override;
   std::string GetDescription(const AchievementInfo& info) const override;
 };
 
-class APlayTarget final : public CountTarget {
+class APlayTarget final : public ACountTarget {
  public:
-  APlayTarget() : CountTarget("Play", "Play {0} games") {}
+  APlayTarget() : ACountTarget("Play", "Play {0} games") {}
 };
 
-class AWinTarget final : public CountTarget {
+class AWinTarget final : public ACountTarget {
  public:
-  AWinTarget() : CountTarget("Win", "Win {0} games") {}
+  AWinTarget() : ACountTarget("Win", "Win {0} games") {}
 };
 
-class AQuestTarget final : public CountTarget {
+class AQuestTarget final : public ACountTarget {
  public:
-  AQuestTarget() : CountTarget("Quest", "Complete {0} Daily Quests") {}
+  AQuestTarget() : ACountTarget("Quest", "Complete {0} Daily Quests") {}
 };
 
-class AUseBoosterTarget final : public CountTarget {
+class AUseBoosterTarget final : public ACountTarget {
  public:
-  AUseBoosterTarget() : CountTarget("Booster", "Use {0} Boosters") {}
+  AUseBoosterTarget() : ACountTarget("Booster", "Use {0} Boosters") {}
 };
 
-class AUseWildTarget final : public CountTarget {
+class AUseWildTarget final : public ACountTarget {
  public:
-  AUseWildTarget() : CountTarget("Match Match", "Use {0} Wild Cards") {}
+  AUseWildTarget() : ACountTarget("Match Match", "Use {0} Wild Cards") {}
 };
 
-class ARowDayTarget final : public SetTarget {
+class ARowDayTarget final : public ASetTarget {
  public:
-  ARowDayTarget() : SetTarget("Row Day", "Play {0} Days in a row") {}
+  ARowDayTarget() : ASetTarget("Row Day", "Play {0} Days in a row") {}
 };
 
 // One per report of exactly the achievement's level key.
-class ACompleteLevel final : public CountTarget {
+class ACompleteLevel final : public ACountTarget {
  public:
-  ACompleteLevel() : CountTarget("Complete Level", "Complete level {1} in {0}") {}
+  ACompleteLevel() : ACountTarget("Complete Level", "Complete level {1} in {0}") {}
   void DOAchievement(AchievementInfo& info, const ScheduleData& data) const override;
   std::string GetDescription(const AchievementInfo& info) const override;
 };
@@ -118,31 +118,31 @@ class ACollectAllStarTarget final : public IAchievementTarget {
   int GetTotal(const AchievementInfo& /*achievementInfo*/) const override { return 60; }
 };
 
-class ALoginFBTarget final : public CountTarget {
+class ALoginFBTarget final : public ACountTarget {
  public:
-  ALoginFBTarget() : CountTarget("Facebook Login", "Login Facebook") {}
+  ALoginFBTarget() : ACountTarget("Facebook Login", "Login Facebook") {}
   void DOAchievement(AchievementInfo& info, const ScheduleData& /*data*/) const override { info.CurrentCount = 1; }
 };
 
-class AStreakTarget final : public SetTarget {
+class AStreakTarget final : public ASetTarget {
  public:
-  AStreakTarget() : SetTarget("Streaks", "Get {0} Streaks") {}
+  AStreakTarget() : ASetTarget("Streaks", "Get {0} Streaks") {}
 };
 
-class AJoinTarget final : public CountTarget {
+class AJoinTarget final : public ACountTarget {
  public:
-  AJoinTarget() : CountTarget("Bella", "Welcome to Bella Island") {}
+  AJoinTarget() : ACountTarget("Bella", "Welcome to Bella Island") {}
   void DOAchievement(AchievementInfo& /*info*/, const ScheduleData& /*data*/) const override {}
 };
 
-class ARocketTarget final : public CountTarget {
+class ARocketTarget final : public ACountTarget {
  public:
-  ARocketTarget() : CountTarget("Big Blast", "Use {0} Rocket") {}
+  ARocketTarget() : ACountTarget("Big Blast", "Use {0} Rocket") {}
 };
 
-class AUseSnakeTarget final : public CountTarget {
+class AUseSnakeTarget final : public ACountTarget {
  public:
-  AUseSnakeTarget() : CountTarget("Snake Hunter", "Use {0} Trident") {}
+  AUseSnakeTarget() : ACountTarget("Snake Hunter", "Use {0} Trident") {}
 };
 
 }  // namespace summit
