@@ -45,7 +45,6 @@ void OpenIfExists(const char* path) {
   auto* world = engine::World::Current();
   if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path);
 }
-
 }  // namespace
 
 TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
