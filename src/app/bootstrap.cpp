@@ -1,5 +1,7 @@
 #include "app/bootstrap.h"
 
+#include "achievements/achievement_dialog.h"
+#include "achievements/achievement_helper.h"
 #include "board/board_data.h"
 #include "board/card_manager.h"
 #include "boosters/booster_effects.h"
@@ -69,6 +71,7 @@ void Bootstrap(engine::World& world) {
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
   AddManager<QuestHelper>(world);
+  AddManager<AchievementHelper>(world);
   AddManager<AnalyticsManager>(world);
   AddManager<LeaderboardManager>(world);
   AddManager<AppearNodeConfigHolder>(world);
@@ -88,6 +91,7 @@ void Bootstrap(engine::World& world) {
   AddTemplate<ExchangeReceive>(world, ExchangeReceive::kPath);
   AddTemplate<BagDialog>(world, BagDialog::kPath);
   AddTemplate<PokerDialog>(world, PokerDialog::kPath);
+  AddTemplate<AchievementDialog>(world, AchievementDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   AddTemplate<GuideHelper>(world, GuideHelper::kPath);
   RegisterCardTemplates(world);
@@ -102,6 +106,7 @@ void Bootstrap(engine::World& world) {
   AddScene<ChapterScene>(world, SceneName::CHAPTER);
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
+  DadidirudData::Instance()->links.putAchievementConfigs = [] { AchievementHelper::Instance()->OpenApp(); };
   DadidirudData::Instance()->links.join = [](const JoinChoice& choice) {
     auto* join = JoinGameHelper::Instance();
     if (choice.joinWorld) {

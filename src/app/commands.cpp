@@ -4,6 +4,7 @@ namespace app {
 
 // Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
 // own commands_<subsystem>.cpp.
+void AddAchievementCommands(Driver& driver);
 void AddBoardCommands(Driver& driver);
 void AddBoosterCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
@@ -13,6 +14,7 @@ void AddTutorialCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
+  AddAchievementCommands(driver);
   AddBoardCommands(driver);
   AddBoosterCommands(driver);
   AddFlowCommands(driver);

@@ -28,6 +28,7 @@ void DumpShell(engine::World& world, ordered_json& out) {
 }  // namespace
 
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
+void DumpAchievements(engine::World& world, ordered_json& out);
 void DumpBoard(engine::World& world, ordered_json& out);
 void DumpBoosters(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
@@ -44,6 +45,7 @@ void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpRewards(world, out);
   DumpTutorial(world, out);
   DumpEffects(world, out);
+  DumpAchievements(world, out);
 }
 
 ordered_json BuildDump(engine::World& world) {

@@ -30,11 +30,16 @@ namespace art {
 //   "Games/MiniGame/..."                   the wheel, the slot machine and its symbols, the lucky card face
 //   "ui/booster/Coins", ".../CoinBank", ".../Wild", ".../Rocket", ".../FreePlay", ".../FreeWheelPlay",
 //   ".../FreeSlotsPlay"                    the prizes the mini-games pay
+//   "Games/Images/Avatars/<name>"          the player's avatars, named by AvatarNames()
 // Pictures that the shell tints through the node's colour ("ui/panel", "ui/button", "bg/table",
 // "bg/map", "ui/tip_frame", icons) are light and neutral, so that the colour gives them their hue; the others
 // are drawn in full colour for a white node colour.
 std::optional<engine::Image> MakeImage(std::string_view name, float scale);
 engine::ImageProvider Provider();
+
+// The names of the avatar pictures: "1" (the default), "1_1" … "10_10" (the islands') and the
+// achievements' others.
+std::vector<std::string> AvatarNames();
 
 // The program's icon, `size` pixels square: the start-up picture's summit in a rounded square.
 engine::Image AppIcon(int size);

@@ -23,6 +23,7 @@ std::optional<engine::Image> MiniGameImage(std::string_view name, float scale); 
 std::optional<engine::Image> GuideImage(std::string_view name, float scale);   // guide_art.cpp
 // "ui/booster/<kind>" and the small "ui/booster_mini/<kind>", by the kind's member name.
 std::optional<engine::Image> BoosterIcon(std::string_view name, float scale);    // booster_icons.cpp
+std::optional<engine::Image> AvatarImage(std::string_view name, float scale);    // avatars.cpp
 
 // The white rounded card on which faces are drawn; `u` is one design unit in pixels.
 Raster CardBase(float scale, float& u, Rgba top = Hex(0xffffff), Rgba bottom = Hex(0xf2efe6));

@@ -8,19 +8,13 @@
 #include "board/hand_piles.h"
 #include "board/operating_helper.h"
 #include "boosters/booster_effects.h"
-#include "core/achievement_type.h"
+#include "boosters/booster_reports.h"
 #include "core/quest_reports.h"
 #include "data/dadidirud_data.h"
 #include "engine/world.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
-
-namespace {
-void Achieve(AchievementType type) {
-  if (AchievementData* achievements = AchievementData::Instance()) achievements->DoAchievement(type, 1);
-}
-}  // namespace
 
 bool IsLevelPlaying() {
   const GameDesk* desk = GameDesk::TryInstance();
@@ -57,8 +51,7 @@ BaseBooster* BoosterManager::UseBooster(BoosterType type) {
   }
   booster->boosterType = type;
   if (PackData* pack = PackData::Get()) pack->UseBoosters(type);  // un-picked, one unit spent, saved
-  if (type == BoosterType::SnakeEliminate) Achieve(AchievementType::UseSnake);
-  Achieve(AchievementType::UseBooster);
+  ReportBoosterUse(type);
   boosters.push_back(booster);
   return booster;
 }
@@ -100,7 +93,7 @@ bool BoosterManager::UserBooster(BoosterType type, engine::Vec3 position) {
   }
   DadidirudData::Instance()->UseBoosterCommodity(type, 1);  // spends and saves
   const bool rocket = type == BoosterType::Rocket;
-  Achieve(rocket ? AchievementType::UseRocket : AchievementType::UseWild);
+  ReportStoreBoosterUse(type);
   TheQuests().DoQuest(rocket ? QuestType::UseRocket : QuestType::UseWild, 1);
   OperatingHelper::Instance()->ClearStep();
   card->SetWorldPosition(position);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/dadidirud_data.h"
+#include "achievements/achievement_helper.h"
+#include "data/achievement_data.h"
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "rewards/mini_games.h"
@@ -73,6 +75,25 @@ IconBag::IconBag() : DialogIcon("IconBag", "bag", "ui/icon_gift", "Bag", "GUI/Di
 
 IconAchievement::IconAchievement()
     : DialogIcon("IconAchievement", "achievements", "ui/icon_trophy", "Trophies", "GUI/Dialogs/Achievement/Achievement") {}
+
+void IconAchievement::Init() {
+  ShowUnseen();
+  if (auto* helper = AchievementHelper::TryInstance()) helper->OnUnseenChanged.Add(this, [this] { ShowUnseen(); });
+}
+
+void IconAchievement::Clear() {
+  if (auto* helper = AchievementHelper::TryInstance()) helper->OnUnseenChanged.Remove(this);
+  DialogIcon::Clear();
+}
+
+void IconAchievement::OnDestroy() {
+  if (auto* helper = AchievementHelper::TryInstance()) helper->OnUnseenChanged.Remove(this);
+}
+
+void IconAchievement::ShowUnseen() {
+  const AchievementData* achievements = AchievementData::Instance();
+  PushNoti(achievements ? achievements->GetNeedTipsAchievementCount() : 0);
+}
 
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 

@@ -55,9 +55,16 @@ class IconBag : public DialogIcon {
   IconBag();
 };
 
+// Its badge counts the complete achievements the player has not looked at yet.
 class IconAchievement : public DialogIcon {
  public:
   IconAchievement();
+  void Init() override;
+  void Clear() override;
+
+ private:
+  void OnDestroy() override;
+  void ShowUnseen();
 };
 
 class IconInbox : public DialogIcon {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
-#include "core/achievement_type.h"
+#include "achievements/achievement_helper.h"
 #include "board/desk.h"
 #include "board/streaks.h"
 #include "config/map_manager.h"
@@ -135,7 +135,7 @@ void LevelCompleteDialog::StoreWin() {
   quests->DoQuest(QuestType::WinGame, 1);
   quests->DoQuest(QuestType::WinGameInScene, 1);
   quests->DoQuest(QuestType::WinCoins, static_cast<int>(std::clamp<long long>(total_, INT_MIN, INT_MAX)));
-  if (AchievementData* achievements = AchievementData::Instance()) achievements->DoAchievement(AchievementType::Win, 1);
+  ReportLevelWin(levelPlayerData.ScheduleData);
   AnalyticsManager::Instance()->LogLevelComplete(levelPlayerData.ScheduleData);
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_mission_complete");
   if (!isHaveLevel_) LeaderboardManager::Instance()->AddScore(levelPlayerData.ScheduleData.level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/avatars.h"
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/tween.h"
@@ -45,8 +46,6 @@ void OpenIfExists(const char* path, std::any data = {}) {
   auto* world = engine::World::Current();
   if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path, std::move(data));
 }
-
-UserData& User() { return DadidirudData::Instance()->GetUser(); }
 }  // namespace
 
 TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
@@ -184,18 +183,15 @@ void UserDiamond::OnDisable() {
 UserAvatar::UserAvatar() : engine::Node("UserAvatar") {
   auto* frame = engine::AddImage(*this, "frame", {104, 104}, engine::Color::Rgb(0xf6f1e3), "ui/panel");
   frame->sprite->cornerRadius = 52;
-  imgAvatar = engine::AddImage(*frame, "imgAvatar", {90, 90}, engine::Color::Rgb(0x3b7dd8));
-  imgAvatar->sprite->cornerRadius = 45;
-  engine::AddText(*imgAvatar, "txtInitial", "", 50, {90, 90})->label->bold = true;
+  imgAvatar = engine::AddImage(*frame, "imgAvatar", {96, 96}, engine::Color::White(), AvatarImage(kDefaultAvatar));
   auto* tap = frame->AddNew<engine::Button>("btSetting", "settings", engine::Vec2{104, 104});
   tap->sprite->color = engine::Color{0, 0, 0, 0};
   tap->AddListener([] { OpenIfExists(kSetting); });
 }
 
 void UserAvatar::ShowAvatar(const std::string& avatar) {
-  imgAvatar->sprite->image = "Games/Images/Avatars/" + avatar;
-  const std::string& nickname = User().nickname;
-  engine::SetText(imgAvatar->FindChild("txtInitial"), nickname.empty() ? "?" : nickname.substr(0, 1));
+  // Only the game's own pictures: any other name shows the default avatar.
+  imgAvatar->sprite->image = AvatarImage(avatar);
 }
 
 void UserAvatar::OnEnable() {

@@ -34,6 +34,20 @@ TEST(StoreBoosters, TheLastRocketIsUsedOnceAndItsCardFiresTheRockets) {
   EXPECT_EQ(table.Steps().StepCount(), 0u);
 }
 
+TEST(StoreBoosters, EachCardTakenReportsItsQuestOnce) {
+  Table table({.level = "board/pair.json", .chances = NoChances()});
+  ASSERT_TRUE(table.Play({{0, Code(2, 0)}, {1, Code(3, 0)}}, {Code(8), Code(8)}));
+  testing_board::QuestReports reports;
+  HoldBooster(BoosterType::Wild, 1, false);
+  HoldBooster(BoosterType::Rocket, 1, false);
+  EXPECT_TRUE(Use(BoosterType::Wild));
+  table.WaitReady();
+  EXPECT_TRUE(Use(BoosterType::Rocket));
+  table.Settle();
+  EXPECT_EQ(reports.Count(QuestType::UseWild), 1);
+  EXPECT_EQ(reports.Count(QuestType::UseRocket), 1);
+}
+
 TEST(StoreBoosters, ActOnlyWhileTheDeskTakesTaps) {
   Table table({.level = "board/pair.json", .chances = NoChances()});
   ASSERT_TRUE(table.Play({{0, Code(2, 0)}, {1, Code(3, 0)}}, {Code(8), Code(8)}));
