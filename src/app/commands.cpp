@@ -8,6 +8,7 @@ void AddBoardCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddQuestCommands(Driver& driver);
 void AddRewardCommands(Driver& driver);
+void AddServiceCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
@@ -15,6 +16,7 @@ void AddSubsystemCommands(Driver& driver) {
   AddFlowCommands(driver);
   AddQuestCommands(driver);
   AddRewardCommands(driver);
+  AddServiceCommands(driver);
   AddWindowCommands(driver);
 }
 

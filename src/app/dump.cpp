@@ -32,12 +32,14 @@ void DumpBoard(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
 void DumpQuests(engine::World& world, ordered_json& out);
 void DumpRewards(engine::World& world, ordered_json& out);
+void DumpServices(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
   DumpFlow(world, out);
   DumpQuests(world, out);
   DumpRewards(world, out);
+  DumpServices(world, out);
 }
 
 ordered_json BuildDump(engine::World& world) {

@@ -226,4 +226,54 @@ void InputField::Refresh() {
   caret_->SetActive(IsFocused() && caretOn_);
 }
 
+Slider::Slider(std::string name, Vec2 size) : Node(std::move(name)), width_(size.x) {
+  // The whole row takes taps, so that a thin track is easy to hit.
+  Sprite area;
+  area.size = {size.x + size.y * 2, size.y * 2.4f};
+  area.color = Color{0, 0, 0, 0};
+  sprite = area;
+  blocksRaycasts = true;
+  auto* track = AddImage(*this, "track", size, Color::Rgb(0x10243a), "ui/bar_frame");
+  track->sprite->cornerRadius = size.y / 2;
+  fill_ = AddImage(*this, "fill", size, Color::Rgb(0xf2c14e), "ui/bar_fill");
+  fill_->SetLocalPosition({-size.x / 2, 0, 0});
+  fill_->sprite->pivot = {0, 0.5f};
+  fill_->sprite->cornerRadius = size.y / 2;
+  knob_ = AddImage(*this, "knob", {size.y * 2, size.y * 2}, Color::White(), "ui/dot");
+  knob_->sprite->cornerRadius = size.y;
+  SetValue(0);
+}
+
+void Slider::SetValue(float value) {
+  value_ = std::clamp(value, 0.0f, 1.0f);
+  fill_->sprite->fillAmount = value_;
+  knob_->SetLocalPosition({(value_ - 0.5f) * width_, 0, 0});
+}
+
+Vec3 Slider::PointOf(float value) const {
+  return WorldMatrix().Point({(std::clamp(value, 0.0f, 1.0f) - 0.5f) * width_, 0, 0});
+}
+
+float Slider::ValueAt(Vec2 worldPoint) const {
+  const Mat4& m = WorldMatrix();
+  const Vec3 local = m.Inverse().Point({worldPoint.x, worldPoint.y, m.t.z});
+  return std::clamp(local.x / width_ + 0.5f, 0.0f, 1.0f);
+}
+
+void Slider::Change(float value) {
+  const float before = value_;
+  SetValue(value);
+  if (value_ != before && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::OnEndDrag(Vec2 worldPoint) {
+  Change(ValueAt(worldPoint));
+  if (onRelease) onRelease(value_);
+}
+
+void Slider::OnTapAt(Vec2 worldPoint) {
+  Change(ValueAt(worldPoint));
+  if (onRelease) onRelease(value_);
+}
+
 }  // namespace engine

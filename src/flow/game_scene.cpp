@@ -23,6 +23,7 @@
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "board/base_extra.h"
+#include "services/ad_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "tutorial/tip_manager.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr float kButtonSlide = 0.7f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
+constexpr float kVideoSlide = 0.5f;
+constexpr int kVideoCards = 3;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
 const engine::Vec2 kButtonSize{180, 100};
@@ -94,7 +97,10 @@ bool GameScene::IsFirstPlay() const { return JoinGameHelper::Instance()->IsFirst
 uint64_t GameScene::CountLevelStart() { return JoinGameHelper::Instance()->CountLevelStart(); }
 void GameScene::OnLevelLoading() { TopUserUI::Instance()->OnShowTop(false, false); }
 void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFailed(); }
-void GameScene::OnLevelOver() { TipManager::Instance()->Clear(); }
+void GameScene::OnLevelOver() {
+  TipManager::Instance()->Clear();
+  SetOverButtons(false);  // an ended level offers no more cards
+}
 void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
 
 void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
@@ -128,6 +134,10 @@ void GameScene::BuildHud() {
   auto* row = hud->AddNew<engine::Node>("panelButtons");
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", 260);
+  VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
+  engine::SetText(AddPrice(*VideoStepButton), "5 s break");
+  VideoStepButton->AddListener([this] { ClickVideoStep(); });
   UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
@@ -183,7 +193,9 @@ void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
 }
 
 void GameScene::SetButtonLayerVisable(bool visable) {
+  VideoStepButton->interactable = visable;
   if (visable) return;
+  Slide(VideoStepButton, kHiddenHeight, kVideoSlide);
   Slide(CloseButton, kHiddenHeight, kButtonSlide);
   Slide(BuyStepButton, kHiddenHeight, kButtonSlide, kBuyStepDelay);
   Slide(UndoButton, kHiddenHeight, kButtonSlide, 2 * kBuyStepDelay);
@@ -191,6 +203,7 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 
 void GameScene::SetOverButtons(bool visable) {
   const float height = visable ? kShownHeight : kHiddenHeight;
+  Slide(VideoStepButton, height, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
   Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
 }
@@ -248,6 +261,20 @@ void GameScene::ClickBuyStep() {
   SetOverButtons(false);
   SoundManager::Instance()->PlaySound(Sounds::kClick);
   BuyStepOnce();
+}
+
+void GameScene::ClickVideoStep() {
+  if (!IsLevelPlaying()) return;
+  SoundManager::Instance()->PlaySound(Sounds::kClick);
+  AdManager::Instance()->ShowRewardVideo(*this, [this](bool success) {
+    // A break that ends after its level does not add cards to the next one.
+    if (!success || !IsLevelPlaying()) return;
+    auto* hand = HandCardSystem::Instance();
+    hand->AppendLeftCards(kVideoCards, {});
+    hand->UpdateNeedHasCard();
+    OperatingHelper::Instance()->ClearStep();
+    SetOverButtons(false);
+  });
 }
 
 void GameScene::ClickEndGame() {

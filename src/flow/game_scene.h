@@ -24,6 +24,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
 
   engine::Node* panelBooster = nullptr;
   std::vector<engine::Node*> BoosterItems;
+  engine::Button* VideoStepButton = nullptr;
   engine::Button* BuyStepButton = nullptr;
   engine::Button* CloseButton = nullptr;
   engine::Button* UndoButton = nullptr;
@@ -62,6 +63,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void BuyStepOnce();
   void ClickUndo();
   void ClickBuyStep();
+  void ClickVideoStep();
   void ClickEndGame();
 
   static constexpr float kShownHeight = 0;

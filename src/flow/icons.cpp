@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "data/map_data.h"
+#include "data/user_data.h"
 #include "engine/world.h"
-#include "rewards/mini_games.h"
+#include "rewards/news_config.h"
+#include "services/facebook_manager.h"
+#include "services/leaderboard_manager.h"
 #include "shell/game_manager.h"
 
 namespace summit {
@@ -12,6 +15,7 @@ namespace summit {
 namespace {
 constexpr float kIconSize = 120;
 constexpr float kEdgeMargin = 100;
+constexpr float kIconPitch = 170;
 const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
 }  // namespace
 
@@ -73,12 +77,52 @@ IconBag::IconBag() : DialogIcon("IconBag", "bag", "ui/icon_gift", "Bag", "GUI/Di
 IconAchievement::IconAchievement()
     : DialogIcon("IconAchievement", "achievements", "ui/icon_trophy", "Trophies", "GUI/Dialogs/Achievement/Achievement") {}
 
-IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
+IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_mail", "Inbox", "GUI/Dialogs/News/News") { EnableUpdate(); }
 
-IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {}
+void IconInbox::Update(float) {
+  if (auto* news = NewsConfig::Instance()) PushNoti(static_cast<int>(news->CreateDailyBonusConfig().size()));
+}
 
-void IconBonus::OnClick() {
-  GameManager::Instance()->OnShowDialog(DialogIcon::IsAvailable() ? DialogPath() : MiniGameChooser::kPath);
+IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {
+  EnableUpdate();
+}
+
+void IconBonus::Update(float) {
+  if (UserData* user = UserData::Instance()) PushNoti(user->IsCollect() ? 1 : 0);
+}
+
+IconSetting::IconSetting()
+    : DialogIcon("IconSetting", "settings", "ui/icon_settings", "Settings", "GUI/Dialogs/Setting/SettingDialog") {}
+
+IconFacebook::IconFacebook() : Icon("IconFacebook", "login", "ui/icon_person", "Sign in") {}
+
+void IconFacebook::Start() {
+  FacebookManager::Instance()->AddCallbackLogin(this, [this](bool isLogin) { SetActive(!isLogin); });
+}
+
+void IconFacebook::OnDestroy() {
+  if (auto* facebook = FacebookManager::TryInstance()) facebook->RemoveCallbackLogin(this);
+}
+
+void IconFacebook::OnClick() {
+  auto* facebook = FacebookManager::Instance();
+  if (!facebook->IsLogin()) facebook->LoginFacebook();
+}
+
+IconLeaderboard::IconLeaderboard() : Icon("IconLeaderboard", "leaderboard", "ui/icon_podium", "Scores") {}
+
+void IconLeaderboard::OnClick() {
+  auto* leaderboard = LeaderboardManager::Instance();
+  if (leaderboard->IsLogin()) {
+    leaderboard->OnShowLeaderBoard();
+    return;
+  }
+  leaderboard->LogIn([](bool) {
+    auto* board = LeaderboardManager::Instance();
+    const MapData* map = MapData::Instance();
+    if (const LevelMapData* best = map ? map->GetMaxLevel() : nullptr) board->AddScore(best->ScheduleData.level);
+    board->OnShowLeaderBoard();
+  });
 }
 
 void AddMapIcons(engine::Node& canvas) {
@@ -87,10 +131,15 @@ void AddMapIcons(engine::Node& canvas) {
   const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
   const float scale = world ? world->NarrowScreenScale() : 1;
   const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
-  auto* home = canvas.AddNew<IconHome>();
-  home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
-  home->SetLocalScale(scale);
-  float y = 300;
+  float y = -engine::Canvas::kHalfHeight + kEdgeMargin * scale;
+  Icon* left[] = {canvas.AddNew<IconHome>(), canvas.AddNew<IconLeaderboard>(), canvas.AddNew<IconSetting>(),
+                  canvas.AddNew<IconFacebook>()};
+  for (Icon* icon : left) {
+    icon->SetLocalPosition({-edge, y, 0});
+    icon->SetLocalScale(scale);
+    y += kIconPitch * scale;
+  }
+  y = 300;
   Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
                    canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
   for (Icon* icon : icons) {
@@ -98,7 +147,7 @@ void AddMapIcons(engine::Node& canvas) {
     if (!icon->ActiveSelf()) continue;
     icon->SetLocalPosition({edge, y, 0});
     icon->SetLocalScale(scale);
-    y -= 170 * scale;
+    y -= kIconPitch * scale;
   }
 }
 

@@ -5,6 +5,8 @@
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "flow/join_game_helper.h"
+#include "rewards/reward_dialog.h"
+#include "services/ad_manager.h"
 #include "shell/game_manager.h"
 #include "shell/utils.h"
 
@@ -15,6 +17,7 @@ namespace tw = engine::tween;
 namespace {
 constexpr float kButtonDelay = 0.3f, kButtonTime = 0.2f;
 constexpr float kVideoFrom = 700, kVideoTime = 0.5f;
+constexpr int kVideoCoins = 1000;
 
 const BoosterCommodity* Held(BoosterType type) {
   for (const auto& commodity : DadidirudData::Instance()->GetDadidirudLocalData().PackData.commoditys) {
@@ -49,14 +52,14 @@ LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 7
   btPlay->AddListener([this] { ClickPlay(); });
   btClose = AddCloseButton();
 
-  // Coins for a rewarded video: it stays hidden until adverts can be shown.
+  // Coins for a bonus break, while one can be taken.
   auto* videoPlace = AddNew<engine::Node>("videoPlace");
   videoPlace->SetLocalPosition({0, -470, 0});
   panelVideo = engine::AddImage(*videoPlace, "panelVideo", {520, 110}, engine::Color::Rgb(0x6b3fa0), "ui/panel");
   panelVideo->sprite->cornerRadius = 40;
   auto* video = panelVideo->AddNew<engine::Button>("btVideo", "video-coins", engine::Vec2{500, 96});
   video->sprite->color = engine::Color::Rgb(0x8a55c7);
-  video->SetCaption("Watch video: +1000");
+  video->SetCaption("Bonus break: +1000");
   video->AddListener([this] { ClickWatchVideo(); });
   panelVideo->SetActive(false);
 }
@@ -115,11 +118,14 @@ void LevelDetailDialog::ClickPlay() {
   join->JoinGame(levelDetail->scheduleData, levelDetail->levelInfoData, *fee);
 }
 
-// Adverts arrive with the online services; until then no video can be watched.
-bool LevelDetailDialog::VideoAvailable() const { return false; }
+bool LevelDetailDialog::VideoAvailable() const { return AdManager::Instance()->IsLoadedVideo(); }
 
 void LevelDetailDialog::ClickWatchVideo() {
-  if (!VideoAvailable()) return;
+  AdManager::Instance()->ShowRewardVideo(*this, [](bool success) {
+    if (!success) return;
+    DadidirudData::Instance()->AddMoney(kVideoCoins);
+    ShowRewards({WheelData(BoosterType::Coins, kVideoCoins)}, "THANK YOU", "OK", CoinBurstBelow);
+  });
 }
 
 void LevelDetailDialog::OnCloseDialog() {

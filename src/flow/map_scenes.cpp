@@ -13,6 +13,7 @@
 #include "flow/marker.h"
 #include "flow/top_user_ui.h"
 #include "flow/world_item.h"
+#include "services/ad_manager.h"
 #include "shell/character_utility.h"
 #include "shell/game_manager.h"
 
@@ -145,10 +146,10 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
 }
 
 void HomeScene::OnParseData() {
-  // The interstitial advert asked for here comes with the online services.
   island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
   island->InitIsLand();
   ShowPendingNotice();
+  AdManager::Instance()->ShowInterstitial();  // none on the desktop
 }
 
 ChapterScene::ChapterScene() : BaseScene("ChapterScene") {

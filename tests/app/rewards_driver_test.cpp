@@ -98,7 +98,8 @@ TEST(RewardsDriver, TheWheelAndTheSlotMachineFromTheBonusIcon) {
   const auto run = testing_app::RunSummit(data.Flags(),
                                           "settle\npress close\nsettle\npress bonus\nsettle\npress wheel\nsettle\ndump\n"
                                           "press spin\nwait 1\ndump\nsettle\ndump\npress ok\nsettle\npress close\nsettle\n"
-                                          "press bonus\nsettle\npress slots\nsettle\npress spin\nwait 0.5\ndump\nsettle\ndump\n");
+                                          // closing the wheel leads back to the bonus dialog
+                                          "press slots\nsettle\npress spin\nwait 0.5\ndump\nsettle\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 600 ? run.errors.size() - 600 : 0);
   ASSERT_EQ(run.dumps.size(), 5u);
   EXPECT_EQ(run.dumps[0]["wheel"], json({{"spinning", false}, {"segment", nullptr}, {"tickets", 0}}));
