@@ -16,6 +16,7 @@ namespace {
 constexpr float kIconSize = 120;
 constexpr float kEdgeMargin = 100;
 constexpr float kIconPitch = 170;
+constexpr float kNarrowColumn = 480;  // between the island map's columns of levels at 320 and 640
 const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
 }  // namespace
 
@@ -126,11 +127,12 @@ void IconLeaderboard::OnClick() {
 }
 
 void AddMapIcons(engine::Node& canvas) {
-  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
+  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are; there
+  // the edges hold levels, so the icons stand between the island's two outer columns of levels.
   const engine::World* world = engine::World::Current();
   const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
   const float scale = world ? world->NarrowScreenScale() : 1;
-  const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
+  const float edge = scale < 1 ? kNarrowColumn : std::min(960.0f, halfWidth) - kEdgeMargin;
   float y = -engine::Canvas::kHalfHeight + kEdgeMargin * scale;
   Icon* left[] = {canvas.AddNew<IconHome>(), canvas.AddNew<IconLeaderboard>(), canvas.AddNew<IconSetting>(),
                   canvas.AddNew<IconFacebook>()};

@@ -41,7 +41,7 @@ BonusFreeCoin::BonusFreeCoin() : engine::Node("BonusFreeCoin") {
   auto* caption = engine::AddText(*this, "txtCaption", "FREE COINS", 42, {440, 60});
   caption->label->bold = true;
   caption->SetLocalPosition({0, 225, 0});
-  auto* hint = engine::AddText(*this, "txtHint", "Coins gather while you are away.", 28, {440, 40}, kSoftText);
+  auto* hint = engine::AddText(*this, "txtHint", "More every minute", 32, {440, 44}, kSoftText);
   hint->SetLocalPosition({0, 175, 0});
   panelCoin = engine::AddImage(*this, "imgCoin", {140, 140}, Color::White(), "ui/coin");
   panelCoin->SetLocalPosition({0, 60, 0});
@@ -94,14 +94,13 @@ BonusDialog::BonusDialog() : BaseDialog("BonusDialog", kPanel) {
   AddCloseButton();
   freeCoin = panel->AddNew<BonusFreeCoin>();
   freeCoin->SetLocalPosition({-370, -50, 0});
-  constexpr float kColumn = 150, kRow = 95;
-  AddChoice(*this, "btVideo", "video", "Bonus break\n+1000", "ui/icon_video", {kColumn, kRow + 50})
-      ->AddListener([this] { ClickWatchVideo(); });
-  AddChoice(*this, "btWheel", "wheel", "Lucky Wheel", "Games/MiniGame/Wheel/icon", {kColumn + 300, kRow + 50})
-      ->AddListener([this] { ClickWheel(); });
-  AddChoice(*this, "btSlots", "slots", "Slot Machine", "Games/MiniGame/Slot/icon", {kColumn, -kRow - 145})
+  // Two by two beside the free coins, level with them.
+  constexpr float kLeft = 150, kRight = 450, kTop = 95, kBottom = -195;
+  AddChoice(*this, "btVideo", "video", "Bonus break\n+1000", "ui/icon_video", {kLeft, kTop})->AddListener([this] { ClickWatchVideo(); });
+  AddChoice(*this, "btWheel", "wheel", "Lucky Wheel", "Games/MiniGame/Wheel/icon", {kRight, kTop})->AddListener([this] { ClickWheel(); });
+  AddChoice(*this, "btSlots", "slots", "Slot Machine", "Games/MiniGame/Slot/icon", {kLeft, kBottom})
       ->AddListener([this] { ClickSlotGame(); });
-  btFacebook = AddChoice(*this, "btFacebook", "login", "Sign in", "ui/icon_person", {kColumn + 300, -kRow - 145});
+  btFacebook = AddChoice(*this, "btFacebook", "login", "Sign in", "ui/icon_person", {kRight, kBottom});
   btFacebook->AddListener([this] { ClickFacebook(); });
 }
 

@@ -30,36 +30,36 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 const std::vector<HelpDialog::Page>& HelpDialog::Pages() {
   static const std::vector<Page> pages = {
       {"help-rules", "Rules",
-       "Clear the desk to win the level.\n"
-       "Tap an open card one rank above or below the top card of the pile: a 7 goes on a 6 or an 8, and "
+       "• Clear the desk to win the level.\n"
+       "• Tap an open card one rank above or below the top card of the pile: a 7 goes on a 6 or an 8, and "
        "kings and aces go on each other. When nothing fits, tap the draw pile for a new top card.\n"
-       "Cards taken in a row without drawing make a streak: each pays more coins than the one before, and "
+       "• Cards taken in a row without drawing make a streak: each pays more coins than the one before, and "
        "every fifth card completes a grade that pays a bonus.\n"
-       "Stars: one for winning, one for a grade, one for three grades.\n"
-       "Out of cards? Buy five more, take a bonus break for three, or end the level. Undo takes a move back "
+       "• Stars: one for winning, one for a grade, one for three grades.\n"
+       "• Out of cards? Buy five more, take a bonus break for three, or end the level. Undo takes a move back "
        "for coins."},
       {"help-cards", "Special cards",
-       "Wild card: goes on any card, and any card goes on it.\n"
-       "Golden card: while it is on the pile, tap any open card to take it.\n"
-       "Coin card: pays a purse of coins when you take it.\n"
-       "Colour card: every open card of its colour follows it (black: spades and clubs; red: hearts and "
+       "• Wild card: goes on any card, and any card goes on it.\n"
+       "• Golden card: while it is on the pile, tap any open card to take it.\n"
+       "• Coin card: pays a purse of coins when you take it.\n"
+       "• Colour card: every open card of its colour follows it (black: spades and clubs; red: hearts and "
        "diamonds).\n"
-       "Fox card: brings three more cards to your draw pile.\n"
-       "Fork and snake: tap one while the other lies open, and both leave the desk.\n"
-       "Rocket card: on the pile, it fires rockets at the open cards."},
+       "• Fox card: brings three more cards to your draw pile.\n"
+       "• Fork and snake: tap one while the other lies open, and both leave the desk.\n"
+       "• Rocket card: on the pile, it fires rockets at the open cards."},
       {"help-obstacles", "Obstacles",
-       "Cobweb: the first card that matches it tears the web away and is used up. Match the card again to "
+       "• Cobweb: the first card that matches it tears the web away and is used up. Match the card again to "
        "take it.\n"
-       "Bomb: once open it counts down from 30 seconds. Take its card in time, or the level is lost."},
+       "• Bomb: once open it counts down from 30 seconds. Take its card in time, or the level is lost."},
       {"help-boosters", "Boosters",
-       "Pick boosters on a level's detail before you play; the bar of the card table uses them during "
+       "• Pick boosters on a level's detail before you play; the bar of the card table uses them during "
        "play.\n"
-       "Full Flip: every desk card starts face up.\n"
-       "Double Streak: each card counts twice for the streak and its coins.\n"
-       "Blessing: a fox, golden, colour or rocket card joins your draw pile.\n"
-       "Burn Web: burns the cobwebs of the open cards.\n"
-       "Snake Charmer and Defuse: take the open snakes, or the open bombs, off the desk.\n"
-       "Wild Card and Rocket: put their card on the pile at once."},
+       "• Full Flip: every desk card starts face up.\n"
+       "• Double Streak: each card counts twice for the streak and its coins.\n"
+       "• Blessing: a fox, golden, colour or rocket card joins your draw pile.\n"
+       "• Burn Web: burns the cobwebs of the open cards.\n"
+       "• Snake Charmer and Defuse: take the open snakes, or the open bombs, off the desk.\n"
+       "• Wild Card and Rocket: put their card on the pile at once."},
   };
   return pages;
 }
@@ -104,7 +104,7 @@ SupportDialog::SupportDialog() : BaseDialog("SupportDialog", {1180, 640}) {
   AddTitle("SUPPORT");
   AddCloseButton();
   auto* info = engine::AddText(*panel, "txtInfo",
-                               "Something wrong, or a question? Write it here and press Send:\nyour mail program opens with the message.",
+                               "Something wrong, or a question? Write to us here.\nSend opens your mail program with the message.",
                                34, {1060, 110}, Color::Rgb(0xb9d3ee));
   info->SetLocalPosition({0, 130, 0});
   inputSupport = panel->AddNew<engine::InputField>("inputSupport", engine::Vec2{1040, 96}, "Your message");

@@ -25,11 +25,11 @@ NewsItem::NewsItem(int itemIndex, float width) : engine::Node("NewsItem"), index
   plate->sprite->cornerRadius = 55;
   plate->SetLocalPosition({left + 80, 0, 0});
   imgIcon = engine::AddImage(*plate, "imgIcon", {80, 80}, Color::White());
-  txtTitle = engine::AddText(*this, "txtTitle", "", 40, {560, 52}, Color::White(), engine::TextAlign::Left);
+  txtTitle = engine::AddText(*this, "txtTitle", "", 40, {520, 52}, Color::White(), engine::TextAlign::Left);
   txtTitle->label->bold = true;
-  txtTitle->SetLocalPosition({left + 440, 34, 0});
-  txtDescription = engine::AddText(*this, "txtDescription", "", 30, {560, 76}, kSoftText, engine::TextAlign::Left);
-  txtDescription->SetLocalPosition({left + 440, -28, 0});
+  txtTitle->SetLocalPosition({left + 420, 34, 0});
+  txtDescription = engine::AddText(*this, "txtDescription", "", 30, {520, 76}, kSoftText, engine::TextAlign::Left);
+  txtDescription->SetLocalPosition({left + 420, -28, 0});
 
   panelReward = AddNew<engine::Node>("panelReward");
   panelReward->SetLocalPosition({width / 2 - 400, 0, 0});

@@ -80,15 +80,25 @@ engine::Slider* SettingDialog::AddSliderRow(const std::string& name, const std::
 std::vector<engine::Button*> SettingDialog::AddButtonRow(const std::string& name, std::vector<RowButton> buttons) {
   engine::Node* row = AddRow(name, kButtonHeight);
   std::vector<engine::Button*> made;
-  const float count = static_cast<float>(buttons.size());
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    auto* button = row->AddNew<engine::Button>(buttons[i].name, buttons[i].command, engine::Vec2{kButtonWidth, kButtonHeight});
-    button->SetLocalPosition({(static_cast<float>(i) - (count - 1) / 2) * (kButtonWidth + 30), 0, 0});
-    button->SetCaption(buttons[i].caption);
-    if (buttons[i].action) button->AddListener(std::move(buttons[i].action));
+  for (RowButton& spec : buttons) {
+    auto* button = row->AddNew<engine::Button>(spec.name, spec.command, engine::Vec2{kButtonWidth, kButtonHeight});
+    button->SetCaption(spec.caption);
+    if (spec.action) button->AddListener(std::move(spec.action));
     made.push_back(button);
   }
+  PlaceButtons(*row);
   return made;
+}
+
+void SettingDialog::PlaceButtons(engine::Node& row) {
+  std::vector<engine::Node*> shown;
+  for (auto& child : row.Children()) {
+    if (child->ActiveSelf() && dynamic_cast<engine::Button*>(child.get())) shown.push_back(child.get());
+  }
+  const float middle = static_cast<float>(shown.size() - 1) / 2;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    shown[i]->SetLocalPosition({(static_cast<float>(i) - middle) * (kButtonWidth + 30), 0, 0});
+  }
 }
 
 void SettingDialog::OnShow(std::any shownWith) {
@@ -98,6 +108,7 @@ void SettingDialog::OnShow(std::any shownWith) {
   sliderMusic->SetValue(sound->volumeMusic);
   sliderSound->SetValue(sound->volumeSound);
   btAchievement->SetActive(HasDialog(kAchievement));
+  PlaceButtons(*btAchievement->Parent());
   btQuit->SetCaption(InLevel() ? "Quit level" : "Quit game");
   FacebookManager::Instance()->AddCallbackLogin(this, [this](bool isLogin) { UpdateFacebook(isLogin); });
 }

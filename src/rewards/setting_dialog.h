@@ -28,8 +28,9 @@ class SettingDialog : public BaseDialog {
     std::string name, command, caption;
     std::function<void()> action;
   };
-  // Up to three buttons side by side.
+  // Up to three buttons side by side; the shown ones stay centred (PlaceButtons after a change).
   std::vector<engine::Button*> AddButtonRow(const std::string& name, std::vector<RowButton> buttons);
+  static void PlaceButtons(engine::Node& row);
 
   void OnShow(std::any data) override;
   void OnHide() override;

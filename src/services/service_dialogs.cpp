@@ -52,6 +52,8 @@ void BonusBreakDialog::Watch(AdvertClient::VideoEvents events) {
   events_ = std::move(events);
   running_ = true;
   tw::Kill(CountId());
+  engine::SetText(txtCount, std::to_string(static_cast<int>(kSeconds)));
+  imgProgress->sprite->fillAmount = 0;
   tw::Value(this, 0, kSeconds, kSeconds, [this](float t) {
     engine::SetText(txtCount, std::to_string(static_cast<int>(std::ceil(kSeconds - t - 1e-4f))));
     imgProgress->sprite->fillAmount = t / kSeconds;
@@ -141,6 +143,7 @@ LeaderboardDialog::LeaderboardDialog() : BaseDialog("LeaderboardDialog", {940, 7
   caption->SetLocalPosition({0, 120, 0});
   panelRecent = panel->AddNew<engine::Node>("panelRecent");
   panelRecent->SetLocalPosition({0, 60, 0});
+  AddParagraph(*panel, "txtLocal", "Your scores stay on this computer.", -320, 820, 50)->label->fontSize = 30;
   AddCloseButton();
 }
 
