@@ -93,6 +93,9 @@ class InputField : public Button {
   void Insert(const std::string& utf8);
   void Backspace();
   void SetText(const std::string& value);
+  // Marks the whole text, so that the next key typed replaces it (a suggested value).
+  void SelectAll();
+  bool IsSelected() const { return selected_; }
 
  protected:
   void OnDisable() override;
@@ -101,7 +104,9 @@ class InputField : public Button {
   void Refresh();
   Node* label_ = nullptr;
   Node* caret_ = nullptr;
+  Node* selection_ = nullptr;
   bool caretOn_ = false;
+  bool selected_ = false;
 };
 
 // A value from 0 to 1 on a horizontal track, set by tapping the track or dragging along it.

@@ -47,7 +47,7 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 36;
+    text->label->fontSize = 32;  // "+5 Cards" on one line
     text->SetLocalPosition({0, 14, 0});
   }
   return button;
@@ -134,7 +134,8 @@ void GameScene::BuildHud() {
   auto* row = hud->AddNew<engine::Node>("panelButtons");
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
-  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", 260);
+  // Above the five cards for coins: the two ways to more cards, one over the other.
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", 660);
   VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
   engine::SetText(AddPrice(*VideoStepButton), "5 s break");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
@@ -203,7 +204,7 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 
 void GameScene::SetOverButtons(bool visable) {
   const float height = visable ? kShownHeight : kHiddenHeight;
-  Slide(VideoStepButton, height, kVideoSlide);
+  Slide(VideoStepButton, visable ? kVideoShownHeight : kHiddenHeight, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
   Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
 }

@@ -67,6 +67,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void ClickEndGame();
 
   static constexpr float kShownHeight = 0;
+  static constexpr float kVideoShownHeight = 115;
   static constexpr float kUndoShownHeight = 20;
   static constexpr float kHiddenHeight = -200;
 

@@ -197,6 +197,8 @@ void UserAvatar::ShowAvatar(const std::string& avatar) {
 void UserAvatar::OnEnable() {
   auto* profile = UserProfile::Instance();
   profile->AddCallbackAvatar({this, "OnChangeAvatar", [this](const std::any& v) { ShowAvatar(std::any_cast<std::string>(v)); }});
+  // The picture carries the nickname's first letter.
+  profile->AddCallbackNickname({this, "OnChangeNickname", [this](const std::any&) { ShowAvatar(User().avatar); }});
   profile->AddCallbackAvatarFb({this, "OnChangeAvatarFb", [this](const std::any& v) {
                                   const auto* picture = std::any_cast<const engine::Sprite*>(v);
                                   if (picture) imgAvatar->sprite->image = picture->image;
@@ -206,6 +208,7 @@ void UserAvatar::OnEnable() {
 void UserAvatar::OnDisable() {
   if (auto* profile = UserProfile::TryInstance()) {
     profile->RemoveCallbackAvatar(this, "OnChangeAvatar");
+    profile->RemoveCallbackNickname(this, "OnChangeNickname");
     profile->RemoveCallbackAvatarFb(this, "OnChangeAvatarFb");
   }
 }

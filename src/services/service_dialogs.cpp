@@ -105,6 +105,9 @@ void SignInDialog::Ask(const std::string& name, Answer answer) {
   Reply(std::nullopt);  // a question still open is left unanswered no more
   answer_ = std::move(answer);
   inputName->SetText(name);
+  // Ready for typing: the suggested name goes with the first key.
+  inputName->Focus();
+  inputName->SelectAll();
   engine::SetText(txtProblem, "");
 }
 

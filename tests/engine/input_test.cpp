@@ -104,6 +104,27 @@ TEST_F(InputTest, AnInputFieldTakesTextWhileFocused) {
   EXPECT_EQ(ended, "hab");
 }
 
+TEST_F(InputTest, ASuggestedTextGoesWithTheFirstKeyUnlessTheFieldIsTapped) {
+  auto* field = canvas_->AddNew<InputField>("name", Vec2{600, 100});
+  for (bool tap : {false, true}) {
+    field->SetText("Guest");
+    field->Focus();
+    field->SelectAll();
+    EXPECT_TRUE(field->IsSelected());
+    if (tap) {
+      pointer_.Down({0, 0});
+      pointer_.Up({0, 0});
+    }
+    field->Insert("Ana");
+    EXPECT_EQ(field->text, tap ? "GuestAna" : "Ana");
+  }
+  field->SelectAll();
+  field->Backspace();
+  EXPECT_EQ(field->text, "") << "a key that erases takes the whole suggestion";
+  field->SelectAll();
+  EXPECT_FALSE(field->IsSelected()) << "nothing to mark";
+}
+
 TEST_F(InputTest, AFieldDestroyedWhileFocusedLetsGoOfTheKeyboard) {
   auto* field = canvas_->AddNew<InputField>("name", Vec2{600, 100});
   field->Focus();

@@ -50,7 +50,7 @@ TEST(TopBar, ViewsOfAnEndedSceneStopListening) {
   const UserProfile& profile = *UserProfile::Instance();
   EXPECT_EQ(profile.moneys.Count(), 1u);
   EXPECT_EQ(profile.diamonds.Count(), 1u);
-  EXPECT_EQ(profile.nicknames.Count(), 1u);
+  EXPECT_EQ(profile.nicknames.Count(), 2u) << "the name and the picture's letter";
   EXPECT_EQ(profile.avatars.Count(), 1u);
   w.Data().AddMoney(10);  // reaches only the bar on the screen
   w.Seconds(1.6);
