@@ -1,6 +1,7 @@
 #include "flow/icons.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/map_data.h"
 #include "data/user_data.h"
@@ -126,7 +127,7 @@ void IconLeaderboard::OnClick() {
   });
 }
 
-void AddMapIcons(engine::Node& canvas) {
+void AddMapIcons(engine::Node& canvas, bool profileIcons) {
   // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are; there
   // the edges hold levels, so the icons stand between the island's two outer columns of levels.
   const engine::World* world = engine::World::Current();
@@ -134,8 +135,8 @@ void AddMapIcons(engine::Node& canvas) {
   const float scale = world ? world->NarrowScreenScale() : 1;
   const float edge = scale < 1 ? kNarrowColumn : std::min(960.0f, halfWidth) - kEdgeMargin;
   float y = -engine::Canvas::kHalfHeight + kEdgeMargin * scale;
-  Icon* left[] = {canvas.AddNew<IconHome>(), canvas.AddNew<IconLeaderboard>(), canvas.AddNew<IconSetting>(),
-                  canvas.AddNew<IconFacebook>()};
+  std::vector<Icon*> left = {canvas.AddNew<IconHome>()};
+  if (profileIcons) left.insert(left.end(), {canvas.AddNew<IconLeaderboard>(), canvas.AddNew<IconSetting>(), canvas.AddNew<IconFacebook>()});
   for (Icon* icon : left) {
     icon->SetLocalPosition({-edge, y, 0});
     icon->SetLocalScale(scale);

@@ -101,8 +101,9 @@ class IconLeaderboard : public Icon {
   void OnClick() override;
 };
 
-// Places the icons of a map screen: home at the bottom left with the settings, the sign-in and
-// the leaderboard above it, the dialogs' icons up the right side.
-void AddMapIcons(engine::Node& canvas);
+// Places the icons of a map screen: home at the bottom left, with the leaderboard, the settings
+// and the sign-in above it when `profileIcons` (the world chooser's islands leave them no room),
+// the dialogs' icons up the right side.
+void AddMapIcons(engine::Node& canvas, bool profileIcons = true);
 
 }  // namespace summit

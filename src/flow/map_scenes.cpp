@@ -82,7 +82,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
-  AddMapIcons(*canvas);
+  AddMapIcons(*canvas, false);
 }
 
 WorldItem* IsLandScene::FindWorld(int world) const {
