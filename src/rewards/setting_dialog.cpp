@@ -80,10 +80,10 @@ engine::Slider* SettingDialog::AddSliderRow(const std::string& name, const std::
 std::vector<engine::Button*> SettingDialog::AddButtonRow(const std::string& name, std::vector<RowButton> buttons) {
   engine::Node* row = AddRow(name, kButtonHeight);
   std::vector<engine::Button*> made;
-  for (RowButton& spec : buttons) {
-    auto* button = row->AddNew<engine::Button>(spec.name, spec.command, engine::Vec2{kButtonWidth, kButtonHeight});
-    button->SetCaption(spec.caption);
-    if (spec.action) button->AddListener(std::move(spec.action));
+  for (RowButton& wanted : buttons) {
+    auto* button = row->AddNew<engine::Button>(wanted.name, wanted.command, engine::Vec2{kButtonWidth, kButtonHeight});
+    button->SetCaption(wanted.caption);
+    if (wanted.action) button->AddListener(std::move(wanted.action));
     made.push_back(button);
   }
   PlaceButtons(*row);
