@@ -1,10 +1,12 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +15,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+// One row of a journal table: when, what, and an optional number.
+struct JournalRow {
+  int64_t at = 0;
+  std::string name;
+  std::optional<int64_t> value;
+  friend bool operator==(const JournalRow&, const JournalRow&) = default;
+};
 
 // String key → string value, kept in the SQLite file's one table prefs(key, value). A Set is
 // durable when it returns true (WAL with synchronous=FULL). A store that cannot be opened or
@@ -39,11 +49,19 @@ class PrefsStore {
   bool DeleteAll();
   std::vector<std::string> Keys() const;
 
+  // Journals: tables `name(at, name, value)` in the same file, made on first use, that keep only
+  // their newest `keep` rows. A journal's name is lower-case letters and underscores. Appending is
+  // durable when it returns true; without a file the rows are kept in memory.
+  bool Append(const std::string& journal, const JournalRow& row, size_t keep);
+  // The newest `count` rows, newest first.
+  std::vector<JournalRow> Newest(const std::string& journal, size_t count) const;
+
  private:
   bool Exec(const char* sql);
   bool OpenWritable();
   bool OpenReadOnly();
   void Load();
+  bool AppendStored(const std::string& journal, const JournalRow& row, size_t keep);
   static int OnCommit(void* self, sqlite3* db, const char* name, int walFrames);
   void StartCheckpointer();
   void StopCheckpointer();
@@ -54,6 +72,8 @@ class PrefsStore {
   std::filesystem::path file_;
   bool readOnly_ = false;
   std::map<std::string, std::string> memory_;  // mirrors the table; the only copy when not persistent
+  std::map<std::string, std::vector<JournalRow>> journals_;  // only when not persistent, oldest first
+  std::set<std::string> madeJournals_;
 
   std::thread checkpointer_;
   std::mutex checkpointMutex_;

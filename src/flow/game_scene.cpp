@@ -24,6 +24,7 @@
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "board/base_extra.h"
+#include "services/ad_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "shell/game_manager.h"
@@ -41,6 +42,7 @@ constexpr float kButtonSlide = 0.7f;
 constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
+constexpr int kVideoCards = 3;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
 constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
@@ -52,7 +54,7 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 34;
+    text->label->fontSize = 32;  // "+5 Cards" on one line
     text->SetLocalPosition({0, 14, 0});
   }
   return button;
@@ -112,6 +114,7 @@ void GameScene::OnLevelOver() {
       if (dynamic_cast<GuideHelper*>(dialog)) gm->OnHideDialog(dialog);
     }
   }
+  SetOverButtons(false);  // an ended level offers no more cards
 }
 void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
 
@@ -159,9 +162,10 @@ void GameScene::BuildHud() {
   auto* row = hud->AddNew<engine::Node>("panelButtons");
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
-  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", -460);
-  VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
-  engine::SetText(AddPrice(*VideoStepButton), "Video");
+  // Above the five cards for coins: the two ways to more cards, one over the other.
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", 675);
+  VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
+  engine::SetText(AddPrice(*VideoStepButton), "5 s break");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
   UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
@@ -263,7 +267,7 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 
 void GameScene::SetOverButtons(bool visable) {
   const float height = visable ? kShownHeight : kHiddenHeight;
-  Slide(VideoStepButton, height, kVideoSlide);
+  Slide(VideoStepButton, visable ? kVideoShownHeight : kHiddenHeight, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
   engine::Tween* buy = Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
   if (visable && buy) buy->OnComplete([this] { GiveOutOfCardsGuide(); });
@@ -333,10 +337,17 @@ void GameScene::ClickBuyStep() {
   BuyStepOnce();
 }
 
-// Adverts come with the online services; until then the video brings no cards.
 void GameScene::ClickVideoStep() {
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
-  spdlog::info("VIDEO STEP: no rewarded video can be shown yet");
+  if (!IsLevelPlaying()) return;
+  AdManager::Instance()->ShowRewardVideo(*this, [this](bool success) {
+    // A break that ends after its level does not add cards to the next one.
+    if (!success || !IsLevelPlaying()) return;
+    auto* hand = HandCardSystem::Instance();
+    hand->AppendLeftCards(kVideoCards, {});
+    hand->UpdateNeedHasCard();
+    OperatingHelper::Instance()->ClearStep();
+    SetOverButtons(false);
+  });
 }
 
 void GameScene::ClickSkilTutorial() {

@@ -14,6 +14,7 @@
 #include "flow/marker.h"
 #include "flow/top_user_ui.h"
 #include "flow/world_item.h"
+#include "services/ad_manager.h"
 #include "shell/character_utility.h"
 #include "shell/game_manager.h"
 
@@ -84,7 +85,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
   Islands::UnlockCardBacks();  // records from before card backs came with islands
-  AddMapIcons(*canvas);
+  AddMapIcons(*canvas, false);
 }
 
 WorldItem* IsLandScene::FindWorld(int world) const {
@@ -150,10 +151,10 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
 }
 
 void HomeScene::OnParseData() {
-  // The interstitial advert asked for here comes with the online services.
   island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
   island->InitIsLand();
   ShowPendingNotice();
+  AdManager::Instance()->ShowInterstitial();  // none on the desktop
 }
 
 ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
