@@ -177,9 +177,9 @@ class Measure {
   std::string lastScene_, settledScene_;
 };
 
-// The keys: Space draws, U undoes, H shows a hint, Esc closes what is in front, F11 toggles full screen, C the
-// four-colour deck, F12 the on-screen log and F10 the log dialog. Draw and undo go through the
-// driver's commands, which reach the game the way a tap does.
+// The keys: Space draws, U undoes, H shows a hint, Esc closes what is in front, F11 toggles full
+// screen, C the four-colour deck, F12 (in developer builds) the on-screen log and F10 the log
+// dialog. Draw and undo go through the driver's commands, which reach the game the way a tap does.
 class Keys {
  public:
   Keys(engine::World& world, engine::SdlWindow& window, engine::SdlRenderer& renderer)
@@ -198,9 +198,11 @@ class Keys {
       case SDLK_ESCAPE: Escape(); break;
       case SDLK_F11: window_.ToggleFullscreen(); break;
       case SDLK_c: ToggleFourColour(); break;
-      case SDLK_F12:
+#ifdef SUMMIT_DEVELOPER
+      case SDLK_F12:  // the on-screen log is for developers only: it may show what the game logs
         if (auto* gm = summit::GameManager::TryInstance()) gm->isLog = !gm->isLog;
         break;
+#endif
       case SDLK_F10:
         if (auto* gm = summit::GameManager::TryInstance()) gm->OnShowDialog(kLogDialog);
         break;
@@ -253,7 +255,7 @@ int RunWithoutDisplay(engine::World& world) {
   std::signal(SIGTERM, [](int) { g_stop = true; });
   engine::FramePacer pacer(kFrameInterval);
   pacer.Stepped(Now());
-  while (!g_stop) {
+  while (!g_stop && !world.QuitRequested()) {
     const double timeout = pacer.Timeout(world, Now());
     std::this_thread::sleep_for(std::chrono::duration<double>(timeout < 0 ? 0.25 : std::min(timeout, 0.25)));
     const double now = Now();
@@ -345,6 +347,11 @@ bool GameWindow::Open(int width, int height) {
   if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
   p.ahead = art::TableNames();
   p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
+  world_.SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    spdlog::error("OPEN URL FAIL: {}", SDL_GetError());
+    return false;
+  });
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
   p.pacer->Stepped(Now());
   return true;
@@ -381,7 +388,7 @@ bool GameWindow::RunOnce(double maxWait) {
       case Kind::Exposed: p.renderer->Invalidate(); break;
     }
   }
-  if (!running) return false;
+  if (!running || world_.QuitRequested()) return false;
   p.window.SetTextInput(engine::InputField::Focused() != nullptr);
   const double start = Now();
   const std::string sceneBefore = world_.SceneName();

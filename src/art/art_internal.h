@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/raster.h"
 #include "engine/image.h"
@@ -19,6 +21,9 @@ std::optional<engine::Image> SceneImage(std::string_view name, float scale);
 std::optional<engine::Image> IslandImage(std::string_view name, float scale);  // islands.cpp: maps, chooser, tables
 std::optional<engine::Image> MiniGameImage(std::string_view name, float scale);  // minigames.cpp
 std::optional<engine::Image> GuideImage(std::string_view name, float scale);   // guide_art.cpp
+// "ui/booster/<kind>" and the small "ui/booster_mini/<kind>", by the kind's member name.
+std::optional<engine::Image> BoosterIcon(std::string_view name, float scale);    // booster_icons.cpp
+std::optional<engine::Image> AvatarImage(std::string_view name, float scale);    // avatars.cpp
 
 // The card table's felt: a soft lit centre, a darker rim, soft blotches and a fine grain, and with
 // `ornament` a faint oval line; `color` white gives a neutral felt for tinting.

@@ -70,4 +70,7 @@ inline constexpr float kBoosterStartDelay = 0.5f;
 inline constexpr float kRocketFlight = 0.6f;
 inline constexpr float kColorMatchStep = 0.5f;
 
+// Boosters.
+inline constexpr float kBurnRopeDelay = 1.0f;  // after the desk change that finds open webs
+
 }  // namespace summit::BoardTiming

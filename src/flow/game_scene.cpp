@@ -11,6 +11,7 @@
 #include "board/operating_helper.h"
 #include "board/streaks.h"
 #include "board/totem.h"
+#include "boosters/booster_buttons.h"
 #include "boosters/booster_manager.h"
 #include "config/level_config.h"
 #include "config/map_manager.h"
@@ -23,6 +24,7 @@
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "board/base_extra.h"
+#include "services/ad_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "shell/game_manager.h"
@@ -40,8 +42,11 @@ constexpr float kButtonSlide = 0.7f;
 constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
+constexpr int kVideoCards = 3;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
-constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
+constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
+constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
+constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
@@ -49,7 +54,7 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 36;
+    text->label->fontSize = 32;  // "+5 Cards" on one line
     text->SetLocalPosition({0, 14, 0});
   }
   return button;
@@ -109,11 +114,13 @@ void GameScene::OnLevelOver() {
       if (dynamic_cast<GuideHelper*>(dialog)) gm->OnHideDialog(dialog);
     }
   }
+  SetOverButtons(false);  // an ended level offers no more cards
 }
 void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
 
 void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
   SetButtonLayerVisable(true);
+  for (IBoosterStoreUI* store : StoreItems) store->OnStart(store->boosterType, {});
   if (BoardData::IsShowCommomBooster()) CreatorBoosters(levelBoosters);
   SetLevel();
   TopUserUI::Instance()->OnShowTop(true, true);
@@ -125,7 +132,19 @@ void GameScene::BuildHud() {
   // screen's edges, and hidden buttons still lie beyond the bottom edge.
   const engine::World* world = engine::World::Current();
   const float a = world ? world->NarrowScreenScale() : 1.0f;
-  panelBooster = hud->AddNew<engine::Node>("panelBooster");
+  // Right of the collected pile: the store boosters, then the level's booster bar.
+  auto* boosterRow = hud->AddNew<engine::Node>("panelBoosters");
+  boosterRow->SetLocalPosition({0, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
+  boosterRow->SetLocalScale(a);
+  for (BoosterType type : {BoosterType::Wild, BoosterType::Rocket}) {
+    auto* store = boosterRow->AddNew<IBoosterStoreUI>();
+    store->boosterType = type;
+    store->SetLocalPosition({kStoreX + kBoosterSpacing * static_cast<float>(StoreItems.size()), 0, 0});
+    store->SetActive(false);  // until the level starts
+    StoreItems.push_back(store);
+  }
+  panelBooster = boosterRow->AddNew<engine::Node>("panelBooster");
+  panelBooster->SetLocalPosition({kBarX, 0, 0});
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");
   streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
@@ -143,17 +162,18 @@ void GameScene::BuildHud() {
   auto* row = hud->AddNew<engine::Node>("panelButtons");
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
-  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", -460);
-  VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
-  engine::SetText(AddPrice(*VideoStepButton), "Video");
+  // Above the five cards for coins: the two ways to more cards, one over the other.
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", 675);
+  VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
+  engine::SetText(AddPrice(*VideoStepButton), "5 s break");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
-  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
+  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
-  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 660);
+  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 675);
   txtBuyStepPrice = AddPrice(*BuyStepButton);
   BuyStepButton->AddListener([this] { ClickBuyStep(); });
-  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 860);
+  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 865);
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
@@ -199,7 +219,8 @@ void GameScene::SetLevel() {
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
-    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
+    spdlog::error("KHONG LOAD DC LEVEL INFO DATA: level {} has no economics record; it keeps the prices it was built with",
+                  JoinGameHelper::Instance()->GetSchedule().ToJson());  // fixed text: tests read it
     levelInfoData.reset();
     WritePrices();
     return;
@@ -213,14 +234,24 @@ void GameScene::SetLevel() {
 
 void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
   spdlog::info("CREATE BOOSTER: {}", boosters.size());
+  for (IBoosterUI* item : BoosterItems) item->Destroy();
   BoosterItems.clear();
-  constexpr const char* kTemplate = "Games/Prefabs/Boosters/IBoostetUI";
+  constexpr const char* kTemplate = IBoosterUI::kTemplate;
   if (!GetWorld()->GetResources().HasTemplate(kTemplate)) {
     spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);  // fixed text: tests read it
     return;
   }
   for (size_t i = 0; i < 3 && i < boosters.size(); ++i) {
-    if (auto item = GetWorld()->GetResources().Instantiate(kTemplate)) BoosterItems.push_back(panelBooster->AddChild(std::move(item)));
+    std::unique_ptr<engine::Node> made = GetWorld()->GetResources().Instantiate(kTemplate);
+    auto* item = dynamic_cast<IBoosterUI*>(made.get());
+    if (!item) continue;
+    panelBooster->AddChild(std::move(made));
+    item->SetLocalPosition({kBoosterSpacing * static_cast<float>(i), 0, 0});
+    item->OnStart(boosters[i], [](BoosterType type) {
+      spdlog::info("USE BOOSTER: {}", BoosterTypeName(type));
+      BoosterManager::Instance()->PutBooster(type);
+    });
+    BoosterItems.push_back(item);
   }
   if (boosters.size() < 3) spdlog::error("CREATE BOOSTER: only {} boosters for three buttons", boosters.size());
 }
@@ -236,7 +267,7 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 
 void GameScene::SetOverButtons(bool visable) {
   const float height = visable ? kShownHeight : kHiddenHeight;
-  Slide(VideoStepButton, height, kVideoSlide);
+  Slide(VideoStepButton, visable ? kVideoShownHeight : kHiddenHeight, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
   engine::Tween* buy = Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
   if (visable && buy) buy->OnComplete([this] { GiveOutOfCardsGuide(); });
@@ -306,10 +337,17 @@ void GameScene::ClickBuyStep() {
   BuyStepOnce();
 }
 
-// Adverts come with the online services; until then the video brings no cards.
 void GameScene::ClickVideoStep() {
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
-  spdlog::info("VIDEO STEP: no rewarded video can be shown yet");
+  if (!IsLevelPlaying()) return;
+  AdManager::Instance()->ShowRewardVideo(*this, [this](bool success) {
+    // A break that ends after its level does not add cards to the next one.
+    if (!success || !IsLevelPlaying()) return;
+    auto* hand = HandCardSystem::Instance();
+    hand->AppendLeftCards(kVideoCards, {});
+    hand->UpdateNeedHasCard();
+    OperatingHelper::Instance()->ClearStep();
+    SetOverButtons(false);
+  });
 }
 
 void GameScene::ClickSkilTutorial() {

@@ -17,6 +17,9 @@ class Tween;
 
 namespace summit {
 
+class IBoosterUI;
+class IBoosterStoreUI;
+
 // The card table's controller: it builds the board components with the scene, and owns the
 // buttons and the two prices of the level that rise with each purchase.
 class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
@@ -24,7 +27,8 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   GameScene();
 
   engine::Node* panelBooster = nullptr;
-  std::vector<engine::Node*> BoosterItems;
+  std::vector<IBoosterUI*> BoosterItems;
+  std::vector<IBoosterStoreUI*> StoreItems;  // wild, then rocket
   engine::Button* VideoStepButton = nullptr;
   engine::Button* BuyStepButton = nullptr;
   engine::Button* CloseButton = nullptr;
@@ -66,8 +70,8 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void BuyStepOnce();
   void ClickUndo();
   void ClickBuyStep();
-  void ClickEndGame();
   void ClickVideoStep();
+  void ClickEndGame();
   void ClickSkilTutorial();
 
   static constexpr const char* kBuyStepGuide = "Oop! Our of hand cards?\nLet's try to add 5 more cards.";
@@ -76,6 +80,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   static constexpr const char* kSkipQuestion = "This tutorial never show again, Are you sure?";
 
   static constexpr float kShownHeight = 0;
+  static constexpr float kVideoShownHeight = 115;
   static constexpr float kUndoShownHeight = 20;
   static constexpr float kHiddenHeight = -200;
 

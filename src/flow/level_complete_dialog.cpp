@@ -5,13 +5,14 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
-#include "core/achievement_type.h"
+#include "achievements/achievement_helper.h"
 #include "board/desk.h"
 #include "board/streaks.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "flow/islands.h"
 #include "flow/join_game_helper.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
@@ -125,6 +126,7 @@ void LevelCompleteDialog::ShowWin() {
 void LevelCompleteDialog::StoreWin() {
   auto* data = DadidirudData::Instance();
   data->PutPlayLevelData(levelPlayerData);
+  Islands::UnlockCardBacks();
   // The completion bonus is shown as won and counted in the stored total, so it is paid too; the
   // streak coins were paid while the level was played.
   if (levelBonus_ > 0) data->AddMoney(levelBonus_);
@@ -133,7 +135,7 @@ void LevelCompleteDialog::StoreWin() {
   quests->DoQuest(QuestType::WinGame, 1);
   quests->DoQuest(QuestType::WinGameInScene, 1);
   quests->DoQuest(QuestType::WinCoins, static_cast<int>(std::clamp<long long>(total_, INT_MIN, INT_MAX)));
-  if (AchievementData* achievements = AchievementData::Instance()) achievements->DoAchievement(AchievementType::Win, 1);
+  ReportLevelWin(levelPlayerData.ScheduleData);
   AnalyticsManager::Instance()->LogLevelComplete(levelPlayerData.ScheduleData);
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_mission_complete");
   if (!isHaveLevel_) LeaderboardManager::Instance()->AddScore(levelPlayerData.ScheduleData.level);

@@ -14,6 +14,7 @@
 #include "flow/marker.h"
 #include "flow/top_user_ui.h"
 #include "flow/world_item.h"
+#include "services/ad_manager.h"
 #include "shell/character_utility.h"
 #include "shell/game_manager.h"
 
@@ -83,7 +84,8 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
-  AddMapIcons(*canvas);
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
+  AddMapIcons(*canvas, false);
 }
 
 WorldItem* IsLandScene::FindWorld(int world) const {
@@ -144,14 +146,15 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
 void HomeScene::OnParseData() {
-  // The interstitial advert asked for here comes with the online services.
   island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
   island->InitIsLand();
   ShowPendingNotice();
+  AdManager::Instance()->ShowInterstitial();  // none on the desktop
 }
 
 ChapterScene::ChapterScene() : BaseScene("ChapterScene") {

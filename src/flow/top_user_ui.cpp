@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/avatars.h"
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
@@ -40,12 +42,10 @@ engine::Node* AddValue(engine::Node& pill, const char* name, float width) {
   return text;
 }
 
-void OpenIfExists(const char* path) {
+void OpenIfExists(const char* path, std::any data = {}) {
   auto* world = engine::World::Current();
-  if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path);
+  if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path, std::move(data));
 }
-
-UserData& User() { return DadidirudData::Instance()->GetUser(); }
 }  // namespace
 
 TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
@@ -164,9 +164,10 @@ void UserMoney::CreateCoinEffect(engine::Vec3 position, OrderLayer layer) {
 UserDiamond::UserDiamond() : engine::Node("UserDiamond") {
   auto* pill = AddPill(*this, "panel", 0, 220, "ui/diamond", engine::Color::Rgb(0x63d3ff));
   txtDiamond = AddValue(*pill, "txtDiamond", 220);
-  auto* tap = pill->AddNew<engine::Button>("btExchange", "exchange", engine::Vec2{220, 84});
+  auto* tap = pill->AddNew<engine::Button>("btExchange", "diamonds", engine::Vec2{220, 84});
   tap->sprite->color = engine::Color{0, 0, 0, 0};
-  tap->AddListener([] { OpenIfExists(kExchange); });
+  // The exchange lists the boosters usable at the level being played or last joined.
+  tap->AddListener([] { OpenIfExists(kExchange, JoinGameHelper::Instance()->GetSchedule()); });
 }
 
 void UserDiamond::OnEnable() {
@@ -182,18 +183,15 @@ void UserDiamond::OnDisable() {
 UserAvatar::UserAvatar() : engine::Node("UserAvatar") {
   auto* frame = engine::AddImage(*this, "frame", {104, 104}, engine::Color::Rgb(0xf6f1e3), "ui/panel");
   frame->sprite->cornerRadius = 52;
-  imgAvatar = engine::AddImage(*frame, "imgAvatar", {90, 90}, engine::Color::Rgb(0x3b7dd8));
-  imgAvatar->sprite->cornerRadius = 45;
-  engine::AddText(*imgAvatar, "txtInitial", "", 50, {90, 90})->label->bold = true;
+  imgAvatar = engine::AddImage(*frame, "imgAvatar", {96, 96}, engine::Color::White(), AvatarImage(kDefaultAvatar));
   auto* tap = frame->AddNew<engine::Button>("btSetting", "settings", engine::Vec2{104, 104});
   tap->sprite->color = engine::Color{0, 0, 0, 0};
   tap->AddListener([] { OpenIfExists(kSetting); });
 }
 
 void UserAvatar::ShowAvatar(const std::string& avatar) {
-  imgAvatar->sprite->image = "Games/Images/Avatars/" + avatar;
-  const std::string& nickname = User().nickname;
-  engine::SetText(imgAvatar->FindChild("txtInitial"), nickname.empty() ? "?" : nickname.substr(0, 1));
+  // Only the game's own pictures: any other name shows the default avatar.
+  imgAvatar->sprite->image = AvatarImage(avatar);
 }
 
 void UserAvatar::OnEnable() {

@@ -202,6 +202,19 @@ TEST_F(SoundTest, AVolumeChangeReachesThePlayingMusicAtOnceAndLaterSounds) {
   EXPECT_FLOAT_EQ(Music().soundEffects.at(0)->volume, 0.25f) << "the next scene's player starts at the set volume";
 }
 
+// A long run plays sounds without end; the silent device forgets each once it has ended, so its
+// memory stays that of the voices still playing.
+TEST_F(SoundTest, EndedSoundsAreForgottenSoALongRunKeepsOnlyThePlayingOnes) {
+  auto& silent = static_cast<engine::SilentAudio&>(world_.GetAudio());
+  Manager().PlayMusic("Sounds/music/theme");
+  for (int i = 0; i < 2000; ++i) {
+    Manager().PlaySound("Sounds/effect/half");
+    Wait(0.25f);
+  }
+  EXPECT_LE(silent.VoiceCount(), 4u) << "the music and the sounds of the last half second";
+  EXPECT_TRUE(Music().soundEffects.at(0)->isPlaying()) << "the looping music is kept";
+}
+
 TEST_F(SoundTest, VolumesAreStoredOnceTheSliderRests) {
   Manager().OnChangeVolumeMusic(0.5f);
   Manager().OnChangeVolumeMusic(0.3f);
