@@ -11,6 +11,7 @@
 #include "lib/args.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/solver.h"
 
 int main(int argc, char** argv) {

@@ -25,6 +25,7 @@
 #include "lib/args.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/level_writer.h"
 #include "lib/parallel.h"
 #include "lib/solver.h"
@@ -152,11 +153,12 @@ Odds OddsOf(double winRate, double earns, int most) {
 }
 
 // The coins per try and the tries until a win of both players at every level, measured.
-std::map<int, std::pair<Odds, Odds>> MeasureOdds(const std::vector<LevelPlan>& plans, const std::string& assets, int seeds,
-                                                 int jobs) {
+// Only the islands `firstIsland` to `lastIsland` are measured (and regenerated).
+std::map<int, std::pair<Odds, Odds>> MeasureOdds(const std::vector<LevelPlan>& plans, const std::string& assets, int seeds, int jobs,
+                                                 int firstIsland, int lastIsland) {
   std::vector<const LevelPlan*> levels;
   for (const LevelPlan& plan : plans) {
-    if (plan.level >= 1) levels.push_back(&plan);
+    if (plan.level >= 1 && plan.World() >= firstIsland && plan.World() <= lastIsland) levels.push_back(&plan);
   }
   const int most = content::RunRules{}.tries;
   const auto measured = tools::RunInProcesses(static_cast<int>(levels.size()), jobs, [&](int i) {
@@ -243,7 +245,7 @@ int main(int argc, char** argv) {
     content::WritePlanFile(planFile, *plans);
   }
   if (args.Given("--piles")) return 0;
-  const auto odds = MeasureOdds(*plans, assets, seeds, args.Int("--jobs"));
+  const auto odds = MeasureOdds(*plans, assets, seeds, args.Int("--jobs"), content::WorldOfLevel(from), content::WorldOfLevel(to));
   const content::RunRules casualRules = content::CasualRules();
   Balances coins{13000, 13000};
   for (int island = 1; island <= content::WorldOfLevel(to); ++island) {

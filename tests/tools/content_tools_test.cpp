@@ -8,6 +8,7 @@
 #include "board/streaks.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/layouts.h"
 #include "lib/parallel.h"
 #include "lib/plan_builder.h"

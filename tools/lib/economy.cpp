@@ -4,6 +4,7 @@
 
 #include "board/streaks.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/sweep.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "lib/solver.h"
+#include "lib/players.h"
 #include "lib/solver_rules.h"
 
 namespace content {

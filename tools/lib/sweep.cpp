@@ -11,6 +11,7 @@
 #include "config/level_info_data.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/solver.h"
 
 namespace content {
