@@ -100,7 +100,7 @@ constexpr float kSizeShare[20] = {0.0f, 0.15f, 0.05f, 0.3f, 0.2f, 0.4f, 0.25f, 0
                                   0.45f, 0.6f, 0.4f, 0.7f, 0.55f, 0.8f, 0.6f, 0.9f, 0.75f, 1.0f};
 
 int TargetCards(int level) {
-  const int island = WorldOfLevel(level) - 1, place = (level - 1) % 20;
+  const int island = WorldOfLevel(level) - 1, place = std::max(0, (level - 1) % 20);  // level 0 as level 1
   const float smallest = 15 + 2.5f * static_cast<float>(island), largest = 28 + 3.2f * static_cast<float>(island);
   return static_cast<int>(std::lround(smallest + (largest - smallest) * kSizeShare[place]));
 }
