@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<content::LevelSweep> levels;
-  for (const auto& entry : nlohmann::json::parse(*text)["levels"]) levels.push_back(content::FromJson(entry));
+  const auto sweep = nlohmann::json::parse(*text);  // kept: a range over a temporary's member would dangle
+  for (const auto& entry : sweep["levels"]) levels.push_back(content::FromJson(entry));
   int last = 0;
   for (const auto& s : levels) last = std::max(last, s.level);
   const auto strong = content::PlayLevels(assets, 1, last, content::Player::Heuristic, {});

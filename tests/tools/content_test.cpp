@@ -202,7 +202,8 @@ TEST(ShippedLevels, ACasualPlayerNeverRunsOutAndLosesCoinsOnlySlowly) {
 TEST(ShippedLevels, ALuckyWinPaysAHandfulOfTickets) {
   const auto text = content::ReadFile(kAssets + "/Games/Levels/sweep.json");
   ASSERT_TRUE(text);
-  for (const auto& entry : nlohmann::json::parse(*text)["levels"]) {
+  const auto sweep = nlohmann::json::parse(*text);
+  for (const auto& entry : sweep["levels"]) {
     const content::LevelSweep s = content::FromJson(entry);
     const auto info = Economics(s.level);
     ASSERT_TRUE(info) << "level " << s.level;
