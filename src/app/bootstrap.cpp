@@ -27,6 +27,7 @@
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
 #include "shell/notification.h"
+#include "shell/player_settings.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "tutorial/guide_helper.h"
@@ -57,6 +58,7 @@ void Bootstrap(engine::World& world) {
   AddManager<GameManager>(world);
   AddManager<LoaderUtility>(world);
   AddManager<SoundManager>(world);
+  AddManager<PlayerSettings>(world);
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);

@@ -5,6 +5,7 @@ namespace app {
 // Each subsystem that adds driver commands declares its Add...Commands here and defines it in its
 // own commands_<subsystem>.cpp.
 void AddBoardCommands(Driver& driver);
+void AddComfortCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddQuestCommands(Driver& driver);
 void AddRewardCommands(Driver& driver);
@@ -13,6 +14,7 @@ void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
   AddBoardCommands(driver);
+  AddComfortCommands(driver);
   AddFlowCommands(driver);
   AddQuestCommands(driver);
   AddRewardCommands(driver);

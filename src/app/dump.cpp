@@ -29,6 +29,7 @@ void DumpShell(engine::World& world, ordered_json& out) {
 
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
 void DumpBoard(engine::World& world, ordered_json& out);
+void DumpComfort(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
 void DumpQuests(engine::World& world, ordered_json& out);
 void DumpRewards(engine::World& world, ordered_json& out);
@@ -36,6 +37,7 @@ void DumpTutorial(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
+  DumpComfort(world, out);
   DumpFlow(world, out);
   DumpQuests(world, out);
   DumpRewards(world, out);

@@ -31,6 +31,7 @@
 #include "shell/game_manager.h"
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
+#include "shell/player_settings.h"
 #include "shell/shell_types.h"
 
 namespace app {
@@ -40,7 +41,6 @@ namespace {
 constexpr const char* kTitle = "Summit Solitaire";
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr const char* kFourColourKey = "summit.fourColourDeck";
 constexpr const char* kLogDialog = "GUI/Dialogs/Log/LogDialog";
 
 double Now() {
@@ -120,8 +120,7 @@ class Measure {
 // driver's commands, which reach the game the way a tap does.
 class Keys {
  public:
-  Keys(engine::World& world, engine::SdlWindow& window, engine::SdlRenderer& renderer)
-      : world_(world), window_(window), renderer_(renderer), driver_(world, discard_) {}
+  Keys(engine::World& world, engine::SdlWindow& window) : world_(world), window_(window), driver_(world, discard_) {}
 
   void Press(int key) {
     if (auto* field = engine::InputField::Focused()) {
@@ -170,9 +169,7 @@ class Keys {
   }
 
   void ToggleFourColour() {
-    art::SetFourColourDeck(!art::FourColourDeck());
-    if (auto* prefs = world_.Prefs()) prefs->Set(kFourColourKey, art::FourColourDeck() ? "1" : "0");
-    renderer_.ForgetImages();
+    summit::PlayerSettings::Instance()->SetFourColour(!art::FourColourDeck());
     if (auto* gm = summit::GameManager::TryInstance()) {
       gm->ShowNotification(art::FourColourDeck() ? "Four-colour deck on" : "Four-colour deck off");
     }
@@ -180,7 +177,6 @@ class Keys {
 
   engine::World& world_;
   engine::SdlWindow& window_;
-  engine::SdlRenderer& renderer_;
   std::ostringstream discard_;
   Driver driver_;
 };
@@ -266,7 +262,6 @@ engine::SdlRenderer& GameWindow::Renderer() { return *parts_->renderer; }
 
 bool GameWindow::Open(int width, int height) {
   Parts& p = *parts_;
-  if (auto* prefs = world_.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
   StartupPictures pictures(width, height);
   if (!p.window.Open(kTitle, width, height)) return false;
   int outW = 0, outH = 0;
@@ -285,7 +280,13 @@ bool GameWindow::Open(int width, int height) {
   world_.GetAudio().SetClipProvider(art::ClipProvider(world_.GetAudio().IsSilent()));
   if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
   p.ahead = art::TableNames();
-  p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
+  p.keys = std::make_unique<Keys>(world_, p.window);
+  // A change of deck colours is seen at once: the cached faces are made again.
+  summit::PlayerSettings::Instance()->AddListener(world_.PersistentRoot(), [&p, fourColour = art::FourColourDeck()]() mutable {
+    if (fourColour == art::FourColourDeck()) return;
+    fourColour = art::FourColourDeck();
+    p.renderer->ForgetImages();
+  });
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
   p.pacer->Stepped(Now());
   return true;

@@ -344,7 +344,8 @@ void GameDesk::Deal() {
     card->SetActive(true);
     card->UpdateFaceWithConfig();
     card->SetWorldPosition(kDealFrom);
-    card->SetLocalEuler(kDealPose);
+    // Cards turn from edge-on as they fly in, unless the player asked for less motion.
+    card->SetLocalEuler(PlayerSettings::IsReducedMotion() ? engine::Vec3{0, 0, card->Config.EulerAngles} : kDealPose);
     const engine::Vec2 at = card->Config.GetPosition();
     auto& deal = tw::NewSequence(card)
                      .Append(tw::LocalMove(*card, {at.x, at.y, 0}, T::kDealMove))
@@ -478,7 +479,7 @@ void GameDesk::GiveUp() {
     for (size_t i = 0; i < Pokers.size(); ++i) {
       BaseCard* card = Pokers[i];
       card->SetPokerFaceAllShow();
-      tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
+      tw::Spin(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
       auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
       if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
     }

@@ -50,7 +50,7 @@ void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
   for (size_t i = 0; i < cards.size(); ++i) {
     BaseCard* card = cards[i];
     card->SetPokerFaceAllShow();
-    tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
+    tw::Spin(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
     auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
     if (i + 1 == cards.size() && action) rise.OnComplete(action);
   }
@@ -362,7 +362,7 @@ void HandCardSystem::FromDeskToRightHandCard(BaseCard* card) {
   card->SetParent(_RightHandGroup, true);
   const int turns = GetWorld()->LookRandom().Range(3, 5);
   tw::NewSequence(card)
-      .Append(tw::Rotate(*card, {0, 0, 360.0f * turns}, T::kCollectMove).SetRelative())
+      .Append(tw::Spin(*card, {0, 0, 360.0f * turns}, T::kCollectMove).SetRelative())
       .Join(tw::LocalJump(*card, {0, 0, 0}, BoardDistance::kCollectJump, 1, T::kCollectMove))
       .Join(tw::Scale(*card, 1, T::kCollectMove))
       .SetId(card->MoveId())

@@ -82,7 +82,7 @@ bool Totem::OnClick() {
   OperatingHelper::Instance()->ClearStep();
   tw::NewSequence(card)
       .Append(tw::Move(*card, WorldPosition(), T::kTotemFly))
-      .Join(tw::Rotate(*card, {0, 0, 720}, T::kTotemSpin).SetRelative())
+      .Join(tw::Spin(*card, {0, 0, 720}, T::kTotemSpin).SetRelative())
       .Append(tw::Scale(*card, 0, T::kTotemShrink))
       .OnComplete([card] { card->Destroy(); });
   return true;
@@ -93,9 +93,9 @@ void Totem::Shanke() {
   // Rotations run component by component: the swing to the other side is −10 degrees, not 350.
   auto& child = *imgTotem;
   tw::NewSequence(&child)
-      .Append(tw::Rotate(child, {0, 0, 10}, T::kShakeIn))
-      .Append(tw::Rotate(child, {0, 0, -10}, T::kShakeSwing))
-      .Append(tw::Rotate(child, {0, 0, 0}, T::kShakeOut))
+      .Append(tw::Spin(child, {0, 0, 10}, T::kShakeIn))
+      .Append(tw::Spin(child, {0, 0, -10}, T::kShakeSwing))
+      .Append(tw::Spin(child, {0, 0, 0}, T::kShakeOut))
       .SetLoops(T::kShakeLoops)
       .SetId(ShakeId());
 }

@@ -90,7 +90,7 @@ void BombExtra::RemoveAnimtor(std::function<void()> action) {
   card->SetPokerFaceAllShow();
   auto* world = card->GetWorld();
   const engine::Vec3 tumble = world->LookRandom().InsideUnitSphere() * (360.0f * 3);
-  tw::Rotate(*card, tumble, T::kBombFallSpin).SetRelative();
+  tw::Spin(*card, tumble, T::kBombFallSpin).SetRelative();
   tw::Move(*card, WorldPosition() + kFallBy, T::kBombFall).OnComplete([card, action = std::move(action)] {
     if (action) action();
     card->Destroy();

@@ -23,7 +23,7 @@ constexpr int kFlyingOrder = 32667;
 constexpr engine::Vec3 kFlyingTilt{80, 0, 0};
 }  // namespace
 
-float DebuffExtra::FlightTime() { return std::max(T::kFlyingToTarget + T::kFlyingOn, T::kFlyingSpin); }
+float DebuffExtra::FlightTime() { return std::max<float>(T::kFlyingToTarget + T::kFlyingOn, T::kFlyingSpin); }
 
 void DebuffExtra::MoveCard(engine::Sequence& flight, BaseCard& flying, engine::Vec3 through, std::function<void()> arrive) {
   const engine::Vec3 from = flying.WorldPosition();
@@ -34,8 +34,8 @@ void DebuffExtra::MoveCard(engine::Sequence& flight, BaseCard& flying, engine::V
 }
 
 void DebuffExtra::RotateCard(engine::Sequence& flight, BaseCard& flying) {
-  flying.SetLocalEuler(kFlyingTilt);
-  flight.Insert(0, tw::Rotate(flying, kFlyingTilt + engine::Vec3{0, 0, 1800}, T::kFlyingSpin));
+  if (!PlayerSettings::IsReducedMotion()) flying.SetLocalEuler(kFlyingTilt);
+  flight.Insert(0, tw::Spin(flying, kFlyingTilt + engine::Vec3{0, 0, 1800}, T::kFlyingSpin));
 }
 
 void DebuffExtra::FlyTopCard(std::function<void()> arrive) {
