@@ -6,6 +6,7 @@
 #include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/world.h"
 #include "flow/game_scene.h"
@@ -62,6 +63,7 @@ void Bootstrap(engine::World& world) {
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
+  AddManager<PlayStats>(world);
   AddManager<DebugLogView>(world);
   AddManager<UserProfile>(world);
   AddManager<MapManager>(world);

@@ -12,6 +12,7 @@
 #include "board/desk.h"
 #include "board/operating_helper.h"
 #include "board/streaks.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "shell/sound_manager.h"
@@ -299,6 +300,7 @@ bool HandCardSystem::InsertClick(const std::vector<engine::Node*>& hits) {
   if (GameDesk::Instance()->IsAnimionBusy() || !IsClickEnable) return false;
   BaseCard* top = _LeftHandGroup->GetTop();
   if (!top || std::find(hits.begin(), hits.end(), top) == hits.end()) return false;
+  PlayStats::CountDraw();
   DoNextCardForce(true, {});
   return true;
 }

@@ -9,6 +9,7 @@
 #include "board/effects.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "core/quest_reports.h"
 #include "shell/sound_manager.h"
@@ -75,6 +76,7 @@ void PlayStreaksSystem::AddStreakCoin(engine::Vec3 position, int link) {
 
 void PlayStreaksSystem::StreaksOnce() {
   RealLinkCount += 1;
+  PlayStats::CountCollect(RealLinkCount);
   StreaksLevel += TheBoosters().MultipleStreaks();
   if (StreaksLevel < _link) {
     UpdateStepProgressBarUI(false);

@@ -4,6 +4,7 @@
 
 #include "core/quest_reports.h"
 #include "data/local_data_json.h"
+#include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
@@ -13,6 +14,20 @@ namespace summit {
 namespace {
 constexpr int kLevelsPerWorld = 20;
 constexpr const char* kBrokenSuffix = ".broken.";
+
+// What the statistics count as a booster used: not the tickets and currencies.
+bool IsPlayBooster(BoosterType type) {
+  switch (type) {
+    case BoosterType::FreePlay:
+    case BoosterType::Coins:
+    case BoosterType::FreeWheelPlay:
+    case BoosterType::FreeSlotsPlay:
+    case BoosterType::UnlimitedPlay:
+    case BoosterType::ExpiredPlay:
+    case BoosterType::CoinBank: return false;
+    default: return true;
+  }
+}
 }  // namespace
 
 JoinChoice ChooseJoin(const MapData& map, const UserData& user) {
@@ -103,11 +118,22 @@ void DadidirudData::ReportSave(bool ok, const char* reason) {
 }
 
 bool DadidirudData::SaveAsOne(const std::function<void()>& change) {
-  ++holdSaves_;
-  change();
-  if (--holdSaves_ > 0 || !savePending_) return true;
-  savePending_ = false;
-  return SaveDadidirud();
+  bool saved = true;
+  auto run = [&] {
+    ++holdSaves_;
+    change();
+    if (--holdSaves_ > 0 || !savePending_) return;
+    savePending_ = false;
+    saved = SaveDadidirud();
+  };
+  // Rows that other records add to the store meanwhile (a play result) join the same commit.
+  engine::PrefsStore* store = Store();
+  if (!store || holdSaves_ > 0) {
+    run();
+    return saved;
+  }
+  const bool committed = store->WriteAsOne(run);
+  return saved && (committed || !store->IsPersistent());
 }
 
 bool DadidirudData::SaveDadidirud() {
@@ -195,6 +221,7 @@ void DadidirudData::NotifyDiamond() {
 
 void DadidirudData::AddMoney(long long money) {
   data_.UserData.coin += money;
+  PlayStats::CountCoins(money);
   SaveDadidirud();
   NotifyMoney();
 }
@@ -203,6 +230,7 @@ bool DadidirudData::SubMoney(long long money) {
   // A negative price would pay the player instead.
   if (money < 0 || data_.UserData.coin - money < 0) return false;
   data_.UserData.coin -= money;
+  PlayStats::CountCoins(-money);
   SaveDadidirud();
   NotifyMoney();
   return true;
@@ -212,6 +240,7 @@ long long DadidirudData::ForceSubMoney(long long money) {
   const long long taken = std::min(std::max(0LL, money), std::max(0LL, data_.UserData.coin));
   if (taken == 0) return 0;
   data_.UserData.coin -= taken;
+  PlayStats::CountCoins(-taken);
   SaveDadidirud();
   NotifyMoney();
   return taken;
@@ -273,6 +302,7 @@ void DadidirudData::PayRewards(std::span<const WheelData> rewards, CommoditySour
 
 bool DadidirudData::UseBoosterCommodity(BoosterType type, long long number) {
   if (!data_.PackData.GetCommodity(type).Use(number)) return false;
+  if (IsPlayBooster(type)) PlayStats::CountBoosters(number);
   if (type == BoosterType::CoinBank) SubDiamond(number);
   if (type == BoosterType::Coins) SubMoney(number);
   SaveDadidirud();

@@ -10,6 +10,7 @@
 #include "board/streaks.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "flow/join_game_helper.h"
@@ -124,10 +125,14 @@ void LevelCompleteDialog::ShowWin() {
 
 void LevelCompleteDialog::StoreWin() {
   auto* data = DadidirudData::Instance();
-  data->PutPlayLevelData(levelPlayerData);
-  // The completion bonus is shown as won and counted in the stored total, so it is paid too; the
-  // streak coins were paid while the level was played.
-  if (levelBonus_ > 0) data->AddMoney(levelBonus_);
+  // The result, its bonus and the play's statistics are stored as one change.
+  data->SaveAsOne([&] {
+    data->PutPlayLevelData(levelPlayerData);
+    // The completion bonus is shown as won and counted in the stored total, so it is paid too;
+    // the streak coins were paid while the level was played.
+    if (levelBonus_ > 0) data->AddMoney(levelBonus_);
+    PlayStats::Instance()->FinishLevel(true, levelPlayerData.Star());
+  });
   auto* quests = QuestHelper::Instance();
   quests->DoQuest(QuestType::WinRow, 1);
   quests->DoQuest(QuestType::WinGame, 1);
@@ -176,6 +181,7 @@ void LevelCompleteDialog::ShowLoss() {
   engine::SetText(txtLevelBonus, "0");
   engine::SetText(txtLevelTotal, "0");
   WinTotalCoin(total_, [this] { ShowAnimationButton(); });
+  PlayStats::Instance()->FinishLevel(false, 0);
   AnalyticsManager::Instance()->LogLevelFail(levelPlayerData.ScheduleData);
 }
 
