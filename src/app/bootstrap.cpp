@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
+#include "flow/keyboard_play.h"
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
@@ -68,6 +69,7 @@ void Bootstrap(engine::World& world) {
   AddManager<UserProfile>(world);
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
+  AddManager<KeyboardPlay>(world);
   AddManager<QuestHelper>(world);
   AddManager<AnalyticsManager>(world);
   AddManager<LeaderboardManager>(world);

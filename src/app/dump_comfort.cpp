@@ -3,6 +3,7 @@
 #include "data/play_stats.h"
 #include "data/user_data.h"
 #include "engine/world.h"
+#include "flow/keyboard_play.h"
 #include "shell/player_settings.h"
 #include "shell/sound_manager.h"
 
@@ -39,10 +40,19 @@ ordered_json Stats() {
   out["days"] = days;
   return out;
 }
+
+ordered_json Focus() {
+  summit::KeyboardPlay* keys = summit::KeyboardPlay::TryInstance();
+  const summit::KeyboardPlay::Focus focus = keys ? keys->Focused() : summit::KeyboardPlay::Focus{};
+  if (focus.entry >= 0) return focus.entry;
+  if (!focus.control.empty()) return focus.control;
+  return nullptr;
+}
 }  // namespace
 
 void DumpComfort(engine::World& /*world*/, ordered_json& out) {
   out["stats"] = Stats();
+  out["focus"] = Focus();
   const summit::PlayerSettings* settings = summit::PlayerSettings::TryInstance();
   const summit::SoundManager* sound = summit::SoundManager::TryInstance();
   out["settings"] = {

@@ -32,6 +32,7 @@
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
 #include "shell/player_settings.h"
+#include "flow/keyboard_play.h"
 #include "shell/shell_types.h"
 
 namespace app {
@@ -115,12 +116,12 @@ class Measure {
   std::string lastScene_, settledScene_;
 };
 
-// The keys: Space draws, U undoes, H shows a hint, Esc closes what is in front, F11 toggles full screen, C the
-// four-colour deck, F12 the on-screen log and F10 the log dialog. Draw and undo go through the
-// driver's commands, which reach the game the way a tap does.
+// The keys: the arrows, Return, Space, Tab, Esc, H and U play the game (summit::KeyboardPlay, as
+// the driver's `key` does), F11 toggles full screen, C the four-colour deck, F12 the on-screen log
+// and F10 the log dialog.
 class Keys {
  public:
-  Keys(engine::World& world, engine::SdlWindow& window) : world_(world), window_(window), driver_(world, discard_) {}
+  explicit Keys(engine::SdlWindow& window) : window_(window) {}
 
   void Press(int key) {
     if (auto* field = engine::InputField::Focused()) {
@@ -128,11 +129,11 @@ class Keys {
       if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
       return;
     }
+    if (const auto played = PlayKey(key)) {
+      summit::KeyboardPlay::Instance()->Press(*played);
+      return;
+    }
     switch (key) {
-      case SDLK_SPACE: Run("tap draw"); break;
-      case SDLK_u: Run("press undo"); break;
-      case SDLK_h: Run("press hint"); break;
-      case SDLK_ESCAPE: Escape(); break;
       case SDLK_F11: window_.ToggleFullscreen(); break;
       case SDLK_c: ToggleFourColour(); break;
       case SDLK_F12:
@@ -146,25 +147,20 @@ class Keys {
   }
 
  private:
-  void Run(const std::string& command) {
-    const std::string error = driver_.Execute(command);
-    if (!error.empty()) spdlog::debug("KEY: {}: {}", command, error);
-  }
-
-  void Escape() {
-    auto* gm = summit::GameManager::TryInstance();
-    if (!gm) return;
-    if (summit::MessageBox* box = gm->ShownMessageBox()) {
-      // A single-button notice is acknowledged; a question is answered no.
-      if (box->type == summit::MESSAGETYPE::OK) {
-        box->OnClickOk();
-      } else {
-        box->OnClickCancel();
-      }
-      return;
-    }
-    if (summit::BaseDialog* dialog = gm->FrontDialog()) {
-      if (engine::Button* close = engine::FindPressable(*dialog, "close")) close->Click();
+  static std::optional<summit::Key> PlayKey(int key) {
+    switch (key) {
+      case SDLK_LEFT: return summit::Key::Left;
+      case SDLK_RIGHT: return summit::Key::Right;
+      case SDLK_UP: return summit::Key::Up;
+      case SDLK_DOWN: return summit::Key::Down;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: return summit::Key::Return;
+      case SDLK_SPACE: return summit::Key::Space;
+      case SDLK_TAB: return summit::Key::Tab;
+      case SDLK_ESCAPE: return summit::Key::Escape;
+      case SDLK_h: return summit::Key::H;
+      case SDLK_u: return summit::Key::U;
+      default: return std::nullopt;
     }
   }
 
@@ -175,10 +171,7 @@ class Keys {
     }
   }
 
-  engine::World& world_;
   engine::SdlWindow& window_;
-  std::ostringstream discard_;
-  Driver driver_;
 };
 
 std::atomic<bool> g_stop{false};
@@ -280,7 +273,7 @@ bool GameWindow::Open(int width, int height) {
   world_.GetAudio().SetClipProvider(art::ClipProvider(world_.GetAudio().IsSilent()));
   if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
   p.ahead = art::TableNames();
-  p.keys = std::make_unique<Keys>(world_, p.window);
+  p.keys = std::make_unique<Keys>(p.window);
   // A change of deck colours is seen at once: the cached faces are made again.
   summit::PlayerSettings::Instance()->AddListener(world_.PersistentRoot(), [&p, fourColour = art::FourColourDeck()]() mutable {
     if (fourColour == art::FourColourDeck()) return;
