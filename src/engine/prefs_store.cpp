@@ -210,6 +210,7 @@ bool PrefsStore::AddRow(const std::string& table, const Row& row) {
                      std::all_of(row.begin(), row.end(), [](const auto& cell) { return IsPlainName(cell.first); });
   if (!plain) {
     spdlog::error("PREFS ROW REFUSED: {} takes plain lower-case names", table);
+    changeFailed_ = changeFailed_ || changeDepth_ > 0;
     return false;
   }
   if (!db_) {
