@@ -262,14 +262,8 @@ bool GameDesk::BuildDesk(std::string& error) {
     error = path + ": HandCount must be at least 1";  // play begins with the first card drawn
     return false;
   }
-  float scale = levelConfig->Scale;
-  if (const float a = GetWorld()->NarrowScreenScale(); a < 1) {
-    scale *= a;
-    auto* hand = HandCardSystem::Instance();
-    hand->_LeftHandGroup->CalcSize({a, a, a});
-    hand->_RightHandGroup->CalcSize({a, a, a});
-  }
-  SetLocalScale(scale);
+  // Screens narrower than 16:9 shrink the desk to fit their width.
+  GetWorld()->AddLayout(this, [this, scale = levelConfig->Scale] { SetLocalScale(scale * GetWorld()->NarrowScreenScale()); });
 
   auto* manager = CardManager::Instance();
   const bool random = !IsRandom();

@@ -1,6 +1,7 @@
 #include "board/hand_piles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <spdlog/spdlog.h>
 
@@ -12,6 +13,7 @@
 #include "board/desk.h"
 #include "board/operating_helper.h"
 #include "board/streaks.h"
+#include "board/totem.h"
 #include "data/play_stats.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -26,15 +28,15 @@ namespace tw = engine::tween;
 namespace {
 constexpr int kMovingOrder = 1010;
 constexpr int kCollectedTopOrder = 995;
+constexpr float kBottomMargin = 0.12f;  // between the piles' cards and the bottom edge of the screen
+constexpr float kFanGap = 0.15f;        // between the draw pile's far card and the totem
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 }  // namespace
 
-void HandGroup::CalcSize(engine::Vec3 scale) {
+void HandGroup::Place(engine::Vec3 position, float scale) {
   SetLocalScale(scale);
-  const engine::Vec3 p = LocalPosition();
-  const float t = engine::Clamp01(1 - scale.x);
-  SetLocalPosition({p.x, engine::Lerp(p.y, -5.4f, t), p.z});
+  SetLocalPosition(position);
 }
 
 std::vector<BaseCard*> HandGroup::ThrowAway(const std::function<void()>& action) {
@@ -93,7 +95,7 @@ BaseCard* LeftHandGroup::FlyCard() {
   return card;
 }
 
-float LeftHandGroup::GetPositionX(int depth) const { return -std::min(min * static_cast<float>(depth), width); }
+float LeftHandGroup::GetPositionX(int depth) const { return fanDirection * std::min(min * static_cast<float>(depth), fanWidth); }
 
 void LeftHandGroup::UpdatePosition() {
   const int count = static_cast<int>(baseCards.size());
@@ -200,6 +202,26 @@ HandCardSystem::HandCardSystem() : MonoSingleton("HandCardSystem") {
   _LeftHandGroup->SetLocalPosition(kDrawPilePosition);
   _RightHandGroup = AddNew<RightHandGroup>();
   _RightHandGroup->SetLocalPosition(kCollectedPilePosition);
+}
+
+void HandCardSystem::Awake() {
+  MonoSingleton::Awake();
+  if (!IsDuplicate()) GetWorld()->AddLayout(this, [this] { LayOut(); });
+}
+
+// Screens narrower than 16:9 shrink the piles with the desk and keep them on the bottom edge;
+// the draw pile's fan stops short of the totem; the left-handed layout mirrors both.
+void HandCardSystem::LayOut() {
+  const engine::World& world = *GetWorld();
+  const float a = world.NarrowScreenScale();
+  const float mirror = PlayerSettings::Mirror();
+  const float y = -engine::World::kCameraHalfHeight + kBottomMargin + BaseCard::PokerHeight / 2 * a;
+  _LeftHandGroup->Place({kDrawPilePosition.x * mirror, y, 0}, a);
+  _RightHandGroup->Place({kCollectedPilePosition.x * mirror, y, 0}, a);
+  const float room = std::fabs(kDrawPilePosition.x * mirror - Totem::InnerEdge(world)) - BaseCard::PokerWidth / 2 * a - kFanGap;
+  _LeftHandGroup->fanWidth = std::clamp(room / a, 0.0f, LeftHandGroup::width);
+  _LeftHandGroup->fanDirection = -mirror;
+  _LeftHandGroup->UpdatePosition();
 }
 
 int HandCardSystem::GetRandom() {
@@ -407,17 +429,13 @@ void HandCardSystem::AppendLeftCards(int count, std::function<void()> action) {
   for (int i = 0; i < count; ++i) {
     if (BaseCard* card = NewNumberCard(GetRandom())) cards.push_back(card);
   }
-  // The new cards continue the fan to the left of its last card.
-  float x0 = 0.2f;
-  if (!_LeftHandGroup->baseCards.empty()) {
-    x0 = _LeftHandGroup->baseCards.front()->LocalPosition().x;
-    for (BaseCard* card : _LeftHandGroup->baseCards) x0 = std::min(x0, card->LocalPosition().x);
-  }
+  // The new cards continue the fan beyond its last card.
+  const int held = static_cast<int>(_LeftHandGroup->baseCards.size());
   const int added = static_cast<int>(cards.size());
   for (int i = 0; i < added; ++i) {
     BaseCard* card = cards[static_cast<size_t>(i)];
     _LeftHandGroup->InsertCard(card);
-    const engine::Vec3 target{x0 - 0.2f * static_cast<float>(i + 1), 0, 0};
+    const engine::Vec3 target{_LeftHandGroup->GetPositionX(held + i), 0, 0};
     card->SetLocalPosition(target - engine::Vec3{0, BoardDistance::kPileDealDrop, 0});
     card->UpdateOrderLayer(count - i);
     auto& seq = tw::NewSequence(card)

@@ -25,8 +25,8 @@ class HandGroup : public engine::Node {
   virtual float GetPositionX(int /*depth*/) const { return 0; }
 
   BaseCard* GetTop() const { return baseCards.empty() ? nullptr : baseCards.back(); }
-  // The screen-ratio correction: scaled down and moved towards the bottom edge by as much.
-  void CalcSize(engine::Vec3 scale);
+  // Where the layout puts the pile, and its scale.
+  void Place(engine::Vec3 position, float scale);
 
  protected:
   // The losing flight shared by both piles: cards spin away upwards, the top one first.
@@ -38,12 +38,15 @@ class HandGroup : public engine::Node {
   std::vector<BaseCard*> ThrowAway(const std::function<void()>& action);
 };
 
-// The draw pile: face down, fanned to the left.
+// The draw pile: face down, fanned away from the collected pile.
 class LeftHandGroup final : public HandGroup {
  public:
   static constexpr float min = 0.2f;    // spacing of the fan
   static constexpr float width = 6.0f;  // largest fan offset
   LeftHandGroup() : HandGroup("LeftHandGroup") {}
+
+  float fanWidth = width;     // as far as the screen leaves room for
+  float fanDirection = -1;    // to the left; to the right in the left-handed layout
 
   bool IsMagicEye = false;
 
@@ -127,6 +130,10 @@ class HandCardSystem : public MonoSingleton<HandCardSystem> {
   int GetRandom();
   BaseCard* GetBaseCard(const CardConfig& config);
   void UpdateNeedHasCard() {}
+  void LayOut();
+
+ protected:
+  void Awake() override;
 
  private:
   BaseCard* NewNumberCard(int code);

@@ -42,16 +42,22 @@ Totem::Totem() : MonoSingleton("Totem") {
 void Totem::Awake() {
   MonoSingleton::Awake();
   if (IsDuplicate()) return;
-  PlaceOnScreen();
+  GetWorld()->AddLayout(this, [this] { PlaceOnScreen(); });
   GetWorld()->AddTapHandler(this, [this](const std::vector<engine::Node*>& hits) { OnTap(hits); });
 }
 
-// In the bottom left corner, shrunk with the desk on screens narrower than 16:9.
+// In the bottom left corner (right in the left-handed layout), shrunk with the desk on screens
+// narrower than 16:9.
 void Totem::PlaceOnScreen() {
   const engine::World& world = *GetWorld();
   const float a = world.NarrowScreenScale();
   SetLocalScale(a);
-  SetLocalPosition({-(world.CameraHalfWidth() - kScreenMargin * a), kHeight - (1 - a) * 0.8f, 0});
+  SetLocalPosition({-(world.CameraHalfWidth() - kScreenMargin * a) * PlayerSettings::Mirror(), kHeight - (1 - a) * 0.8f, 0});
+}
+
+float Totem::InnerEdge(const engine::World& world) {
+  const float a = world.NarrowScreenScale();
+  return (-(world.CameraHalfWidth() - kScreenMargin * a) + kSize.x / 2 * a) * PlayerSettings::Mirror();
 }
 
 void Totem::OnTap(const std::vector<engine::Node*>& hits) {

@@ -26,6 +26,7 @@
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "shell/game_manager.h"
+#include "shell/player_settings.h"
 #include "tutorial/guide_helper.h"
 #include "tutorial/hint_helper.h"
 #include "tutorial/lessons.h"
@@ -91,7 +92,9 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
 
 void GameScene::Awake() {
   MonoSingleton::Awake();
-  if (!IsDuplicate()) engine::ProvideService<CardTable>(this, *this);
+  if (IsDuplicate()) return;
+  engine::ProvideService<CardTable>(this, *this);
+  GetWorld()->AddLayout(this, [this] { LayOutHud(); });
 }
 
 ScheduleData GameScene::Schedule() const { return JoinGameHelper::Instance()->GetSchedule(); }
@@ -121,15 +124,9 @@ void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
 
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
-  // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
-  // screen's edges, and hidden buttons still lie beyond the bottom edge.
-  const engine::World* world = engine::World::Current();
-  const float a = world ? world->NarrowScreenScale() : 1.0f;
   panelBooster = hud->AddNew<engine::Node>("panelBooster");
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");
-  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
-  streak->SetLocalScale(a);
   auto* bar = streak->AddNew<engine::Node>("imgStreakBar");
   auto* frame = engine::AddImage(*bar, "imgStreakFrame", {620, 36}, engine::Color::Rgb(0x0b2418), "ui/bar_frame");
   frame->sprite->cornerRadius = 18;
@@ -141,8 +138,6 @@ void GameScene::BuildHud() {
   imgStreak = fill;
 
   auto* row = hud->AddNew<engine::Node>("panelButtons");
-  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
-  row->SetLocalScale(a);
   VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", -460);
   VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
   engine::SetText(AddPrice(*VideoStepButton), "Video");
@@ -157,29 +152,46 @@ void GameScene::BuildHud() {
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
-  BuildCornerButtons(*hud, a);
+  BuildCornerButtons(*hud);
 }
 
 // The skip button of the first lesson at the top left; the hint button at the bottom right,
 // above the row of buttons.
-void GameScene::BuildCornerButtons(engine::Node& hud, float a) {
-  const engine::World* world = engine::World::Current();
-  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+void GameScene::BuildCornerButtons(engine::Node& hud) {
   SkipTutorialButton = hud.AddNew<engine::Button>("SkipTutorialButton", "skip-tutorial", engine::Vec2{220, 84});
-  SkipTutorialButton->SetLocalPosition({-halfWidth + 150 * a, kHalfCanvasHeight - 175 * a, 0});
-  SkipTutorialButton->SetLocalScale(a);
   SkipTutorialButton->sprite->color = engine::Color::Rgb(0x8a8f98);
   SkipTutorialButton->SetCaption("Skip");
   SkipTutorialButton->AddListener([this] { ClickSkilTutorial(); });
   SkipTutorialButton->SetActive(false);
 
   HintButton = hud.AddNew<engine::Button>("HintButton", "hint", engine::Vec2{112, 112});
-  HintButton->SetLocalPosition({halfWidth - 90 * a, -kHalfCanvasHeight + 250 * a, 0});
-  HintButton->SetLocalScale(a);
   HintButton->sprite->color = engine::Color::Rgb(0xe0a526);
   HintButton->sprite->cornerRadius = 56;
   engine::AddImage(*HintButton, "icon", {76, 76}, engine::Color::White(), "ui/icon_hint")->SetLocalPosition({0, 2, 0});
   HintButton->AddListener([] { HintHelper::Instance()->ShowHint(); });
+}
+
+// Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
+// screen's edges, and hidden buttons still lie beyond the bottom edge. The left-handed layout
+// mirrors the row and the corner buttons.
+void GameScene::LayOutHud() {
+  const engine::World& world = *GetWorld();
+  const float a = world.NarrowScreenScale();
+  const float mirror = PlayerSettings::Mirror();
+  const float halfWidth = world.CameraHalfWidth() * engine::Canvas::kUnitsPerWorld;
+  auto* streak = imgStreak->Parent()->Parent();
+  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
+  streak->SetLocalScale(a);
+  auto* row = UndoButton->Parent();
+  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
+  row->SetLocalScale(a);
+  for (auto [button, x] : {std::pair{VideoStepButton, -460.0f}, {UndoButton, 460.0f}, {BuyStepButton, 660.0f}, {CloseButton, 860.0f}}) {
+    button->SetLocalPosition({x * mirror, button->LocalPosition().y, 0});
+  }
+  SkipTutorialButton->SetLocalPosition({(-halfWidth + 150 * a) * mirror, kHalfCanvasHeight - 175 * a, 0});
+  SkipTutorialButton->SetLocalScale(a);
+  HintButton->SetLocalPosition({(halfWidth - 90 * a) * mirror, -kHalfCanvasHeight + 250 * a, 0});
+  HintButton->SetLocalScale(a);
 }
 
 void GameScene::WritePrices() {

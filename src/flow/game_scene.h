@@ -83,7 +83,8 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void Awake() override;
   void BuildHud();
   bool IsLevelPlaying() const;
-  void BuildCornerButtons(engine::Node& hud, float a);
+  void BuildCornerButtons(engine::Node& hud);
+  void LayOutHud();
   void WritePrices();
   engine::Tween* Slide(engine::Node* button, float height, float duration, float delay = 0);
   // The first times the draw pile runs out: the tip on buying cards, then the one on the video.

@@ -82,24 +82,26 @@ void IconBonus::OnClick() {
 }
 
 void AddMapIcons(engine::Node& canvas) {
-  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
-  const engine::World* world = engine::World::Current();
-  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
-  const float scale = world ? world->NarrowScreenScale() : 1;
-  const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
   auto* home = canvas.AddNew<IconHome>();
-  home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
-  home->SetLocalScale(scale);
-  float y = 300;
-  Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                   canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
-  for (Icon* icon : icons) {
-    icon->SetActive(icon->IsAvailable());
-    if (!icon->ActiveSelf()) continue;
-    icon->SetLocalPosition({edge, y, 0});
-    icon->SetLocalScale(scale);
-    y -= 170 * scale;
-  }
+  std::vector<Icon*> icons{canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
+                           canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
+  for (Icon* icon : icons) icon->SetActive(icon->IsAvailable());
+  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
+  engine::AddLayout(canvas, [home, icons] {
+    const engine::World* world = engine::World::Current();
+    const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+    const float scale = world ? world->NarrowScreenScale() : 1;
+    const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
+    home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
+    home->SetLocalScale(scale);
+    float y = 300;
+    for (Icon* icon : icons) {
+      if (!icon->ActiveSelf()) continue;
+      icon->SetLocalPosition({edge, y, 0});
+      icon->SetLocalScale(scale);
+      y -= 170 * scale;
+    }
+  });
 }
 
 }  // namespace summit

@@ -93,6 +93,7 @@ void PlayerSettings::SetReduceMotion(bool on) {
 void PlayerSettings::SetLeftHanded(bool on) {
   leftHanded_ = on;
   Store(kLeftHandedKey, on ? "1" : "0");
+  if (engine::World* world = GetWorld()) world->Relayout();
 }
 
 void PlayerSettings::SetFourColour(bool on) {
