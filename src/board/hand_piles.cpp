@@ -30,6 +30,7 @@ constexpr int kMovingOrder = 1010;
 constexpr int kCollectedTopOrder = 995;
 constexpr float kBottomMargin = 0.12f;  // between the piles' cards and the bottom edge of the screen
 constexpr float kFanGap = 0.15f;        // between the draw pile's far card and the totem
+constexpr int kCountOrder = 1005;       // above the pile's cards (1000 at the top), below cards on the move
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 }  // namespace
@@ -59,6 +60,32 @@ void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
   }
 }
 
+LeftHandGroup::LeftHandGroup() : HandGroup("LeftHandGroup") {
+  panelCount = AddNew<engine::Node>("panelCount");
+  engine::Sprite badge;
+  badge.size = {0.62f, 0.42f};
+  badge.color = engine::Color::Rgb(0x0b2418);
+  badge.cornerRadius = 0.21f;
+  panelCount->sprite = badge;
+  panelCount->layer = engine::SortingLayer::Card;
+  panelCount->order = kCountOrder;
+  auto* text = panelCount->AddNew<engine::Node>("txtCount");
+  engine::Label label;
+  label.fontSize = 0.3f;
+  label.bold = true;
+  label.box = {0.62f, 0.42f};
+  text->label = label;
+  text->layer = engine::SortingLayer::Card;
+  text->order = kCountOrder + 1;
+  panelCount->SetActive(false);
+}
+
+void LeftHandGroup::UpdateCount() {
+  panelCount->SetActive(!baseCards.empty());
+  panelCount->SetLocalPosition({-fanDirection * (BaseCard::PokerWidth / 2 - 0.3f), BaseCard::PokerHeight / 2 - 0.24f, 0});
+  if (engine::Node* text = panelCount->FindChild("txtCount")) text->label->text = std::to_string(baseCards.size());
+}
+
 void LeftHandGroup::Adopt(BaseCard* card) {
   card->SetParent(this, true);
   card->SetLocalScale(1);
@@ -67,6 +94,7 @@ void LeftHandGroup::Adopt(BaseCard* card) {
 void LeftHandGroup::UpdateOrders() {
   const int count = static_cast<int>(baseCards.size());
   for (int d = 0; d < count; ++d) baseCards[count - 1 - d]->UpdateOrderLayer(StartZIndex - 5 * d);
+  UpdateCount();
 }
 
 void LeftHandGroup::AppendCard(BaseCard* card) {
@@ -105,6 +133,7 @@ void LeftHandGroup::UpdatePosition() {
     card->SetLocalPosition({GetPositionX(d), 0, 0});
     card->SetLocalEuler({0, 0, 0});
   }
+  UpdateCount();
 }
 
 void LeftHandGroup::UpdateMagicEye() {
@@ -118,6 +147,7 @@ void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
   spdlog::info("DESTROY WHEN SUCCESS");
   tw::Kill(MagicEyeId());
   const std::vector<BaseCard*> cards = ThrowAway(action);
+  UpdateCount();
   for (size_t i = 0; i < cards.size(); ++i) {
     BaseCard* card = cards[i];
     const bool last = i + 1 == cards.size();
@@ -137,6 +167,7 @@ void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
 void LeftHandGroup::DestoryWhenFaild(std::function<void()> action) {
   tw::Kill(MagicEyeId());
   FlyAwayOnLoss(std::move(action));
+  UpdateCount();
 }
 
 void RightHandGroup::AppendCard(BaseCard* card) {

@@ -43,10 +43,11 @@ class LeftHandGroup final : public HandGroup {
  public:
   static constexpr float min = 0.2f;    // spacing of the fan
   static constexpr float width = 6.0f;  // largest fan offset
-  LeftHandGroup() : HandGroup("LeftHandGroup") {}
+  LeftHandGroup();
 
   float fanWidth = width;     // as far as the screen leaves room for
   float fanDirection = -1;    // to the left; to the right in the left-handed layout
+  engine::Node* panelCount = nullptr;  // the cards left, on the top card's corner away from the fan
 
   bool IsMagicEye = false;
 
@@ -64,6 +65,7 @@ class LeftHandGroup final : public HandGroup {
  private:
   void Adopt(BaseCard* card);
   void UpdateOrders();
+  void UpdateCount();
   std::string MagicEyeId() const { return "_UpdateMagicEye"; }
 };
 

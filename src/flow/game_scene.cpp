@@ -49,16 +49,18 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   auto* button = parent.AddNew<engine::Button>(name, command, kButtonSize);
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
+  // One line above the price: a caption that wrapped would run into it.
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 36;
-    text->SetLocalPosition({0, 14, 0});
+    text->label->fontSize = 32;
+    text->label->box = {kButtonSize.x + 40, 44};
+    text->SetLocalPosition({0, 18, 0});
   }
   return button;
 }
 
 engine::Node* AddPrice(engine::Button& button) {
-  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 40});
-  price->SetLocalPosition({0, -26, 0});
+  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 36});
+  price->SetLocalPosition({0, -24, 0});
   return price;
 }
 }  // namespace
@@ -106,6 +108,8 @@ void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFaile
 void GameScene::OnLevelOver() {
   TipManager::Instance()->Clear();
   SkipTutorialButton->SetActive(false);
+  SetButtonLayerVisable(false);  // nothing of the table's row stays up behind the result
+  HintButton->SetActive(false);
   // A tip still up when the level ends leaves with it.
   if (auto* gm = GameManager::Instance()) {
     for (BaseDialog* dialog : std::vector<BaseDialog*>(gm->Dialogs())) {
@@ -153,6 +157,10 @@ void GameScene::BuildHud() {
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
   BuildCornerButtons(*hud);
+  // The level's number, low between the two piles.
+  txtLevel = engine::AddText(*hud, "txtLevel", "", 34, {260, 50}, engine::Color::Rgb(0xd9efe0));
+  txtLevel->label->bold = true;
+  txtLevel->label->outline = 2;
 }
 
 // The skip button of the first lesson at the top left; the hint button at the bottom right,
@@ -192,6 +200,8 @@ void GameScene::LayOutHud() {
   SkipTutorialButton->SetLocalScale(a);
   HintButton->SetLocalPosition({(halfWidth - 90 * a) * mirror, -kHalfCanvasHeight + 250 * a, 0});
   HintButton->SetLocalScale(a);
+  txtLevel->SetLocalPosition({0, -kHalfCanvasHeight + 60 * a, 0});
+  txtLevel->SetLocalScale(a);
 }
 
 void GameScene::WritePrices() {
@@ -208,6 +218,7 @@ engine::Tween* GameScene::Slide(engine::Node* button, float height, float durati
 
 void GameScene::SetLevel() {
   buyStep = 1;
+  engine::SetText(txtLevel, "LEVEL " + std::to_string(JoinGameHelper::Instance()->GetSchedule().level));
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
@@ -247,6 +258,8 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 }
 
 void GameScene::SetOverButtons(bool visable) {
+  const GameDesk* desk = GameDesk::TryInstance();
+  if (visable && desk && desk->IsGameOver) return;
   const float height = visable ? kShownHeight : kHiddenHeight;
   Slide(VideoStepButton, height, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
@@ -266,6 +279,8 @@ void GameScene::GiveOutOfCardsGuide() {
 
 void GameScene::SetUndoButtonVisable(bool visable) {
   if (JoinGameHelper::Instance()->IsFirstPlay()) return;
+  const GameDesk* desk = GameDesk::TryInstance();
+  if (visable && desk && desk->IsGameOver) return;  // a level that has ended takes nothing back
   Slide(UndoButton, visable ? kUndoShownHeight : kHiddenHeight, kUndoSlide);
 }
 

@@ -34,6 +34,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   engine::Node* txtUndoPrice = nullptr;
   engine::Node* txtBuyStepPrice = nullptr;
   engine::Node* imgStreak = nullptr;
+  engine::Node* txtLevel = nullptr;
   int64_t undoCoins = 2000;
   int64_t stepCoins = 2000;
   int buyStep = 1;
