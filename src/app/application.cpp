@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,18 @@ constexpr const char* kHelp =
     "  --help, -h\n"
     "      Print this help and exit.";
 
+// "WxH" with both sides in range and nothing after them.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const char* end = text.data() + text.size();
+  auto side = [&](const char* from, int& out) {
+    auto [ptr, ec] = std::from_chars(from, end, out);
+    return ec == std::errc() && out >= kMinScreen && out <= kMaxScreen ? ptr : nullptr;
+  };
+  const char* x = side(text.data(), width);
+  if (!x || x == end || *x != 'x') return false;
+  return side(x + 1, height) == end;
+}
+
 // A folder that is removed when the run ends.
 class TemporaryFolder {
  public:
@@ -80,8 +93,9 @@ int RunHeadless(engine::World& world, const Options& options) {
     status = driver.Run(std::cin);
   } else if (!options.script.empty()) {
     std::ifstream file(options.script);
-    if (!file) {
-      std::cerr << "cannot read script " << options.script << std::endl;
+    if (fs::is_directory(options.script) || !file) {
+      std::cerr << "cannot read script " << options.script << (fs::is_directory(options.script) ? ": it is a folder" : "")
+                << std::endl;
       return 2;
     }
     status = driver.Run(file);
@@ -122,9 +136,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--now") {
       if (!value(o.now) || !engine::ParseDateTime(o.now)) return "--now needs \"YYYY-MM-DD HH:MM:SS\"";
     } else if (a == "--screen") {
-      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.screenWidth, &o.screenHeight) != 2 || o.screenWidth <= 0 ||
-          o.screenHeight <= 0) {
-        return "--screen needs WxH";
+      if (!value(v) || !ParseScreen(v, o.screenWidth, o.screenHeight)) {
+        return "--screen needs WxH, each from " + std::to_string(kMinScreen) + " to " + std::to_string(kMaxScreen);
       }
     } else if (a == "--script") {
       if (!value(o.script)) return "--script needs a file or -";
@@ -179,6 +192,10 @@ int Main(int argc, char** argv) {
   if (options.help) {
     std::cout << kUsage << "\n\n" << kHelp << std::endl;
     return 0;
+  }
+  if (!options.assets.empty() && !fs::is_directory(options.assets)) {
+    std::cerr << "the assets folder " << options.assets << " does not exist\n" << kUsage << std::endl;
+    return 2;
   }
   engine::InstallLogging(true);
   if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {

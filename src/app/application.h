@@ -19,6 +19,9 @@ struct Options {
   std::string screenshot;
 };
 
+// The headless screen's sides, in pixels.
+inline constexpr int kMinScreen = 64, kMaxScreen = 8192;
+
 // Parses the command line; an error text when it is malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options);
 // The game's content: ../share/summit from the program's folder, else assets/ beside it, else

@@ -1,5 +1,7 @@
 #include "app/bootstrap.h"
 
+#include "achievements/achievement_dialog.h"
+#include "achievements/achievement_helper.h"
 #include "board/board_data.h"
 #include "board/card_manager.h"
 #include "boosters/booster_effects.h"
@@ -9,6 +11,7 @@
 #include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
 #include "flow/keyboard_play.h"
@@ -19,6 +22,9 @@
 #include "quests/quest_dialog.h"
 #include "quests/quest_helper.h"
 #include "rewards/mini_games.h"
+#include "rewards/bag_dialog.h"
+#include "rewards/exchange_dialogs.h"
+#include "rewards/poker_dialog.h"
 #include "rewards/rate_dialog.h"
 #include "services/analytics_manager.h"
 #include "services/leaderboard_manager.h"
@@ -71,6 +77,7 @@ void Bootstrap(engine::World& world) {
   AddManager<JoinGameHelper>(world);
   AddManager<KeyboardPlay>(world);
   AddManager<QuestHelper>(world);
+  AddManager<AchievementHelper>(world);
   AddManager<AnalyticsManager>(world);
   AddManager<LeaderboardManager>(world);
   AddManager<AppearNodeConfigHolder>(world);
@@ -85,12 +92,19 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
+  AddTemplate<ExchangeBooster>(world, ExchangeBooster::kPath);
+  AddTemplate<ExchangeDialog>(world, ExchangeDialog::kPath);
+  AddTemplate<ExchangeReceive>(world, ExchangeReceive::kPath);
+  AddTemplate<BagDialog>(world, BagDialog::kPath);
+  AddTemplate<PokerDialog>(world, PokerDialog::kPath);
+  AddTemplate<AchievementDialog>(world, AchievementDialog::kPath);
   AddTemplate<LogDialog>(world, LogDialog::kPath);
   AddTemplate<GuideHelper>(world, GuideHelper::kPath);
   RegisterCardTemplates(world);
   RegisterExtraTemplates(world);
   RegisterBoosterTemplates(world);
   RegisterRewards(world);
+  RegisterEffectTemplates(world);
 
   AddScene<LoadingScene>(world, SceneName::LOADING);
   AddScene<IsLandScene>(world, SceneName::ISLAND);
@@ -98,6 +112,7 @@ void Bootstrap(engine::World& world) {
   AddScene<ChapterScene>(world, SceneName::CHAPTER);
   AddScene<GameScene>(world, SceneName::DADIDIRUD);
 
+  DadidirudData::Instance()->links.putAchievementConfigs = [] { AchievementHelper::Instance()->OpenApp(); };
   DadidirudData::Instance()->links.join = [](const JoinChoice& choice) {
     auto* join = JoinGameHelper::Instance();
     if (choice.joinWorld) {

@@ -19,6 +19,7 @@
 #include "app/application.h"
 #include "app/driver.h"
 #include "art/art.h"
+#include "board/desk.h"
 #include "engine/frame_pacing.h"
 #include "engine/input.h"
 #include "engine/prefs_store.h"
@@ -28,6 +29,8 @@
 #include "engine/sdl_window.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
@@ -62,6 +65,62 @@ long ResidentKiB() {
   return -1;
 }
 
+std::string Percentiles(std::vector<double> times) {
+  if (times.empty()) return "frames=0";
+  std::sort(times.begin(), times.end());
+  auto pct = [&](double p) { return times[std::min(times.size() - 1, static_cast<size_t>(p * static_cast<double>(times.size())))] * 1000; };
+  std::ostringstream out;
+  out << "frames=" << times.size() << " p50ms=" << pct(0.5) << " p99ms=" << pct(0.99) << " maxms=" << times.back() * 1000;
+  return out.str();
+}
+
+// With SUMMIT_MEASURE_WIN, once the first table is dealt a level is joined and won at once, as the
+// developer key wins it: the frame times while its confetti flies are written ("won"), and the
+// moment the result waits for the player ("settled win").
+class WinMeasure {
+ public:
+  explicit WinMeasure(std::ofstream& out) : out_(out), on_(std::getenv("SUMMIT_MEASURE_WIN") != nullptr) {}
+  void Frame(engine::World& world, double seconds) {
+    if (!on_) return;
+    switch (phase_) {
+      case Phase::Join:
+        if (auto* first = summit::GameDesk::TryInstance()) dealtDesk_ = first->Id();
+        summit::JoinGameHelper::Instance()->JoinWithoutFee(summit::ScheduleData(1, 0, 3));
+        phase_ = Phase::Play;
+        break;
+      case Phase::Play:
+        if (auto* desk = summit::GameDesk::TryInstance(); desk && desk->Id() != dealtDesk_ && desk->IsPlaying && !world.IsSceneLoading()) {
+          desk->LevelCompleted();
+          phase_ = Phase::Confetti;
+        }
+        break;
+      case Phase::Confetti: {
+        const auto shown = summit::ShownEffects(world);
+        const bool flying = std::any_of(shown.begin(), shown.end(), [](const auto& e) { return e.kind == summit::EffectKind::Confetti; });
+        if (flying) times_.push_back(seconds);
+        if (flying || times_.empty()) break;
+        out_ << "won " << RealtimeNs() << " " << Percentiles(times_) << std::endl;
+        phase_ = Phase::Result;
+        break;
+      }
+      case Phase::Result:
+        if (world.HasPendingWork() || !summit::GameManager::Instance()->FrontDialog()) break;
+        out_ << "settled win " << RealtimeNs() << std::endl;
+        phase_ = Phase::Done;
+        break;
+      case Phase::Done: break;
+    }
+  }
+
+ private:
+  enum class Phase { Join, Play, Confetti, Result, Done };
+  std::ofstream& out_;
+  bool on_;
+  Phase phase_ = Phase::Join;
+  uint64_t dealtDesk_ = 0;  // the first table's, which is left
+  std::vector<double> times_;
+};
+
 // Figures for scripts/measure-window, written when SUMMIT_MEASURE names a file: the first frame,
 // the frame times while the first level deals, and resident memory once it is dealt.
 class Measure {
@@ -75,26 +134,9 @@ class Measure {
   }
   size_t textureBytes = 0;
   void Frame(engine::World& world, double seconds, bool sceneSwitched) {
-    if (!On() || dealt_) return;
-    const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
-    if (!table) return;
-    if (!inTable_) {
-      inTable_ = true;
-      out_ << "scene " << world.SceneName() << " " << RealtimeNs() << std::endl;
-    }
-    if (!sceneSwitched) times_.push_back(seconds);
-    if (!world.HasPendingWork() && times_.size() > 2) {
-      dealt_ = true;
-      // Then, when asked, on to another scene to measure it waiting too.
-      if (const char* next = std::getenv("SUMMIT_MEASURE_SCENE"); next && *next) {
-        if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
-      }
-      std::vector<double> sorted = times_;
-      std::sort(sorted.begin(), sorted.end());
-      auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };
-      out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " frames=" << sorted.size() << " p50ms=" << pct(0.5)
-           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << " textureKiB=" << textureBytes / 1024 << std::endl;
-    }
+    if (!On()) return;
+    if (!dealt_) Deal(world, seconds, sceneSwitched);
+    if (dealt_) win_.Frame(world, seconds);
   }
   void Scene(engine::World& world) {
     if (On() && world.SceneName() != lastScene_) {
@@ -110,7 +152,27 @@ class Measure {
   }
 
  private:
+  void Deal(engine::World& world, double seconds, bool sceneSwitched) {
+    const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
+    if (!table) return;
+    if (!inTable_) {
+      inTable_ = true;
+      out_ << "scene " << world.SceneName() << " " << RealtimeNs() << std::endl;
+    }
+    if (!sceneSwitched) times_.push_back(seconds);
+    if (!world.HasPendingWork() && times_.size() > 2) {
+      dealt_ = true;
+      // Then, when asked, on to another scene to measure it waiting too.
+      if (const char* next = std::getenv("SUMMIT_MEASURE_SCENE"); next && *next) {
+        if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
+      }
+      out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " " << Percentiles(times_)
+           << " textureKiB=" << textureBytes / 1024 << std::endl;
+    }
+  }
+
   std::ofstream out_;
+  WinMeasure win_{out_};
   bool inTable_ = false, dealt_ = false;
   std::vector<double> times_;
   std::string lastScene_, settledScene_;

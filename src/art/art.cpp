@@ -11,6 +11,7 @@ std::optional<engine::Image> MakeImage(std::string_view name, float scale) {
   if (auto img = detail::GuideImage(name, scale)) return img;
   if (auto img = detail::IslandImage(name, scale)) return img;
   if (auto img = detail::MiniGameImage(name, scale)) return img;
+  if (auto img = detail::AvatarImage(name, scale)) return img;
   return detail::SceneImage(name, scale);
 }
 

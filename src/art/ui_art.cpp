@@ -412,6 +412,21 @@ std::optional<engine::Image> Cloud(float scale) {
   return r.ToImage();
 }
 
+// The badge of a booster without a picture of its own: a violet disc in a gold rim, with a sparkle.
+std::optional<engine::Image> BoosterBadge(float scale) {
+  const int n = Px(128, scale);
+  Raster r(n, n, Hex(0x7e57c2, 0));
+  const float c = static_cast<float>(n) / 2;
+  r.FillColor([&](float x, float y) { return SdCircle(x, y, c, c, c * 0.94f); }, Hex(0xc98a1b));
+  r.Fill([&](float x, float y) { return SdCircle(x, y, c, c, c * 0.82f); },
+         [&](float, float y) { return Mix(Hex(0x9c6ade), Hex(0x4a2a8a), y / static_cast<float>(n)); });
+  const auto sparkle = StarPoints(c, c, c * 0.62f, c * 0.17f, 4);
+  r.FillColor([&](float x, float y) { return SdPolygon(x, y, sparkle); }, Hex(0xffe9a8));
+  const auto small = StarPoints(c * 1.45f, c * 0.62f, c * 0.2f, c * 0.06f, 4);
+  r.FillColor([&](float x, float y) { return SdPolygon(x, y, small); }, Hex(0xfff6df));
+  return r.ToImage();
+}
+
 }  // namespace
 
 std::optional<engine::Image> UiImage(std::string_view name, float scale) {
@@ -439,8 +454,10 @@ std::optional<engine::Image> UiImage(std::string_view name, float scale) {
   if (name == "map/marker") return Marker(scale);
   if (name == "map/level") return LevelDisc(scale);
   if (name == "map/cloud") return Cloud(scale);
+  if (auto icon = BoosterIcon(name, scale)) return icon;
   const auto& icons = Icons();
   if (auto it = icons.find(name); it != icons.end()) return Icon(scale, it->second);
+  if (name.starts_with("ui/booster/")) return BoosterBadge(scale);
   return std::nullopt;
 }
 

@@ -8,11 +8,6 @@
 
 namespace summit::BoardData {
 
-std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& levelBoosters) {
-  auto* pack = PackData::Get();
-  return pack ? pack->UseBoosters(levelBoosters) : std::vector<BoosterType>{};
-}
-
 bool ContainsBooster(BoosterType type) {
   auto* pack = PackData::Get();
   return pack && pack->ContainsBooster(type);

@@ -12,8 +12,6 @@ namespace summit {
 // after the record's own operation and answers what that operation answers.
 namespace BoardData {
 
-// The inventory's side of a level start: the picked boosters this level offers, now used up.
-std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& levelBoosters);
 // Whether `type` is among the boosters picked for the next level start.
 bool ContainsBooster(BoosterType type);
 // Whether the booster bar is shown: the player's best level lies above level 0.

@@ -80,4 +80,7 @@ inline constexpr Duration kBoosterStartDelay{0.5f};
 inline constexpr Duration kRocketFlight{0.6f};
 inline constexpr Duration kColorMatchStep{0.5f};
 
+// Boosters.
+inline constexpr float kBurnRopeDelay = 1.0f;  // after the desk change that finds open webs
+
 }  // namespace summit::BoardTiming

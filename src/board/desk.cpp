@@ -39,6 +39,8 @@ constexpr engine::Vec3 kDealFrom{-9.6f, 7.0f, -0.1f};
 constexpr engine::Vec3 kDealPose{90, 90, 0};
 constexpr long long kFirstLessonCoins = 5000;
 constexpr const char* kConfetti = "Games/Particles/ConfettiExplosionRainbow";
+constexpr const char* kLossWords = "Nice try!";
+constexpr const char* kBombWords = "Boom! So close!";
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 
@@ -200,7 +202,7 @@ bool GameDesk::CanTake(const BaseCard* card, const BaseCard* top) {
 }
 
 bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
-  if (!IsPlaying || IsGameOver || BusyTime > 0 || !IsClickEnable) return false;
+  if (!IsTapAccepted()) return false;
   BaseCard* top = HandCardSystem::Instance()->_RightHandGroup->GetTop();
   if (!top) return false;
   for (engine::Node* hit : hits) {
@@ -267,6 +269,15 @@ bool GameDesk::BuildDesk(std::string& error) {
 
   auto* manager = CardManager::Instance();
   const bool random = !IsRandom();
+  if (!random) {
+    // The file's faces are dealt as they stand, so each must be a card of the deck (0: none given).
+    const auto& entries = levelConfig->Cards;
+    auto bad = std::find_if(entries.begin(), entries.end(), [](const CardConfig& c) { return c.Index < 0 || c.Index > 52; });
+    if (bad != entries.end()) {
+      error = fmt::format("{}: Cards[{}].Index must be a face code from 1 to 52, or 0 for none", path, bad - entries.begin());
+      return false;
+    }
+  }
   for (size_t i = 0; i < levelConfig->Cards.size(); ++i) {
     CardConfig entry = levelConfig->Cards[i];
     entry.Init();
@@ -359,12 +370,13 @@ void GameDesk::DealFinished() {
 
 void GameDesk::DelayStart() {
   const std::vector<BoosterType> boosters = levelConfig->GetBoosters(TheCardTable().Schedule());
-  TheBoosters().OnStart(BoardData::UseBoosters(boosters), [this] {
+  TheBoosters().OnStart(boosters, [this] {
     CalcTopCard(nullptr);
     OnReadyPlayChanged.Invoke();
     HandCardSystem::Instance()->CheckRightHandCard([this] {
       OnPlayChange.Invoke();
       IsPlaying = true;
+      CheckOver();  // a booster may have taken every card before play began
     });
   });
   TheCardTable().OnHandReady(boosters);
@@ -462,12 +474,13 @@ void GameDesk::GiveUp() {
   PlaySound("Sounds/effect/effect_mission_lose");
   if (IsPlaying) {
     TheCardTable().OnLevelOver();
+    TheEffects().ShowLoss(BombWentOff ? kBombWords : kLossWords, PlayStreaksSystem::Instance()->StreaksCoins);
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->DestoryWhenFaild({});
     hand->_RightHandGroup->DestoryWhenFaild({});
     auto& look = GetWorld()->LookRandom();
     auto showResult = [this] {
-      spdlog::info("ASDSADSA");  // fixed text: tests read it
+      spdlog::info("ASDSADSA: the level is lost; its result opens");  // fixed text: tests read it
       OpenResult(false);
     };
     for (size_t i = 0; i < Pokers.size(); ++i) {

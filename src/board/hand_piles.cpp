@@ -97,16 +97,10 @@ void LeftHandGroup::UpdateOrders() {
   UpdateCount();
 }
 
-void LeftHandGroup::AppendCard(BaseCard* card) {
-  baseCards.push_back(card);
-  card->Initialized();
-  UpdateOrders();
-  card->TryOpenCard(false);
-  Adopt(card);
-}
+void LeftHandGroup::AppendCard(BaseCard* card) { InsertCard(card, baseCards.size()); }
 
-void LeftHandGroup::InsertCard(BaseCard* card) {
-  baseCards.insert(baseCards.begin(), card);
+void LeftHandGroup::InsertCard(BaseCard* card, size_t index) {
+  baseCards.insert(baseCards.begin() + static_cast<std::ptrdiff_t>(std::min(index, baseCards.size())), card);
   card->Initialized();
   UpdateOrders();
   card->TryOpenCard(false);
@@ -144,7 +138,7 @@ void LeftHandGroup::UpdateMagicEye() {
 }
 
 void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
-  spdlog::info("DESTROY WHEN SUCCESS");
+  spdlog::info("DESTROY WHEN SUCCESS: the level is won and the cards left in the pile fly away");
   tw::Kill(MagicEyeId());
   const std::vector<BaseCard*> cards = ThrowAway(action);
   UpdateCount();
@@ -290,6 +284,34 @@ BaseCard* HandCardSystem::NewNumberCard(int code) {
   return GetBaseCard(config);
 }
 
+BaseCard* HandCardSystem::NewSpecialCard(const CardProbability& kind) {
+  CardConfig config;
+  config.CardType = kind.cardType;
+  config.Index = kind.Index;
+  return GetBaseCard(config);
+}
+
+int HandCardSystem::SpecialCardIndex(int size) { return size == 0 ? 0 : GetWorld()->PlayRandom().Range(1, size); }
+
+BaseCard* HandCardSystem::AppendSpecialCard(const CardProbability& kind) {
+  BaseCard* card = NewSpecialCard(kind);
+  if (!card) return nullptr;
+  auto& pile = _LeftHandGroup->baseCards;
+  const int at = SpecialCardIndex(static_cast<int>(pile.size()));
+  _LeftHandGroup->InsertCard(card, static_cast<size_t>(at));
+  _LeftHandGroup->UpdatePosition();
+  // It rises into its place in the fan.
+  const engine::Vec3 target = card->LocalPosition();
+  card->SetLocalPosition(target - engine::Vec3{0, BoardDistance::kPileDealDrop, 0});
+  tw::LocalMove(*card, target, T::kAddCardMove).OnComplete([this] {
+    _LeftHandGroup->UpdateMagicEye();
+    GameDesk::Instance()->DestopChanged();
+  });
+  GameDesk::Instance()->AppendBusyTime(T::kAddCardMove);
+  TheCardTable().SetOverButtons(false);
+  return card;
+}
+
 void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
   const bool lesson = TheCardTable().IsTutorial();
   auto& resources = GetWorld()->GetResources();
@@ -299,7 +321,8 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     if (resources.HasTemplate(CardManager::TemplatePath(p.cardType))) {
       kept.push_back(p);
     } else {
-      spdlog::error("KHONG LOAD DC CARD: {}", CardManager::TemplatePath(p.cardType));
+      spdlog::error("KHONG LOAD DC CARD: {}: no card of this kind can be made; plain cards are dealt in its place",
+                    CardManager::TemplatePath(p.cardType));
     }
   };
   if (!lesson) {
@@ -313,20 +336,9 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     if (BaseCard* card = NewNumberCard(GetHandRandom())) pile.push_back(card);
   }
   if (BoardData::ContainsBooster(BoosterType::BellaBlessing)) keep(HandConfig::GetBella().Random());
-  auto& play = GetWorld()->PlayRandom();
   for (const auto& p : kept) {
-    CardConfig config;
-    config.CardType = p.cardType;
-    config.Index = p.Index;
-    BaseCard* card = GetBaseCard(config);
-    if (!card) continue;
-    if (pile.empty()) {
-      pile.push_back(card);
-    } else {
-      // Never the bottom card, never the first card turned over.
-      const int at = play.Range(1, static_cast<int>(pile.size()));
-      pile.insert(pile.begin() + at, card);
-    }
+    BaseCard* card = NewSpecialCard(p);
+    if (card) pile.insert(pile.begin() + SpecialCardIndex(static_cast<int>(pile.size())), card);
   }
   if (pile.empty()) {
     if (action) action();
@@ -361,7 +373,7 @@ bool HandCardSystem::InsertClick(const std::vector<engine::Node*>& hits) {
 void HandCardSystem::DoNextCardForce(bool thinkMiss, std::function<void()> callback) {
   auto* desk = GameDesk::Instance();
   if (desk->IsGameOver) {
-    spdlog::error("GAME OVER CMNR");
+    spdlog::error("GAME OVER CMNR: the level is over, so no card is drawn");
     return;
   }
   BaseCard* card = _LeftHandGroup->FlyCard();

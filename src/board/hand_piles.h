@@ -52,8 +52,8 @@ class LeftHandGroup final : public HandGroup {
   bool IsMagicEye = false;
 
   void AppendCard(BaseCard* card) override;
-  // The same, at the bottom of the pile.
-  void InsertCard(BaseCard* card);
+  // The same, at `index` from the bottom of the pile (0: the bottom).
+  void InsertCard(BaseCard* card, size_t index = 0);
   BaseCard* FlyCard() override;
   void UpdatePosition() override;
   float GetPositionX(int depth) const override;
@@ -126,6 +126,11 @@ class HandCardSystem : public MonoSingleton<HandCardSystem> {
   void FlyRightToLeft(std::function<void()> action);
   // New number cards at the bottom of the draw pile.
   void AppendLeftCards(int count, std::function<void()> action);
+  // A special card joins the draw pile during play, placed as the deal places them.
+  BaseCard* AppendSpecialCard(const CardProbability& kind);
+  // Where a special card joins a pile of `size` cards (0: the bottom): never the bottom card nor
+  // the next one turned over, unless the pile holds one card or none; then on top.
+  int SpecialCardIndex(int size);
   void AppendLeftCard(int index);
   void PutHandNumber(const std::vector<int>& codes);
   int GetHandRandom();
@@ -139,6 +144,7 @@ class HandCardSystem : public MonoSingleton<HandCardSystem> {
 
  private:
   BaseCard* NewNumberCard(int code);
+  BaseCard* NewSpecialCard(const CardProbability& kind);
 };
 
 }  // namespace summit

@@ -68,7 +68,7 @@ void Totem::OnTap(const std::vector<engine::Node*>& hits) {
   OnClick();
 }
 
-void Totem::Create(const std::vector<ObjectConfig>& objects) { spdlog::info("CREATE TOTEM: {}", objects.size()); }
+void Totem::Create(const std::vector<ObjectConfig>& objects) { spdlog::info("CREATE TOTEM: {}: decorative objects in the level file", objects.size()); }
 
 bool Totem::OnClick() {
   if (IsCompleted) return false;

@@ -70,10 +70,11 @@ bool Read(const json& item, const std::string& where, PokerModel& c, std::string
 
 bool AtOrBefore(const ScheduleData& intro, const ScheduleData& key) { return intro == key || key.Than(intro); }
 
+// Without duplicates (the first stays), None, and the kinds this game does not play.
 void Unique(std::vector<BoosterType>& list) {
   std::vector<BoosterType> out;
   for (BoosterType type : list) {
-    if (type != BoosterType::None && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+    if (type != BoosterType::None && IsOfferedBooster(type) && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
   }
   list = std::move(out);
 }
@@ -217,13 +218,13 @@ std::string AppearNodeConfig::GetBoosterQuestTitle(BoosterType type) const {
 
 std::optional<std::string> AppearNodeConfig::GetBoosterSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
+  spdlog::error("KHHONG CO HINH: {}: the type catalogue has no picture for this booster", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 
 std::optional<std::string> AppearNodeConfig::GetBoosterMiniSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterMiniSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
+  spdlog::error("KHHONG CO HINH: {}: the type catalogue has no picture for this booster", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 

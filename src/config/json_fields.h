@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cfloat>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <optional>
@@ -20,16 +23,17 @@ class JsonFields {
   JsonFields(const nlohmann::json& object, std::string where, std::string& error);
 
   bool Ok() const { return error_.empty(); }
-  void Int(const char* key, int& out);
-  void Float(const char* key, float& out);
+  // Numbers outside [low, high] are errors too.
+  void Int(const char* key, int& out, int low = INT_MIN, int high = INT_MAX);
+  void Float(const char* key, float& out, float low = -FLT_MAX, float high = FLT_MAX);
   void Bool(const char* key, bool& out);
   void String(const char* key, std::string& out);
-  void Vector2(const char* key, engine::Vec2& out);
-  void IntList(const char* key, std::vector<int>& out);
+  void Vector2(const char* key, engine::Vec2& out, float bound = FLT_MAX);  // |x|, |y| at most `bound`
+  void IntList(const char* key, std::vector<int>& out, size_t most = SIZE_MAX);
   // An object with "world", "chapter" and "level".
   void Schedule(const char* key, ScheduleData& out);
-  // The array under `key` (empty when absent), or null after an error.
-  const nlohmann::json* Array(const char* key);
+  // The array under `key` (empty when absent), or null after an error; longer than `most` is one.
+  const nlohmann::json* Array(const char* key, size_t most = SIZE_MAX);
   std::string Where(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
 
   // Parses a whole text; none (with `error` set) when it is not JSON or not an object.
@@ -37,7 +41,7 @@ class JsonFields {
 
  private:
   const nlohmann::json* Find(const char* key) const;
-  void Fail(const char* key, const char* expected);
+  void Fail(const char* key, const std::string& expected);
 
   const nlohmann::json& object_;
   std::string where_;

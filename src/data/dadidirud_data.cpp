@@ -1,19 +1,23 @@
 #include "data/dadidirud_data.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 #include "core/quest_reports.h"
+#include "core/saturating.h"
 #include "data/local_data_json.h"
 #include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
+#include "shell/game_manager.h"
 
 namespace summit {
 
 namespace {
-constexpr int kLevelsPerWorld = 20;
 constexpr const char* kBrokenSuffix = ".broken.";
+constexpr const char* kReadOnlyTitle = "Progress cannot be saved";
+constexpr const char* kReadOnlyText = "The game's data folder is read-only: you can play on, but nothing you win is kept.";
 
 // What the statistics count as a booster used: not the tickets and currencies.
 bool IsPlayBooster(BoosterType type) {
@@ -65,6 +69,9 @@ void DadidirudData::LoadLocalData() {
 void DadidirudData::LoadRecord() {
   const int64_t now = NowTicks();
   engine::PrefsStore* store = Store();
+  if (store && store->IsReadOnly()) {
+    if (auto* gm = GameManager::TryInstance()) gm->HoldNotice(kReadOnlyTitle, kReadOnlyText);
+  }
   const std::optional<std::string> text = store ? store->Get(GameDefine::DADIDIRUD_DATA) : std::nullopt;
   loaded_ = true;
   if (!text) {
@@ -220,7 +227,7 @@ void DadidirudData::NotifyDiamond() {
 }
 
 void DadidirudData::AddMoney(long long money) {
-  data_.UserData.coin += money;
+  data_.UserData.coin = AddToBalance(data_.UserData.coin, money);
   PlayStats::CountCoins(money);
   SaveDadidirud();
   NotifyMoney();
@@ -228,7 +235,7 @@ void DadidirudData::AddMoney(long long money) {
 
 bool DadidirudData::SubMoney(long long money) {
   // A negative price would pay the player instead.
-  if (money < 0 || data_.UserData.coin - money < 0) return false;
+  if (money < 0 || money > data_.UserData.coin) return false;
   data_.UserData.coin -= money;
   PlayStats::CountCoins(-money);
   SaveDadidirud();
@@ -247,13 +254,13 @@ long long DadidirudData::ForceSubMoney(long long money) {
 }
 
 void DadidirudData::AddDiamond(long long diamond) {
-  data_.UserData.diamond += diamond;
+  data_.UserData.diamond = AddToBalance(data_.UserData.diamond, diamond);
   SaveDadidirud();
   NotifyDiamond();
 }
 
 bool DadidirudData::SubDiamond(long long diamond) {
-  if (diamond < 0 || data_.UserData.diamond - diamond < 0) return false;
+  if (diamond < 0 || diamond > data_.UserData.diamond) return false;
   data_.UserData.diamond -= diamond;
   SaveDadidirud();
   NotifyDiamond();
@@ -321,6 +328,20 @@ AchievementData* AchievementData::Instance() {
 PokerData* PokerData::Instance() {
   auto* data = DadidirudData::Instance();
   return data ? &data->GetDadidirudLocalData().Poker : nullptr;
+}
+
+bool PokerData::IsLock(int id) const { return std::find(unlocks.begin(), unlocks.end(), id) == unlocks.end(); }
+
+bool PokerData::PutPoker(int id) {
+  if (!IsLock(id)) return false;
+  unlocks.push_back(id);
+  isTip = true;
+  return true;
+}
+
+bool PokerData::OpenPoker() {
+  isTip = false;
+  return false;
 }
 
 CoinBankData* CoinBankData::Instance() {

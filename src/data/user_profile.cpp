@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "core/saturating.h"
 #include "data/dadidirud_data.h"
 
 namespace summit {
@@ -75,13 +76,13 @@ void UserProfile::ChangeAvatarFaceBook(std::optional<engine::Sprite> picture) {
 
 void UserProfile::AddMoney(long long money) {
   if (money <= 0) return;
-  User().coin += money;
+  User().coin = AddToBalance(User().coin, money);
   UpdateChangeMoney();
   SaveData();
 }
 
 bool UserProfile::SubMoney(long long money) {
-  if (money <= 0 || User().coin - money < 0) return false;
+  if (money <= 0 || money > User().coin) return false;
   User().coin -= money;
   UpdateChangeMoney();
   SaveData();

@@ -17,6 +17,19 @@ bool IsPlainName(const std::string& name) {
   });
 }
 
+// A path as the file part of an SQLite URI: the characters URIs reserve are escaped.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string out;
+  for (char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Pages in the write-ahead log that wake the checkpointer. A short log is rewritten in place,
 // which keeps each commit's sync cheap; a long one makes every commit slower.
 constexpr int kCheckpointFrames = 64;
@@ -40,11 +53,29 @@ bool PrefsStore::Exec(const char* sql) {
 bool PrefsStore::Open(const std::filesystem::path& file) {
   Close();
   file_ = file;
+  memory_.clear();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+  if (OpenWritable()) {
+    Load();
+    StartCheckpointer();
+    return true;
+  }
+  // A folder the game may not write (a read-only medium, another user's files) still holds the
+  // player's record: it is read, and the game goes on in memory.
+  if (OpenReadOnly()) {
+    readOnly_ = true;
+    Load();
+    spdlog::error("PREFS READ ONLY: {}; nothing can be saved", file.string());
+    return true;
+  }
+  return false;
+}
+
+bool PrefsStore::OpenWritable() {
+  if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
-    spdlog::error("PREFS OPEN FAIL: {}: {}", file.string(), db_ ? sqlite3_errmsg(db_) : "out of memory");
+    spdlog::error("PREFS OPEN FAIL: {}: {}", file_.string(), db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_close(db_);
     db_ = nullptr;
     return false;
@@ -57,12 +88,33 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
                                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
                                         -1, &set_, nullptr) == SQLITE_OK;
   if (!ready) {
-    spdlog::error("PREFS OPEN FAIL: {}: {}", file.string(), sqlite3_errmsg(db_));
+    spdlog::error("PREFS OPEN FAIL: {}: {}", file_.string(), sqlite3_errmsg(db_));
     Close();
     return false;
   }
-  // Load what is stored, so that reads never touch the disk.
-  memory_.clear();
+  return true;
+}
+
+bool PrefsStore::OpenReadOnly() {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file_, ec)) return false;
+  // Without write access the write-ahead log's index cannot be made; an immutable open reads the
+  // database file alone, which a clean close leaves complete.
+  for (const char* query : {"", "?immutable=1"}) {
+    const std::string uri = "file:" + UriPath(file_) + query;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db_, "SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      return true;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  return false;
+}
+
+void PrefsStore::Load() {
+  // What is stored is loaded, so that reads never touch the disk.
   sqlite3_stmt* all = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs;", -1, &all, nullptr) == SQLITE_OK) {
     while (sqlite3_step(all) == SQLITE_ROW) {
@@ -73,8 +125,6 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     }
   }
   sqlite3_finalize(all);
-  StartCheckpointer();
-  return true;
 }
 
 int PrefsStore::OnCommit(void* self, sqlite3* db, const char* name, int walFrames) {
@@ -138,10 +188,11 @@ void PrefsStore::Close() {
   if (set_) sqlite3_finalize(set_);
   set_ = nullptr;
   if (db_) {
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (!readOnly_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close(db_);
   }
   db_ = nullptr;
+  readOnly_ = false;
 }
 
 std::optional<std::string> PrefsStore::Get(const std::string& key) const {
@@ -152,7 +203,7 @@ std::optional<std::string> PrefsStore::Get(const std::string& key) const {
 
 bool PrefsStore::Set(const std::string& key, const std::string& value) {
   memory_[key] = value;
-  if (!db_) return false;
+  if (!IsPersistent()) return false;
   sqlite3_reset(set_);
   sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_text(set_, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -168,7 +219,7 @@ bool PrefsStore::Set(const std::string& key, const std::string& value) {
 
 bool PrefsStore::Delete(const std::string& key) {
   memory_.erase(key);
-  if (!db_) return false;
+  if (!IsPersistent()) return false;
   sqlite3_stmt* stmt = nullptr;
   bool ok = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1;", -1, &stmt, nullptr) == SQLITE_OK;
   if (ok) {
@@ -182,7 +233,7 @@ bool PrefsStore::Delete(const std::string& key) {
 
 bool PrefsStore::DeleteAll() {
   memory_.clear();
-  return db_ && Exec("DELETE FROM prefs;");
+  return IsPersistent() && Exec("DELETE FROM prefs;");
 }
 
 bool PrefsStore::MakeTable(const std::string& table, const Row& row) {
@@ -213,7 +264,7 @@ bool PrefsStore::AddRow(const std::string& table, const Row& row) {
     changeFailed_ = changeFailed_ || changeDepth_ > 0;
     return false;
   }
-  if (!db_) {
+  if (!IsPersistent()) {
     memoryRows_[table].emplace_back(row.begin(), row.end());
     return false;
   }
@@ -238,26 +289,24 @@ bool PrefsStore::AddRow(const std::string& table, const Row& row) {
 }
 
 std::vector<std::map<std::string, int64_t>> PrefsStore::Rows(const std::string& table) const {
-  if (!db_) {
-    auto it = memoryRows_.find(table);
-    return it == memoryRows_.end() ? std::vector<std::map<std::string, int64_t>>{} : it->second;
-  }
   std::vector<std::map<std::string, int64_t>> rows;
   if (!IsPlainName(table)) return rows;
   sqlite3_stmt* select = nullptr;
   // A table that was never made has no rows; that is not worth a log line.
-  if (sqlite3_prepare_v2(db_, ("SELECT * FROM " + table + " ORDER BY rowid;").c_str(), -1, &select, nullptr) == SQLITE_OK) {
+  if (db_ && sqlite3_prepare_v2(db_, ("SELECT * FROM " + table + " ORDER BY rowid;").c_str(), -1, &select, nullptr) == SQLITE_OK) {
     while (sqlite3_step(select) == SQLITE_ROW) {
       auto& row = rows.emplace_back();
       for (int c = 0; c < sqlite3_column_count(select); ++c) row[sqlite3_column_name(select, c)] = sqlite3_column_int64(select, c);
     }
   }
   sqlite3_finalize(select);
+  // A store that cannot be written adds what it kept in memory to what the file holds.
+  if (auto kept = memoryRows_.find(table); kept != memoryRows_.end()) rows.insert(rows.end(), kept->second.begin(), kept->second.end());
   return rows;
 }
 
 bool PrefsStore::WriteAsOne(const std::function<void()>& writes) {
-  if (!db_) {
+  if (!IsPersistent()) {
     writes();
     return false;
   }

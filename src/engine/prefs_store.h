@@ -20,7 +20,8 @@ namespace engine {
 // durable when it returns true (WAL with synchronous=FULL). A store that cannot be opened or
 // written logs the failure and goes on in memory, so the game never stops for it. The
 // write-ahead log is copied back into the database by a thread of the store's own, so that no
-// Set waits for that copy.
+// Set waits for that copy. A store that can be read but not written is opened read-only: what it
+// holds is loaded and every Set stays in memory.
 class PrefsStore {
  public:
   PrefsStore() = default;  // in memory only
@@ -30,7 +31,8 @@ class PrefsStore {
 
   bool Open(const std::filesystem::path& file);
   void Close();  // checkpoints, so that the database file alone is complete
-  bool IsPersistent() const { return db_ != nullptr; }
+  bool IsPersistent() const { return db_ != nullptr && !readOnly_; }
+  bool IsReadOnly() const { return readOnly_; }
   const std::filesystem::path& File() const { return file_; }
 
   std::optional<std::string> Get(const std::string& key) const;
@@ -57,6 +59,9 @@ class PrefsStore {
  private:
   bool Exec(const char* sql);
   bool MakeTable(const std::string& table, const Row& row);
+  bool OpenWritable();
+  bool OpenReadOnly();
+  void Load();
   static int OnCommit(void* self, sqlite3* db, const char* name, int walFrames);
   void StartCheckpointer();
   void StopCheckpointer();
@@ -65,6 +70,7 @@ class PrefsStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   std::filesystem::path file_;
+  bool readOnly_ = false;
   std::map<std::string, std::string> memory_;  // mirrors the table; the only copy when not persistent
   std::map<std::string, std::vector<std::map<std::string, int64_t>>> memoryRows_;  // only when not persistent
   std::map<std::string, std::vector<std::string>> tableColumns_;                  // of the tables known so far

@@ -18,6 +18,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
+    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1, u = t - 1;
@@ -256,7 +257,7 @@ bool TweenRunner::IsTweening(const Node* target) const {
 }
 
 bool TweenRunner::HasFiniteTweens() const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsEndless(); });
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsEndless() && !t->IsAmbient(); });
 }
 
 size_t TweenRunner::Count() const {

@@ -13,7 +13,7 @@ namespace engine {
 class Node;
 class TweenRunner;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InOutSine };
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutQuad, OutBack, InOutSine };
 enum class LoopType { Restart, Yoyo };
 
 float Evaluate(Ease ease, float t);
@@ -32,6 +32,9 @@ class Tween {
   Tween& SetRelative(bool relative = true) { relative_ = relative; return *this; }
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
   Tween& OnStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
+  // One leg of an animation that goes on for ever (a drifting cloud): it moves like any tween,
+  // but the world does not wait for it to settle.
+  Tween& SetAmbient(bool ambient = true) { ambient_ = ambient; return *this; }
 
   const std::string& Id() const { return id_; }
   Node* Target() const { return target_; }
@@ -41,6 +44,7 @@ class Tween {
   // Delay plus every loop; negative for endless loops.
   float FullDuration() const;
   bool IsEndless() const { return loops_ < 0; }
+  bool IsAmbient() const { return ambient_; }
   bool IsComplete() const { return complete_; }
   bool IsKilled() const { return killed_; }
   double Elapsed() const { return elapsed_; }
@@ -73,6 +77,7 @@ class Tween {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::Linear;
   bool relative_ = false;
+  bool ambient_ = false;
   bool begun_ = false;
   bool complete_ = false;
   bool killed_ = false;

@@ -11,6 +11,7 @@
 #include "board/operating_helper.h"
 #include "board/streaks.h"
 #include "board/totem.h"
+#include "boosters/booster_buttons.h"
 #include "boosters/booster_manager.h"
 #include "config/level_config.h"
 #include "config/map_manager.h"
@@ -42,7 +43,10 @@ constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
-constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
+constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
+constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
+constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
+constexpr float kVideoX = -460, kUndoX = 485, kBuyStepX = 675, kEndX = 865;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
@@ -121,6 +125,7 @@ void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(Sc
 
 void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
   SetButtonLayerVisable(true);
+  for (IBoosterStoreUI* store : StoreItems) store->OnStart(store->boosterType, {});
   if (BoardData::IsShowCommomBooster()) CreatorBoosters(levelBoosters);
   SetLevel();
   TopUserUI::Instance()->OnShowTop(true, true);
@@ -128,7 +133,15 @@ void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
 
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
-  panelBooster = hud->AddNew<engine::Node>("panelBooster");
+  // Right of the collected pile: the store boosters, then the level's booster bar.
+  auto* boosterRow = hud->AddNew<engine::Node>("panelBoosters");
+  for (BoosterType type : {BoosterType::Wild, BoosterType::Rocket}) {
+    auto* store = boosterRow->AddNew<IBoosterStoreUI>();
+    store->boosterType = type;
+    store->SetActive(false);  // until the level starts
+    StoreItems.push_back(store);
+  }
+  panelBooster = boosterRow->AddNew<engine::Node>("panelBooster");
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");
   auto* bar = streak->AddNew<engine::Node>("imgStreakBar");
@@ -142,17 +155,17 @@ void GameScene::BuildHud() {
   imgStreak = fill;
 
   auto* row = hud->AddNew<engine::Node>("panelButtons");
-  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", -460);
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", kVideoX);
   VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
   engine::SetText(AddPrice(*VideoStepButton), "Video");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
-  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
+  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
-  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 660);
+  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 675);
   txtBuyStepPrice = AddPrice(*BuyStepButton);
   BuyStepButton->AddListener([this] { ClickBuyStep(); });
-  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 860);
+  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 865);
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
@@ -193,9 +206,18 @@ void GameScene::LayOutHud() {
   auto* row = UndoButton->Parent();
   row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
   row->SetLocalScale(a);
-  for (auto [button, x] : {std::pair{VideoStepButton, -460.0f}, {UndoButton, 460.0f}, {BuyStepButton, 660.0f}, {CloseButton, 860.0f}}) {
+  for (auto [button, x] : {std::pair{VideoStepButton, kVideoX}, {UndoButton, kUndoX}, {BuyStepButton, kBuyStepX}, {CloseButton, kEndX}}) {
     button->SetLocalPosition({x * mirror, button->LocalPosition().y, 0});
   }
+  auto* boosterRow = panelBooster->Parent();
+  boosterRow->SetLocalPosition({0, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
+  boosterRow->SetLocalScale(a);
+  for (size_t i = 0; i < StoreItems.size(); ++i) {
+    StoreItems[i]->SetLocalPosition({(kStoreX + kBoosterSpacing * static_cast<float>(i)) * mirror, 0, 0});
+  }
+  // The bar's buttons run to the right of its origin, so mirrored it starts where it used to end.
+  const float barSpan = kBoosterSpacing * 2;
+  panelBooster->SetLocalPosition({mirror > 0 ? kBarX : -(kBarX + barSpan), 0, 0});
   SkipTutorialButton->SetLocalPosition({(-halfWidth + 150 * a) * mirror, kHalfCanvasHeight - 175 * a, 0});
   SkipTutorialButton->SetLocalScale(a);
   HintButton->SetLocalPosition({(halfWidth - 90 * a) * mirror, -kHalfCanvasHeight + 250 * a, 0});
@@ -222,7 +244,8 @@ void GameScene::SetLevel() {
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
-    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
+    spdlog::error("KHONG LOAD DC LEVEL INFO DATA: level {} has no economics record; it keeps the prices it was built with",
+                  JoinGameHelper::Instance()->GetSchedule().ToJson());  // fixed text: tests read it
     levelInfoData.reset();
     WritePrices();
     return;
@@ -236,14 +259,24 @@ void GameScene::SetLevel() {
 
 void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
   spdlog::info("CREATE BOOSTER: {}", boosters.size());
+  for (IBoosterUI* item : BoosterItems) item->Destroy();
   BoosterItems.clear();
-  constexpr const char* kTemplate = "Games/Prefabs/Boosters/IBoostetUI";
+  constexpr const char* kTemplate = IBoosterUI::kTemplate;
   if (!GetWorld()->GetResources().HasTemplate(kTemplate)) {
     spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);  // fixed text: tests read it
     return;
   }
   for (size_t i = 0; i < 3 && i < boosters.size(); ++i) {
-    if (auto item = GetWorld()->GetResources().Instantiate(kTemplate)) BoosterItems.push_back(panelBooster->AddChild(std::move(item)));
+    std::unique_ptr<engine::Node> made = GetWorld()->GetResources().Instantiate(kTemplate);
+    auto* item = dynamic_cast<IBoosterUI*>(made.get());
+    if (!item) continue;
+    panelBooster->AddChild(std::move(made));
+    item->SetLocalPosition({kBoosterSpacing * static_cast<float>(i), 0, 0});
+    item->OnStart(boosters[i], [](BoosterType type) {
+      spdlog::info("USE BOOSTER: {}", BoosterTypeName(type));
+      BoosterManager::Instance()->PutBooster(type);
+    });
+    BoosterItems.push_back(item);
   }
   if (boosters.size() < 3) spdlog::error("CREATE BOOSTER: only {} boosters for three buttons", boosters.size());
 }
@@ -330,7 +363,6 @@ void GameScene::ClickBuyStep() {
   hand->UpdateNeedHasCard();
   OperatingHelper::Instance()->ClearStep();
   SetOverButtons(false);
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
   BuyStepOnce();
 }
 
@@ -351,7 +383,6 @@ void GameScene::ClickEndGame() {
   if (!IsLevelPlaying()) return;
   GameDesk::Instance()->GiveUp();
   SetOverButtons(false);
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
 }
 
 }  // namespace summit

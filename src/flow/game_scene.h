@@ -17,6 +17,9 @@ class Tween;
 
 namespace summit {
 
+class IBoosterUI;
+class IBoosterStoreUI;
+
 // The card table's controller: it builds the board components with the scene, and owns the
 // buttons and the two prices of the level that rise with each purchase.
 class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
@@ -24,7 +27,8 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   GameScene();
 
   engine::Node* panelBooster = nullptr;
-  std::vector<engine::Node*> BoosterItems;
+  std::vector<IBoosterUI*> BoosterItems;
+  std::vector<IBoosterStoreUI*> StoreItems;  // wild, then rocket
   engine::Button* VideoStepButton = nullptr;
   engine::Button* BuyStepButton = nullptr;
   engine::Button* CloseButton = nullptr;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "data/dadidirud_data.h"
+#include "achievements/achievement_helper.h"
+#include "data/achievement_data.h"
 #include "data/map_data.h"
 #include "engine/world.h"
+#include "flow/stats_dialog.h"
 #include "rewards/mini_games.h"
 #include "shell/game_manager.h"
 
@@ -73,6 +77,25 @@ IconBag::IconBag() : DialogIcon("IconBag", "bag", "ui/icon_gift", "Bag", "GUI/Di
 IconAchievement::IconAchievement()
     : DialogIcon("IconAchievement", "achievements", "ui/icon_trophy", "Trophies", "GUI/Dialogs/Achievement/Achievement") {}
 
+void IconAchievement::Init() {
+  ShowUnseen();
+  if (auto* helper = AchievementHelper::TryInstance()) helper->OnUnseenChanged.Add(this, [this] { ShowUnseen(); });
+}
+
+void IconAchievement::Clear() {
+  if (auto* helper = AchievementHelper::TryInstance()) helper->OnUnseenChanged.Remove(this);
+  DialogIcon::Clear();
+}
+
+void IconAchievement::OnDestroy() {
+  if (auto* helper = AchievementHelper::TryInstance()) helper->OnUnseenChanged.Remove(this);
+}
+
+void IconAchievement::ShowUnseen() {
+  const AchievementData* achievements = AchievementData::Instance();
+  PushNoti(achievements ? achievements->GetNeedTipsAchievementCount() : 0);
+}
+
 IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_info", "Inbox", "GUI/Dialogs/News/News") {}
 
 IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {}
@@ -81,12 +104,31 @@ void IconBonus::OnClick() {
   GameManager::Instance()->OnShowDialog(DialogIcon::IsAvailable() ? DialogPath() : MiniGameChooser::kPath);
 }
 
+IconPoker::IconPoker() : DialogIcon("IconPoker", "card-backs", "ui/icon_cards", "Backs", "GUI/Dialogs/Poker/Poker") {}
+
+void IconPoker::Init() {
+  const PokerData* backs = PokerData::Instance();
+  PushNoti(backs && backs->isTip ? 1 : 0);
+}
+
+void IconPoker::OnClick() {
+  DialogIcon::OnClick();
+  auto* data = DadidirudData::Instance();
+  const bool tip = data->GetDadidirudLocalData().Poker.OpenPoker();
+  data->SaveDadidirud();
+  PushNoti(tip ? 1 : 0);
+}
+
+IconStats::IconStats() : DialogIcon("IconStats", "stats", "ui/icon_stats", "Stats", StatsDialog::kPath) {}
+
 void AddMapIcons(engine::Node& canvas) {
   auto* home = canvas.AddNew<IconHome>();
   std::vector<Icon*> icons{canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                           canvas.AddNew<IconBag>(), canvas.AddNew<IconBonus>()};
+                           canvas.AddNew<IconBonus>(),  canvas.AddNew<IconBag>(),         canvas.AddNew<IconPoker>(),
+                           canvas.AddNew<IconStats>()};
   for (Icon* icon : icons) icon->SetActive(icon->IsAvailable());
-  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are.
+  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are: down
+  // the right side from the top bar, a full column going on in a second one to its left.
   engine::AddLayout(canvas, [home, icons] {
     const engine::World* world = engine::World::Current();
     const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
@@ -94,12 +136,17 @@ void AddMapIcons(engine::Node& canvas) {
     const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
     home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
     home->SetLocalScale(scale);
-    float y = 300;
+    constexpr float kTop = 300, kLowest = -300, kStep = 170;
+    float x = edge, y = kTop;
     for (Icon* icon : icons) {
       if (!icon->ActiveSelf()) continue;
-      icon->SetLocalPosition({edge, y, 0});
+      if (y < kLowest * scale) {
+        y = kTop;
+        x -= kStep * scale;
+      }
+      icon->SetLocalPosition({x, y, 0});
       icon->SetLocalScale(scale);
-      y -= 170 * scale;
+      y -= kStep * scale;
     }
   });
 }

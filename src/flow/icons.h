@@ -55,9 +55,21 @@ class IconBag : public DialogIcon {
   IconBag();
 };
 
+// Its badge counts the complete achievements the player has not looked at yet.
+class IconStats : public DialogIcon {
+ public:
+  IconStats();
+};
+
 class IconAchievement : public DialogIcon {
  public:
   IconAchievement();
+  void Init() override;
+  void Clear() override;
+
+ private:
+  void OnDestroy() override;
+  void ShowUnseen();
 };
 
 class IconInbox : public DialogIcon {
@@ -71,6 +83,14 @@ class IconBonus : public DialogIcon {
   IconBonus();
   void OnClick() override;
   bool IsAvailable() const override { return true; }
+};
+
+// The card-back chooser; its badge announces a newly unlocked back until the chooser is opened.
+class IconPoker : public DialogIcon {
+ public:
+  IconPoker();
+  void Init() override;
+  void OnClick() override;
 };
 
 // Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.

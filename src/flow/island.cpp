@@ -105,7 +105,7 @@ void LevelItem::OnClickLevel() {
   if (isLock || isClick || Marker::IsJumping()) return;
   isClick = true;
   if (!MapManager::Instance()->GetLevelInfoData(schedule)) {
-    spdlog::error("LEVEL INFO NULL {}", level);
+    spdlog::error("LEVEL INFO NULL {}: the level has no economics record", level);
     GameManager::Instance()->ShowNotification("This level is not ready yet.");
     return;
   }
@@ -120,7 +120,7 @@ void LevelItem::JumpToLevel() {
     Pulse();
     if (isLock || isClick) return;
     if (!MapManager::Instance()->GetLevelInfoData(schedule)) {
-      spdlog::error("LEVEL INFO NULL {}", level);
+      spdlog::error("LEVEL INFO NULL {}: the level has no economics record", level);
       return;
     }
     OnJumpToJoinGame();
@@ -161,7 +161,7 @@ void LevelItem::JoinGame() { OpenDetail(); }
 bool LevelItem::OpenDetail() {
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(schedule);
   if (!info) {
-    spdlog::error("LEVEL INFO NULL {}", level);
+    spdlog::error("LEVEL INFO NULL {}: the level has no economics record", level);
     return false;
   }
   return GameManager::Instance()->OnShowDialog<LevelDetailDialog>(LevelDetailDialog::kPath, LevelDetail{*info, schedule}) !=

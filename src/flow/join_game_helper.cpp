@@ -92,7 +92,7 @@ void JoinGameHelper::JoinWithoutFee(const ScheduleData& schedule, std::function<
     --joining_;
     const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(schedule);
     if (!info) {
-      spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
+      spdlog::error("KHONG LOAD DC LEVEL INFO DATA: level {} has no economics record, so it is not joined", schedule.ToJson());  // fixed text: tests read it
       if (done) done(false);
       return;
     }

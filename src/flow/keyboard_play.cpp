@@ -267,9 +267,9 @@ void KeyboardPlay::Escape(Place place) {
   auto* gm = GameManager::TryInstance();
   if (!gm) return;
   if (place == Place::MessageBox) {
-    // A single-button notice is acknowledged; a question is answered no.
+    // A single-button notice is acknowledged; a question is answered no, pressed as a tap presses it.
     MessageBox* box = gm->ShownMessageBox();
-    box->type == MESSAGETYPE::OK ? box->OnClickOk() : box->OnClickCancel();
+    (box->type == MESSAGETYPE::OK ? box->btnOk : box->btnLeft)->Click();
   } else if (place == Place::Dialog) {
     if (engine::Button* close = engine::FindPressable(*gm->FrontDialog(), "close")) close->Click();
   } else if (place == Place::Table) {

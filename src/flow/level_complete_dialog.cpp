@@ -5,7 +5,7 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
-#include "core/achievement_type.h"
+#include "achievements/achievement_helper.h"
 #include "board/desk.h"
 #include "board/streaks.h"
 #include "config/map_manager.h"
@@ -13,6 +13,7 @@
 #include "data/play_stats.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "flow/islands.h"
 #include "flow/join_game_helper.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
@@ -143,6 +144,7 @@ void LevelCompleteDialog::StoreWin() {
   // The result, its bonus and the play's statistics are stored as one change.
   data->SaveAsOne([&] {
     data->PutPlayLevelData(levelPlayerData);
+    Islands::UnlockCardBacks();
     // The completion bonus is shown as won and counted in the stored total, so it is paid too;
     // the streak coins were paid while the level was played.
     if (levelBonus_ > 0) data->AddMoney(levelBonus_);
@@ -153,7 +155,7 @@ void LevelCompleteDialog::StoreWin() {
   quests->DoQuest(QuestType::WinGame, 1);
   quests->DoQuest(QuestType::WinGameInScene, 1);
   quests->DoQuest(QuestType::WinCoins, static_cast<int>(std::clamp<long long>(total_, INT_MIN, INT_MAX)));
-  if (AchievementData* achievements = AchievementData::Instance()) achievements->DoAchievement(AchievementType::Win, 1);
+  ReportLevelWin(levelPlayerData.ScheduleData);
   AnalyticsManager::Instance()->LogLevelComplete(levelPlayerData.ScheduleData);
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_mission_complete");
   if (!isHaveLevel_) LeaderboardManager::Instance()->AddScore(levelPlayerData.ScheduleData.level);

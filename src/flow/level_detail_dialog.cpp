@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "boosters/booster_buttons.h"
+#include "config/level_config.h"
 #include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "flow/icons.h"
@@ -17,26 +19,25 @@ namespace tw = engine::tween;
 namespace {
 constexpr float kButtonDelay = 0.3f, kButtonTime = 0.2f;
 constexpr float kVideoFrom = 700, kVideoTime = 0.5f;
+constexpr float kPickSpacing = 150, kPickScale = 1.25f;
 
 const BoosterCommodity* Held(BoosterType type) {
-  for (const auto& commodity : DadidirudData::Instance()->GetDadidirudLocalData().PackData.commoditys) {
-    if (commodity.boosterType == type && commodity.GetTotal() > 0) return &commodity;
-  }
-  return nullptr;
+  const BoosterCommodity* commodity = DadidirudData::Instance()->GetDadidirudLocalData().PackData.FindCommodity(type);
+  return commodity && commodity->GetTotal() > 0 ? commodity : nullptr;
 }
 }  // namespace
 
-LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 780}) {
+LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 940}) {
   txtLevelLabel = AddTitle("LEVEL: ");
-  txtLevelLabel->SetLocalPosition({0, 300, 0});
+  txtLevelLabel->SetLocalPosition({0, 380, 0});
   stars = panel->AddNew<IStarGroupUI>(120.0f, 140.0f, true);
-  stars->SetLocalPosition({0, 150, 0});
+  stars->SetLocalPosition({0, 230, 0});
 
   auto* caption = engine::AddText(*panel, "txtCostCaption", "Entry fee", 34, {420, 50}, engine::Color::Rgb(0xb9d3ee));
-  caption->SetLocalPosition({0, 55, 0});
+  caption->SetLocalPosition({0, 135, 0});
   auto* cost = engine::AddImage(*panel, "panelCost", {420, 100}, engine::Color::Rgb(0x173049), "ui/panel");
   cost->sprite->cornerRadius = 50;
-  cost->SetLocalPosition({0, -15, 0});
+  cost->SetLocalPosition({0, 65, 0});
   imgCostCoin_ = engine::AddImage(*cost, "imgCoin", {64, 64}, engine::Color::Rgb(0xf2c14e), "ui/coin");
   imgCostCoin_->SetLocalPosition({-130, 0, 0});
   txtCostLabel = engine::AddText(*cost, "txtCostLabel", "", 54, {300, 80}, engine::Color::Rgb(0xffd45c));
@@ -44,16 +45,22 @@ LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 7
   txtCostLabel->SetLocalPosition({30, 0, 0});
 
   freePlayUI = panel->AddNew<FreePlayUI>();
-  freePlayUI->SetLocalPosition({0, -120, 0});
+  freePlayUI->SetLocalPosition({0, -40, 0});
 
-  btPlay = AddButton("btPlay", "play", "Play", {0, -265}, {380, 120});
+  // The boosters to take into the level, picked here and spent when it starts.
+  auto* pickCaption = engine::AddText(*panel, "txtBoosterCaption", "Boosters", 34, {420, 50}, engine::Color::Rgb(0xb9d3ee));
+  pickCaption->SetLocalPosition({0, -110, 0});
+  panelBoosters_ = panel->AddNew<engine::Node>("panelBoosters");
+  panelBoosters_->SetLocalPosition({0, -195, 0});
+
+  btPlay = AddButton("btPlay", "play", "Play", {0, -345}, {380, 120});
   btPlay->sprite->color = engine::Color::Rgb(0x3fa34d);
   btPlay->AddListener([this] { ClickPlay(); });
   btClose = AddCloseButton();
 
   // Coins for a rewarded video: it stays hidden until adverts can be shown.
   auto* videoPlace = AddNew<engine::Node>("videoPlace");
-  videoPlace->SetLocalPosition({0, -470, 0});
+  videoPlace->SetLocalPosition({0, -550, 0});
   panelVideo = engine::AddImage(*videoPlace, "panelVideo", {520, 110}, engine::Color::Rgb(0x6b3fa0), "ui/panel");
   panelVideo->sprite->cornerRadius = 40;
   auto* video = panelVideo->AddNew<engine::Button>("btVideo", "video-coins", engine::Vec2{500, 96});
@@ -78,6 +85,7 @@ void LevelDetailDialog::OnShow(std::any shownWith) {
   const LevelMapData empty;
   stars->SetLevelData(record ? record : &empty);
   UpdateFreePlay();
+  ShowBoosters(detail->scheduleData);
   engine::SetText(txtLevelLabel, "LEVEL: " + std::to_string(detail->scheduleData.level));
   tw::Scale(*btPlay, 1, kButtonTime).SetDelay(kButtonDelay).OnComplete([this] {
     if (!VideoAvailable()) return;
@@ -115,6 +123,24 @@ void LevelDetailDialog::ClickPlay() {
   isPaid_ = true;
   if (fee->ticket != BoosterType::None) UpdateFreePlay();
   join->JoinGame(levelDetail->scheduleData, levelDetail->levelInfoData, *fee);
+}
+
+void LevelDetailDialog::ShowBoosters(const ScheduleData& key) {
+  for (IBoosterDetailUI* pick : boosters) pick->Destroy();
+  boosters.clear();
+  std::string error;
+  const auto text = GetWorld()->GetResources().LoadText(GameConfigs::LevelPath(key));
+  const auto level = text ? LevelConfig::Parse(*text, error) : std::nullopt;
+  if (!level) return;  // the level cannot be played either; Play says so
+  const std::vector<BoosterType> offered = level->GetBoosters(key);
+  const float left = -kPickSpacing * (static_cast<float>(offered.size()) - 1) / 2;
+  for (BoosterType type : offered) {
+    auto* pick = panelBoosters_->AddNew<IBoosterDetailUI>();
+    pick->SetLocalPosition({left + kPickSpacing * static_cast<float>(boosters.size()), 0, 0});
+    pick->SetLocalScale(kPickScale);
+    pick->OnStart(type, {});
+    boosters.push_back(pick);
+  }
 }
 
 // Adverts arrive with the online services; until then no video can be watched.

@@ -11,6 +11,8 @@
 
 namespace summit {
 
+class IBoosterDetailUI;
+
 // What the level detail dialog is shown with.
 struct LevelDetail {
   LevelInfoData levelInfoData;
@@ -33,7 +35,7 @@ class LevelDetailDialog : public BaseDialog {
   engine::Button* btPlay = nullptr;
   engine::Button* btClose = nullptr;
   engine::Node* panelVideo = nullptr;
-  std::vector<engine::Node*> boosters;  // the booster picks of the level, once they exist
+  std::vector<IBoosterDetailUI*> boosters;  // the booster picks: the boosters the level offers
   std::optional<LevelDetail> levelDetail;
 
   void OnShow(std::any data) override;
@@ -50,6 +52,8 @@ class LevelDetailDialog : public BaseDialog {
  private:
   bool VideoAvailable() const;
   void GiveInboxTip();
+  void ShowBoosters(const ScheduleData& key);
+  engine::Node* panelBoosters_ = nullptr;
   BoosterType costTicket_ = BoosterType::None;
   engine::Node* imgCostCoin_ = nullptr;
   bool isPaid_ = false;

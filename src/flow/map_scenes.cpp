@@ -6,6 +6,7 @@
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "flow/effect_manager.h"
+#include "flow/cloud.h"
 #include "flow/icons.h"
 #include "flow/island.h"
 #include "flow/islands.h"
@@ -65,6 +66,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   music = kMusic;
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x2b78a8), "bg/map");
+  AddClouds(*map);
   AddBanner(*map, "Choose an Island", {0, 395}, 640);
   const int shipped = Islands::ShippedCount();
   float scale = 1;
@@ -81,6 +83,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
@@ -136,11 +139,13 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   const int world = std::max(1, JoinGameHelper::Instance()->GetSchedule().world);
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
+  AddClouds(*map);
   island = map->AddNew<IsLand>(world);
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
@@ -155,6 +160,7 @@ ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
   music = kMusic;
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x3d3270), "bg/map");
+  AddClouds(*map);
   AddBanner(*map, "Chapters", {0, 370}, 520);
   const int shipped = Islands::ShippedCount();
   const MapData* records = MapData::Instance();

@@ -52,7 +52,7 @@ class UserMoney : public MonoSingleton<UserMoney> {
   bool shown_ = false;
 };
 
-// The diamonds held; a tap opens the exchange, once it exists.
+// The diamonds held; a tap opens the exchange.
 class UserDiamond : public engine::Node {
  public:
   UserDiamond();

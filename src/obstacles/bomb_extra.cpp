@@ -37,7 +37,7 @@ void TimeExtra::Update(float dt) {
   if (!IsRunning() || TimeStep < 0) return;
   const GameDesk* desk = GameDesk::TryInstance();
   if (!desk || !baseCard || !desk->IsUpper(baseCard)) return;  // covered: the count waits
-  if (desk->IsGameOver) return;  // nothing ticks on over a level that has ended
+  if (!desk->IsPlaying || desk->IsGameOver) return;  // it counts only while the level is being played
   const float old = TimeStep;
   TimeStep = old - dt;
   if (std::trunc(old) != std::trunc(TimeStep)) LifeStep();
@@ -78,7 +78,7 @@ void BombExtra::LifeStep() {
 
 void BombExtra::LifeOver() {
   playing = false;  // the level ends once
-  spdlog::error("......Game Over.");
+  spdlog::error("......Game Over.: a bomb went off, so the level is lost");
   PlaySound("Sounds/effect/effect_card_boom");
   auto* desk = GameDesk::Instance();
   if (!desk->IsGameOver) desk->BombWentOff = true;

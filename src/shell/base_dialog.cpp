@@ -3,8 +3,6 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
-#include "shell/shell_types.h"
-#include "shell/sound_manager.h"
 
 namespace summit {
 
@@ -47,7 +45,6 @@ void BaseDialog::OnHide() {
 }
 
 void BaseDialog::OnCloseDialog() {
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::kClick);
   if (auto* gm = GameManager::Instance()) gm->OnHideDialog(this);
 }
 

@@ -249,7 +249,8 @@ TEST(Win, TheFirstLessonPaysItsCoinsAndGoesOnToLevelOne) {
   };
   EXPECT_EQ(table.Coins(), coins + 60 + 5000) << "the draw pile's cards, then the lesson's reward";
   EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 1));
-  EXPECT_TRUE(logged("KHONG LOAD DC LEVEL INFO DATA")) << "this table has no level 1 to go on to";
+  EXPECT_TRUE(logged("KHONG LOAD DC LEVEL INFO DATA: level 1-0-1 has no economics record, so it is not joined"))
+      << "this table has no level 1 to go on to";
   EXPECT_FALSE(logged("Games/Dialogs/LevelComplete")) << "no result dialog after the first lesson";
 }
 
@@ -266,7 +267,7 @@ TEST(GiveUp, EndingTheGameLosesTheLevel) {
   engine::ClearLoggedLines();
   table.Seconds(2.1);
   const auto lines = engine::TakeLoggedLines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ASDSADSA"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ASDSADSA: the level is lost; its result opens"), lines.end());
   EXPECT_GT(table.Card(0)->WorldPosition().y, 10) << "the desk cards fly away";
 }
 

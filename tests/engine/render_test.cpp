@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include <SDL.h>
 
@@ -138,6 +139,15 @@ TEST_P(RenderTest, FillAmountCropsFromTheLeft) {
   bar->sprite->fillAmount = 0;
   Draw();
   EXPECT_EQ(RunWidth(0, 0xff00ff), 0);
+}
+
+TEST_P(RenderTest, APlainRoundedQuadIsFilledAndOnlyItsCornersAreCut) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  Node* panel = Quad(Root(), {8, 6}, 0x00ff00);
+  panel->sprite->cornerRadius = 2;
+  Draw();
+  for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-3.5f, 0.0f}, {0.0f, 2.6f}, {-2.0f, 2.6f}}) EXPECT_EQ(At(x, y), 0x00ff00u) << x << ", " << y;
+  EXPECT_EQ(At(-3.9f, 2.9f), 0u) << "the corner is round";
 }
 
 TEST_P(RenderTest, MasksClipWhatLiesBelowThemForDrawingAndTaps) {

@@ -67,17 +67,17 @@ TEST(Bomb, RunningOutLosesTheLevel) {
   ASSERT_TRUE(table.Play({}, {Code(4)}));
   BombExtra* bomb = BombOf(table, 0);
   const double left = bomb->TimeStep;
-  EXPECT_GT(left, 29);
+  EXPECT_FLOAT_EQ(left, 30) << "it counts from the moment play begins, not while the first card is drawn";
   table.Seconds(left - 0.1);
   EXPECT_FALSE(table.Desk().IsGameOver);
   engine::ClearLoggedLines();
   table.Seconds(0.2);
   EXPECT_TRUE(table.Desk().IsGameOver);
   EXPECT_FALSE(table.Desk().IsPlaying);
-  EXPECT_TRUE(Logged("......Game Over."));
+  EXPECT_TRUE(Logged("......Game Over.: a bomb went off, so the level is lost"));
   EXPECT_EQ(Shown(*bomb), "0");
   table.Settle();
-  EXPECT_TRUE(Logged("ASDSADSA")) << "the losing result";
+  EXPECT_TRUE(Logged("ASDSADSA: the level is lost; its result opens")) << "the losing result";
   const LevelCompleteDialog* result = nullptr;
   for (auto* dialog : GameManager::Instance()->Dialogs()) {
     if (auto* shown = dynamic_cast<LevelCompleteDialog*>(dialog)) result = shown;
@@ -95,7 +95,7 @@ TEST(Bomb, TwoBombsCountOnTheirOwnAndTheFirstToRunOutEndsTheLevel) {
   table.TapCard(2);  // uncovers B
   EXPECT_FLOAT_EQ(b->TimeStep, 30);
   const double aLeft = a->TimeStep;
-  EXPECT_NEAR(aLeft, 30 - 10 - 0.6, 0.3);
+  EXPECT_NEAR(aLeft, 30 - 10, 0.05);
   table.Seconds(aLeft + 0.05);
   EXPECT_TRUE(table.Desk().IsGameOver);
   EXPECT_LE(a->TimeStep, 0);

@@ -354,24 +354,18 @@ TEST(QuestReports, AReportRunsOverTheHeldQuestsOfItsTypeAndAlwaysSaves) {
   EXPECT_EQ(Quests(w).quests[1].CurrentCount, 0) << "an expired quest takes no reports";
 }
 
-TEST(QuestReports, NewStarsAndStoreBoostersReachTheirQuests) {
+// The store buttons' wild and rocket reach their quests from the buttons (tests/boosters).
+TEST(QuestReports, NewStarsReachTheirQuests) {
   FlowWorld w(QuestContent("2024-03-05 10:00:00"));
-  for (Q type : {Q::GetNewStar, Q::UseWild, Q::UseRocket}) {
-    QuestConfig config;
-    config.QuestType = static_cast<int>(type);
-    config.NeedCount = 10;
-    config.Hours = 24;
-    Quests(w).AppendQuest(QuestStyle::Daily, config, NowTicks());
-  }
+  QuestConfig config;
+  config.QuestType = static_cast<int>(Q::GetNewStar);
+  config.NeedCount = 10;
+  config.Hours = 24;
+  Quests(w).AppendQuest(QuestStyle::Daily, config, NowTicks());
   w.Won(1, 3);                    // one new star
   w.Won(1, 3, true, true);        // two more on the same level
   w.Won(1, 3, true);              // none new
-  AchievementData::Instance()->DoAchievement(AchievementType::UseWild, 1);
-  AchievementData::Instance()->DoAchievement(AchievementType::UseRocket, 1);
-  AchievementData::Instance()->DoAchievement(AchievementType::UseRocket, 1);
   EXPECT_EQ(Find(w, Q::GetNewStar)->CurrentCount, 3);
-  EXPECT_EQ(Find(w, Q::UseWild)->CurrentCount, 1);
-  EXPECT_EQ(Find(w, Q::UseRocket)->CurrentCount, 2);
 }
 
 TEST(QuestDay, AStoredQuestOfAnUnknownTypeIsDroppedWithALogLine) {
