@@ -18,6 +18,8 @@
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
+#include "flow/options_dialog.h"
+#include "flow/stats_dialog.h"
 #include "obstacles/debuff_extra.h"
 #include "quests/quest_dialog.h"
 #include "quests/quest_helper.h"
@@ -90,6 +92,8 @@ void Bootstrap(engine::World& world) {
   AddTemplate<Loading>(world, "GUI/Loading");
   AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
+  AddTemplate<StatsDialog>(world, StatsDialog::kPath);
+  AddTemplate<OptionsDialog>(world, OptionsDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
   AddTemplate<ExchangeBooster>(world, ExchangeBooster::kPath);

@@ -240,7 +240,8 @@ engine::Tween* GameScene::Slide(engine::Node* button, float height, float durati
 
 void GameScene::SetLevel() {
   buyStep = 1;
-  engine::SetText(txtLevel, "LEVEL " + std::to_string(JoinGameHelper::Instance()->GetSchedule().level));
+  const int level = JoinGameHelper::Instance()->GetSchedule().level;
+  engine::SetText(txtLevel, level == 0 ? "LESSON" : "LEVEL " + std::to_string(level));
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.

@@ -7,6 +7,7 @@
 #include "data/achievement_data.h"
 #include "data/map_data.h"
 #include "engine/world.h"
+#include "flow/options_dialog.h"
 #include "flow/stats_dialog.h"
 #include "rewards/mini_games.h"
 #include "shell/game_manager.h"
@@ -121,15 +122,19 @@ void IconPoker::OnClick() {
 
 IconStats::IconStats() : DialogIcon("IconStats", "stats", "ui/icon_stats", "Stats", StatsDialog::kPath) {}
 
+IconOptions::IconOptions() : DialogIcon("IconOptions", "options", "ui/icon_settings", "Options", OptionsDialog::kPath) {}
+
 void AddMapIcons(engine::Node& canvas) {
   auto* home = canvas.AddNew<IconHome>();
-  std::vector<Icon*> icons{canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                           canvas.AddNew<IconBonus>(),  canvas.AddNew<IconBag>(),         canvas.AddNew<IconPoker>(),
-                           canvas.AddNew<IconStats>()};
-  for (Icon* icon : icons) icon->SetActive(icon->IsAvailable());
+  std::vector<Icon*> right{canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
+                           canvas.AddNew<IconBonus>(), canvas.AddNew<IconBag>(),         canvas.AddNew<IconPoker>()};
+  std::vector<Icon*> left{canvas.AddNew<IconStats>(), canvas.AddNew<IconOptions>()};
+  for (Icon* icon : right) icon->SetActive(icon->IsAvailable());
+  for (Icon* icon : left) icon->SetActive(icon->IsAvailable());
   // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are: down
-  // the right side from the top bar, a full column going on in a second one to its left.
-  engine::AddLayout(canvas, [home, icons] {
+  // the right side from the top bar, a full column going on in a second one to its left; the
+  // player's own icons down the left side, above the home icon.
+  engine::AddLayout(canvas, [home, right, left] {
     const engine::World* world = engine::World::Current();
     const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
     const float scale = world ? world->NarrowScreenScale() : 1;
@@ -137,17 +142,21 @@ void AddMapIcons(engine::Node& canvas) {
     home->SetLocalPosition({-edge, -engine::Canvas::kHalfHeight + kEdgeMargin * scale, 0});
     home->SetLocalScale(scale);
     constexpr float kTop = 300, kLowest = -300, kStep = 170;
-    float x = edge, y = kTop;
-    for (Icon* icon : icons) {
-      if (!icon->ActiveSelf()) continue;
-      if (y < kLowest * scale) {
-        y = kTop;
-        x -= kStep * scale;
+    auto column = [scale](const std::vector<Icon*>& icons, float x, float inwards) {
+      float y = kTop;
+      for (Icon* icon : icons) {
+        if (!icon->ActiveSelf()) continue;
+        if (y < kLowest * scale) {
+          y = kTop;
+          x += inwards * kStep * scale;
+        }
+        icon->SetLocalPosition({x, y, 0});
+        icon->SetLocalScale(scale);
+        y -= kStep * scale;
       }
-      icon->SetLocalPosition({x, y, 0});
-      icon->SetLocalScale(scale);
-      y -= kStep * scale;
-    }
+    };
+    column(right, edge, -1);
+    column(left, -edge, 1);
   });
 }
 

@@ -61,6 +61,11 @@ class IconStats : public DialogIcon {
   IconStats();
 };
 
+class IconOptions : public DialogIcon {
+ public:
+  IconOptions();
+};
+
 class IconAchievement : public DialogIcon {
  public:
   IconAchievement();

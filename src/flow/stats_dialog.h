@@ -5,6 +5,7 @@
 
 #include "engine/widgets.h"
 #include "shell/base_dialog.h"
+#include "shell/settings_rows.h"
 
 namespace summit {
 
@@ -12,7 +13,7 @@ namespace summit {
 // days' wins and losses as a bar chart.
 class StatsDialog : public BaseDialog {
  public:
-  static constexpr const char* kPath = "GUI/Dialogs/Stats/StatsDialog";
+  static constexpr const char* kPath = kStatsDialogPath;
   static constexpr int kDays = 30;
   StatsDialog();
 
