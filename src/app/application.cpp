@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <random>
 #include <spdlog/spdlog.h>
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kUsage =
     "usage: summit [--headless] [--assets DIR] [--data DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-    "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png]";
+    "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png] [--adverts ok|fail|none]\n"
+    "              [--login ok|fail]";
 
 // What --help prints after the usage; the manual page is made from it, so keep its shape: a
 // paragraph, then "options:" and one entry per option, its text indented below.
@@ -53,6 +55,12 @@ constexpr const char* kHelp =
     "      With --headless: the commands to play, one a line, from FILE or standard input.\n"
     "  --screenshot OUT.png\n"
     "      With --headless: after the script, save the current frame as a PNG picture.\n"
+    "  --adverts ok|fail|none\n"
+    "      Scripted bonus breaks instead of the five-second break dialog: each one watched to its\n"
+    "      end at once (ok), each one left early (fail), or none ever ready (none).\n"
+    "  --login ok|fail\n"
+    "      A scripted sign-in instead of the display-name dialog: every sign-in succeeds (ok), or\n"
+    "      every one fails (fail).\n"
     "  --help, -h\n"
     "      Print this help and exit.";
 
@@ -143,6 +151,14 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       if (!value(o.script)) return "--script needs a file or -";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return "--screenshot needs a file";
+    } else if (a == "--adverts") {
+      const std::map<std::string, ServiceChoice::Adverts> kinds = {
+          {"ok", ServiceChoice::Adverts::Ok}, {"fail", ServiceChoice::Adverts::Fail}, {"none", ServiceChoice::Adverts::None}};
+      if (!value(v) || !kinds.count(v)) return "--adverts needs ok, fail or none";
+      o.services.adverts = kinds.at(v);
+    } else if (a == "--login") {
+      if (!value(v) || (v != "ok" && v != "fail")) return "--login needs ok or fail";
+      o.services.login = v == "ok" ? ServiceChoice::Login::Ok : ServiceChoice::Login::Fail;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
@@ -230,7 +246,7 @@ int Main(int argc, char** argv) {
       const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
       world.Clock().SetSimulated(start);
     }
-    Bootstrap(world);
+    Bootstrap(world, options.services);
     world.LoadSceneNow(summit::SceneName::LOADING);
     status = options.headless ? RunHeadless(world, options) : RunWindow(world, options);
   }

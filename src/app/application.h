@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/bootstrap.h"
+
 namespace app {
 
 struct Options {
@@ -17,6 +19,7 @@ struct Options {
   int screenWidth = 0, screenHeight = 0;
   std::string script;
   std::string screenshot;
+  ServiceChoice services;
 };
 
 // The headless screen's sides, in pixels.

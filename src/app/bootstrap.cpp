@@ -18,7 +18,6 @@
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
-#include "flow/options_dialog.h"
 #include "flow/stats_dialog.h"
 #include "obstacles/debuff_extra.h"
 #include "quests/quest_dialog.h"
@@ -27,9 +26,15 @@
 #include "rewards/bag_dialog.h"
 #include "rewards/exchange_dialogs.h"
 #include "rewards/poker_dialog.h"
+#include "rewards/news_config.h"
 #include "rewards/rate_dialog.h"
+#include "services/ad_manager.h"
 #include "services/analytics_manager.h"
+#include "services/facebook_manager.h"
 #include "services/leaderboard_manager.h"
+#include "services/local_clients.h"
+#include "services/scripted_clients.h"
+#include "services/service_dialogs.h"
 #include "shell/game_manager.h"
 #include "shell/loader_utility.h"
 #include "shell/loading.h"
@@ -61,9 +66,52 @@ void AddTemplate(engine::World& world, const char* path) {
 }
 
 void LoadSaveRecord() { summit::DadidirudData::Instance()->LoadLocalData(); }
+
+std::unique_ptr<summit::AdvertClient> AdvertClientFor(ServiceChoice::Adverts choice) {
+  using Mode = summit::ScriptedAdvertClient::Mode;
+  switch (choice) {
+    case ServiceChoice::Adverts::Ok: return std::make_unique<summit::ScriptedAdvertClient>(Mode::Ok);
+    case ServiceChoice::Adverts::Fail: return std::make_unique<summit::ScriptedAdvertClient>(Mode::Fail);
+    case ServiceChoice::Adverts::None: return std::make_unique<summit::ScriptedAdvertClient>(Mode::None);
+    case ServiceChoice::Adverts::Local: break;
+  }
+  return std::make_unique<summit::LocalAdvertClient>();
+}
+
+std::unique_ptr<summit::SocialLoginClient> LoginClientFor(ServiceChoice::Login choice) {
+  if (choice == ServiceChoice::Login::Local) return std::make_unique<summit::LocalSocialLoginClient>();
+  return std::make_unique<summit::ScriptedLoginClient>(choice == ServiceChoice::Login::Ok);
+}
+
+// The platform clients of this desktop build, and the start-up steps of the services.
+void StartServices(engine::World& world, const ServiceChoice& services) {
+  using namespace summit;
+  AddManager<AnalyticsManager>(world);
+  AddManager<LeaderboardManager>(world);
+  AddManager<AdManager>(world);
+  AddManager<FacebookManager>(world);
+  AnalyticsManager::Instance()->SetClient(std::make_unique<LocalAnalyticsClient>());
+  LeaderboardManager::Instance()->SetClient(std::make_unique<LocalGameServicesClient>());
+  AdManager::Instance()->SetClient(AdvertClientFor(services.adverts));
+  FacebookManager::Instance()->SetClient(LoginClientFor(services.login));
+  RegisterServiceDialogs(world);
+
+  auto& links = DadidirudData::Instance()->links;
+  links.addFacebookLoginListener = [] {
+    auto* news = NewsConfig::Instance();
+    news->CreateDailyNews();  // after the day-change check, so the daily bonus knows the day
+    FacebookManager::Instance()->AddCallbackLogin(news, [news](bool success) { news->LoginFacebook(success); });
+  };
+  links.loginFacebook = [] { FacebookManager::Instance()->LoginFacebook(); };
+  links.loginLeaderboard = [] { LeaderboardManager::Instance()->LogIn(); };
+  auto& startup = GameManager::Instance()->startup;
+  startup.initSocialLogin = [] { FacebookManager::Instance()->InitFacebook(); };
+  startup.sendAnalyticsLogin = [] { AnalyticsManager::Instance()->EventLogin(); };
+  startup.initLeaderboard = [] { LeaderboardManager::Instance()->InitLeaderBoard(); };
+}
 }  // namespace
 
-void Bootstrap(engine::World& world) {
+void Bootstrap(engine::World& world, const ServiceChoice& services) {
   using namespace summit;
   AddManager<GameManager>(world);
   AddManager<LoaderUtility>(world);
@@ -80,12 +128,8 @@ void Bootstrap(engine::World& world) {
   AddManager<KeyboardPlay>(world);
   AddManager<QuestHelper>(world);
   AddManager<AchievementHelper>(world);
-  AddManager<AnalyticsManager>(world);
-  AddManager<LeaderboardManager>(world);
   AddManager<AppearNodeConfigHolder>(world);
-  // The platform clients of this build: none yet, so the silent ones.
-  AnalyticsManager::Instance()->SetClient(std::make_unique<SilentAnalyticsClient>());
-  LeaderboardManager::Instance()->SetClient(std::make_unique<SilentGameServicesClient>());
+  StartServices(world, services);
 
   AddTemplate<MessageBox>(world, "GUI/MessageBox");
   AddTemplate<Notification>(world, "GUI/Notification");
@@ -93,7 +137,6 @@ void Bootstrap(engine::World& world) {
   AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
   AddTemplate<StatsDialog>(world, StatsDialog::kPath);
-  AddTemplate<OptionsDialog>(world, OptionsDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
   AddTemplate<ExchangeBooster>(world, ExchangeBooster::kPath);
@@ -127,8 +170,6 @@ void Bootstrap(engine::World& world) {
   };
   auto* gm = GameManager::Instance();
   gm->startup.handover = LoadSaveRecord;
-  gm->startup.sendAnalyticsLogin = [] { AnalyticsManager::Instance()->EventLogin(); };
-  gm->startup.initLeaderboard = [] { LeaderboardManager::Instance()->InitLeaderBoard(); };
   world.SetButtonClickHook([](engine::Node&) { SoundManager::Instance()->PlaySound(Sounds::kClick); });
 }
 

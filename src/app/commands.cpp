@@ -12,6 +12,7 @@ void AddFlowCommands(Driver& driver);
 void AddQuestCommands(Driver& driver);
 void AddRewardCommands(Driver& driver);
 void AddTutorialCommands(Driver& driver);
+void AddServiceCommands(Driver& driver);
 void AddWindowCommands(Driver& driver);
 
 void AddSubsystemCommands(Driver& driver) {
@@ -23,6 +24,7 @@ void AddSubsystemCommands(Driver& driver) {
   AddQuestCommands(driver);
   AddRewardCommands(driver);
   AddTutorialCommands(driver);
+  AddServiceCommands(driver);
   AddWindowCommands(driver);
 }
 

@@ -158,7 +158,8 @@ std::string Driver::Execute(const std::string& rawLine) {
 int Driver::Run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  // A game that has quit reads no more commands.
+  while (!world_.QuitRequested() && std::getline(script, line)) {
     ++number;
     const std::string error = Execute(line);
     if (!error.empty()) {

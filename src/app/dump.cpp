@@ -37,6 +37,7 @@ void DumpQuests(engine::World& world, ordered_json& out);
 void DumpRewards(engine::World& world, ordered_json& out);
 void DumpTutorial(engine::World& world, ordered_json& out);
 void DumpEffects(engine::World& world, ordered_json& out);
+void DumpServices(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
@@ -48,6 +49,7 @@ void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpTutorial(world, out);
   DumpEffects(world, out);
   DumpAchievements(world, out);
+  DumpServices(world, out);
 }
 
 ordered_json BuildDump(engine::World& world) {

@@ -179,8 +179,8 @@ class Measure {
 };
 
 // The keys: the arrows, Return, Space, Tab, Esc, H and U play the game (summit::KeyboardPlay, as
-// the driver's `key` does), F11 toggles full screen, C the four-colour deck, F12 the on-screen log
-// and F10 the log dialog.
+// the driver's `key` does), F11 toggles full screen, C the four-colour deck, F12 (in developer
+// builds) the on-screen log and F10 the log dialog.
 class Keys {
  public:
   explicit Keys(engine::SdlWindow& window) : window_(window) {}
@@ -198,9 +198,11 @@ class Keys {
     switch (key) {
       case SDLK_F11: window_.ToggleFullscreen(); break;
       case SDLK_c: ToggleFourColour(); break;
-      case SDLK_F12:
+#ifdef SUMMIT_DEVELOPER
+      case SDLK_F12:  // the on-screen log is for developers only: it may show what the game logs
         if (auto* gm = summit::GameManager::TryInstance()) gm->isLog = !gm->isLog;
         break;
+#endif
       case SDLK_F10:
         if (auto* gm = summit::GameManager::TryInstance()) gm->OnShowDialog(kLogDialog);
         break;
@@ -245,7 +247,7 @@ int RunWithoutDisplay(engine::World& world) {
   std::signal(SIGTERM, [](int) { g_stop = true; });
   engine::FramePacer pacer(kFrameInterval);
   pacer.Stepped(Now());
-  while (!g_stop) {
+  while (!g_stop && !world.QuitRequested()) {
     const double timeout = pacer.Timeout(world, Now());
     std::this_thread::sleep_for(std::chrono::duration<double>(timeout < 0 ? 0.25 : std::min(timeout, 0.25)));
     const double now = Now();
@@ -342,6 +344,11 @@ bool GameWindow::Open(int width, int height) {
     fourColour = art::FourColourDeck();
     p.renderer->ForgetImages();
   });
+  world_.SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    spdlog::error("OPEN URL FAIL: {}", SDL_GetError());
+    return false;
+  });
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
   p.pacer->Stepped(Now());
   return true;
@@ -378,7 +385,7 @@ bool GameWindow::RunOnce(double maxWait) {
       case Kind::Exposed: p.renderer->Invalidate(); break;
     }
   }
-  if (!running) return false;
+  if (!running || world_.QuitRequested()) return false;
   p.window.SetTextInput(engine::InputField::Focused() != nullptr);
   const double start = Now();
   const std::string sceneBefore = world_.SceneName();

@@ -29,7 +29,7 @@ namespace art {
 //   "map/marker", "map/level", "map/cloud"
 //   "Games/MiniGame/..."                   the wheel, the slot machine and its symbols, the lucky card face
 //   "ui/booster/Coins", ".../CoinBank", ".../Wild", ".../Rocket", ".../FreePlay", ".../FreeWheelPlay",
-//   ".../FreeSlotsPlay"                    the prizes the mini-games pay
+//   ".../FreeSlotsPlay", ".../ExpiredPlay" the prizes the mini-games and the daily bonus pay
 //   "Games/Images/Avatars/<name>"          the player's avatars, named by AvatarNames()
 // Pictures that the shell tints through the node's colour ("ui/panel", "ui/button", "bg/table",
 // "bg/map", "ui/tip_frame", icons) are light and neutral, so that the colour gives them their hue; the others

@@ -288,6 +288,11 @@ const std::map<std::string, std::function<std::optional<engine::Image>(float)>, 
            r.Text("PLAY", cx, cy, n * 0.17f, true, Hex(0xffffff), false, n * 0.5f);
          });
        }},
+      {"ui/booster/ExpiredPlay", [](float s) {  // the daily bonus's plays, which run out
+         return Ticket(s, Hex(0xef6c00), [](Raster& r, float cx, float cy, float n) {
+           r.Text("PLAY", cx, cy, n * 0.17f, true, Hex(0xffffff), false, n * 0.5f);
+         });
+       }},
       {"ui/booster/FreeWheelPlay", [](float s) {
          return Ticket(s, Hex(0x8e24aa), [](Raster& r, float cx, float cy, float n) { DrawMiniWheel(r, cx, cy, n * 0.19f); });
        }},

@@ -5,6 +5,7 @@
 
 #include "core/saturating.h"
 #include "data/dadidirud_data.h"
+#include "engine/world.h"
 
 namespace summit {
 
@@ -94,8 +95,8 @@ void UserProfile::SaveData() { DadidirudData::Instance()->SaveDadidirud(); }
 void UserProfile::RateGame() {
   User().isRate = true;
   SaveData();
-  // The engine has no browser yet; the address is logged so that the shell can open it.
-  if (!storePage.empty()) spdlog::info("OPEN URL: {}", storePage);
+  auto* world = engine::World::Current();
+  if (world && !storePage.empty()) world->OpenUrl(storePage);
 }
 
 }  // namespace summit

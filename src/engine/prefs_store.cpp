@@ -1,5 +1,6 @@
 #include "engine/prefs_store.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -36,6 +37,27 @@ constexpr int kCheckpointFrames = 64;
 // Commits that follow each other without a pause never let the helper catch up; past this many
 // pages the committing thread copies the log back itself, as SQLite does by default.
 constexpr int kCheckpointNowFrames = 1000;
+
+// Journal names go into the SQL text (a table name cannot be bound), so only plain ones pass.
+bool IsJournalName(const std::string& name) {
+  return !name.empty() && name != "prefs" &&
+         std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// A statement that finalizes itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql) { ok_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) == SQLITE_OK; }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool Ok() const { return ok_; }
+  sqlite3_stmt* Get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  bool ok_ = false;
+};
 }  // namespace
 
 PrefsStore::~PrefsStore() { Close(); }
@@ -185,6 +207,7 @@ void PrefsStore::StopCheckpointer() {
 
 void PrefsStore::Close() {
   StopCheckpointer();
+  madeJournals_.clear();
   if (set_) sqlite3_finalize(set_);
   set_ = nullptr;
   if (db_) {
@@ -321,6 +344,71 @@ bool PrefsStore::WriteAsOne(const std::function<void()>& writes) {
     return false;
   }
   return Exec("COMMIT;");
+}
+
+bool PrefsStore::Append(const std::string& journal, const JournalRow& row, size_t keep) {
+  if (!IsJournalName(journal) || keep == 0) {
+    spdlog::error("PREFS JOURNAL REFUSED: {}", journal);
+    return false;
+  }
+  if (!db_) {
+    auto& rows = journals_[journal];
+    rows.push_back(row);
+    if (rows.size() > keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(keep));
+    return false;
+  }
+  if (!madeJournals_.count(journal)) {
+    const std::string create = "CREATE TABLE IF NOT EXISTS " + journal + "(at INTEGER NOT NULL, name TEXT NOT NULL, value INTEGER);";
+    if (!Exec(create.c_str())) return false;
+    madeJournals_.insert(journal);
+  }
+  if (!Exec("BEGIN IMMEDIATE;")) return false;
+  const bool ok = AppendStored(journal, row, keep);
+  if (!ok) spdlog::error("PREFS WRITE FAIL: {}: {}", journal, sqlite3_errmsg(db_));
+  Exec(ok ? "COMMIT;" : "ROLLBACK;");
+  return ok;
+}
+
+bool PrefsStore::AppendStored(const std::string& journal, const JournalRow& row, size_t keep) {
+  Statement insert(db_, "INSERT INTO " + journal + "(at, name, value) VALUES(?1, ?2, ?3);");
+  if (!insert.Ok()) return false;
+  sqlite3_bind_int64(insert.Get(), 1, row.at);
+  sqlite3_bind_text(insert.Get(), 2, row.name.data(), static_cast<int>(row.name.size()), SQLITE_TRANSIENT);
+  if (row.value) {
+    sqlite3_bind_int64(insert.Get(), 3, *row.value);
+  } else {
+    sqlite3_bind_null(insert.Get(), 3);
+  }
+  if (sqlite3_step(insert.Get()) != SQLITE_DONE) return false;
+  // Rows are only ever appended and trimmed from the oldest end, so their row ids stay contiguous.
+  Statement trim(db_, "DELETE FROM " + journal + " WHERE rowid <= (SELECT MAX(rowid) FROM " + journal + ") - ?1;");
+  if (!trim.Ok()) return false;
+  sqlite3_bind_int64(trim.Get(), 1, static_cast<sqlite3_int64>(keep));
+  return sqlite3_step(trim.Get()) == SQLITE_DONE;
+}
+
+std::vector<JournalRow> PrefsStore::Newest(const std::string& journal, size_t count) const {
+  std::vector<JournalRow> out;
+  if (!IsJournalName(journal)) return out;
+  if (!db_) {
+    auto it = journals_.find(journal);
+    if (it == journals_.end()) return out;
+    for (auto row = it->second.rbegin(); row != it->second.rend() && out.size() < count; ++row) out.push_back(*row);
+    return out;
+  }
+  // A journal that was never written has no table yet: it reads as empty.
+  Statement select(db_, "SELECT at, name, value FROM " + journal + " ORDER BY rowid DESC LIMIT ?1;");
+  if (!select.Ok()) return out;
+  sqlite3_bind_int64(select.Get(), 1, static_cast<sqlite3_int64>(std::min<size_t>(count, static_cast<size_t>(INT64_MAX))));
+  while (sqlite3_step(select.Get()) == SQLITE_ROW) {
+    JournalRow row;
+    row.at = sqlite3_column_int64(select.Get(), 0);
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 1));
+    if (name) row.name.assign(name, static_cast<size_t>(sqlite3_column_bytes(select.Get(), 1)));
+    if (sqlite3_column_type(select.Get(), 2) != SQLITE_NULL) row.value = sqlite3_column_int64(select.Get(), 2);
+    out.push_back(std::move(row));
+  }
+  return out;
 }
 
 std::vector<std::string> PrefsStore::Keys() const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+// One row of a journal table: when, what, and an optional number.
+struct JournalRow {
+  int64_t at = 0;
+  std::string name;
+  std::optional<int64_t> value;
+  friend bool operator==(const JournalRow&, const JournalRow&) = default;
+};
 
 // String key → string value, kept in the SQLite file's one table prefs(key, value). A Set is
 // durable when it returns true (WAL with synchronous=FULL). A store that cannot be opened or
@@ -55,6 +64,12 @@ class PrefsStore {
   // joins it. Writes inside answer whether they went into the change; the result here says
   // whether the whole change is durable.
   bool WriteAsOne(const std::function<void()>& writes);
+  // Journals: tables `name(at, name, value)` in the same file, made on first use, that keep only
+  // their newest `keep` rows. A journal's name is lower-case letters and underscores. Appending is
+  // durable when it returns true; without a file the rows are kept in memory.
+  bool Append(const std::string& journal, const JournalRow& row, size_t keep);
+  // The newest `count` rows, newest first.
+  std::vector<JournalRow> Newest(const std::string& journal, size_t count) const;
 
  private:
   bool Exec(const char* sql);
@@ -62,6 +77,7 @@ class PrefsStore {
   bool OpenWritable();
   bool OpenReadOnly();
   void Load();
+  bool AppendStored(const std::string& journal, const JournalRow& row, size_t keep);
   static int OnCommit(void* self, sqlite3* db, const char* name, int walFrames);
   void StartCheckpointer();
   void StopCheckpointer();
@@ -76,6 +92,8 @@ class PrefsStore {
   std::map<std::string, std::vector<std::string>> tableColumns_;                  // of the tables known so far
   int changeDepth_ = 0;
   bool changeFailed_ = false;
+  std::map<std::string, std::vector<JournalRow>> journals_;  // only when not persistent, oldest first
+  std::set<std::string> madeJournals_;
 
   std::thread checkpointer_;
   std::mutex checkpointMutex_;

@@ -137,6 +137,7 @@ Button* FindPressable(Node& root, const std::string& command) { return FindIn(ro
 void World::Tap(Vec2 worldPoint) {
   if (Node* surface = UiHitTest(*this, worldPoint)) {
     if (auto* button = dynamic_cast<Button*>(surface)) button->Click();
+    if (auto* target = dynamic_cast<PointTapTarget*>(surface)) target->OnTapAt(worldPoint);
     return;
   }
   const auto hits = RayCast(worldPoint);

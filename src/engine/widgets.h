@@ -93,6 +93,9 @@ class InputField : public Button {
   void Insert(const std::string& utf8);
   void Backspace();
   void SetText(const std::string& value);
+  // Marks the whole text, so that the next key typed replaces it (a suggested value).
+  void SelectAll();
+  bool IsSelected() const { return selected_; }
 
  protected:
   void OnDisable() override;
@@ -101,7 +104,37 @@ class InputField : public Button {
   void Refresh();
   Node* label_ = nullptr;
   Node* caret_ = nullptr;
+  Node* selection_ = nullptr;
   bool caretOn_ = false;
+  bool selected_ = false;
+};
+
+// A value from 0 to 1 on a horizontal track, set by tapping the track or dragging along it.
+// `onValueChanged` hears every change the player makes; `onRelease` the value when a tap or a
+// drag ends.
+class Slider : public Node, public DragTarget, public PointTapTarget {
+ public:
+  Slider(std::string name, Vec2 size);
+  std::function<void(float)> onValueChanged;
+  std::function<void(float)> onRelease;
+
+  float Value() const { return value_; }
+  void SetValue(float value);  // without telling the listeners
+  // The world point of a value along the track.
+  Vec3 PointOf(float value) const;
+
+  void OnBeginDrag(Vec2 worldPoint) override { Change(ValueAt(worldPoint)); }
+  void OnDrag(Vec2 worldPoint) override { Change(ValueAt(worldPoint)); }
+  void OnEndDrag(Vec2 worldPoint) override;
+  void OnTapAt(Vec2 worldPoint) override;
+
+ private:
+  float ValueAt(Vec2 worldPoint) const;
+  void Change(float value);
+  float width_ = 0;
+  float value_ = 0;
+  Node* fill_ = nullptr;
+  Node* knob_ = nullptr;
 };
 
 // Bars of two stacked series, one pair of values per bar, drawn as plain quads from a base line:

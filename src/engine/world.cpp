@@ -227,6 +227,12 @@ void World::SwitchScene() {
 
 void World::AddActivity(Node* owner, std::function<bool()> busy) { activities_.push_back({owner, std::move(busy)}); }
 
+bool World::OpenUrl(const std::string& url) {
+  // What follows the address (a message typed for support) is the player's own: never logged.
+  spdlog::info("OPEN URL: {}", url.substr(0, url.find('?')));  // fixed text: tests read it
+  return urlOpener_ ? urlOpener_(url) : false;
+}
+
 bool World::HasPendingWork() const {
   if (!pendingScene_.empty() || tweens_.HasFiniteTweens() || scheduler_.HasPendingWork()) return true;
   for (const Node* n : pendingStart_) {

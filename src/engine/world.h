@@ -124,6 +124,14 @@ class World {
   void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
   const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
 
+  // Addresses open in the platform's browser through the opener the window sets; without one
+  // (headless, tests) they are only logged. False when the address could not be opened.
+  void SetUrlOpener(std::function<bool(const std::string& url)> opener) { urlOpener_ = std::move(opener); }
+  bool OpenUrl(const std::string& url);
+  // The game asks to end: the window closes and the headless driver reads no more commands.
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
   // Per-type singletons.
   Node* FindSingleton(std::type_index type) const;
   bool RegisterSingleton(std::type_index type, Node* node);  // false when another one is registered
@@ -188,6 +196,8 @@ class World {
   };
   std::vector<Layout> layouts_;
   std::function<void(Node&)> clickHook_;
+  std::function<bool(const std::string&)> urlOpener_;
+  bool quitRequested_ = false;
   std::vector<int> keysDown_;
   std::unordered_map<std::type_index, Node*> singletons_;
   std::unordered_map<std::type_index, bool> initialized_;

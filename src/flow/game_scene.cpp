@@ -24,6 +24,7 @@
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "board/base_extra.h"
+#include "services/ad_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "shell/game_manager.h"
@@ -42,11 +43,12 @@ constexpr float kButtonSlide = 0.7f;
 constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
+constexpr int kVideoCards = 3;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
 constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
 constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
-constexpr float kVideoX = -460, kUndoX = 485, kBuyStepX = 675, kEndX = 865;
+constexpr float kVideoX = 675, kUndoX = 485, kBuyStepX = 675, kEndX = 865;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
@@ -55,7 +57,7 @@ engine::Button* AddHudButton(engine::Node& parent, const char* name, const char*
   button->SetCaption(caption);
   // One line above the price: a caption that wrapped would run into it.
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 32;
+    text->label->fontSize = 32;  // "+5 Cards" on one line
     text->label->box = {kButtonSize.x + 40, 44};
     text->SetLocalPosition({0, 18, 0});
   }
@@ -120,6 +122,7 @@ void GameScene::OnLevelOver() {
       if (dynamic_cast<GuideHelper*>(dialog)) gm->OnHideDialog(dialog);
     }
   }
+  SetOverButtons(false);  // an ended level offers no more cards
 }
 void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
 
@@ -155,9 +158,10 @@ void GameScene::BuildHud() {
   imgStreak = fill;
 
   auto* row = hud->AddNew<engine::Node>("panelButtons");
+  // Above the five cards for coins: the two ways to more cards, one over the other.
   VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", kVideoX);
-  VideoStepButton->sprite->color = engine::Color::Rgb(0x7a4fc2);
-  engine::SetText(AddPrice(*VideoStepButton), "Video");
+  VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
+  engine::SetText(AddPrice(*VideoStepButton), "5 s break");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
   UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
@@ -295,7 +299,7 @@ void GameScene::SetOverButtons(bool visable) {
   const GameDesk* desk = GameDesk::TryInstance();
   if (visable && desk && desk->IsGameOver) return;
   const float height = visable ? kShownHeight : kHiddenHeight;
-  Slide(VideoStepButton, height, kVideoSlide);
+  Slide(VideoStepButton, visable ? kVideoShownHeight : kHiddenHeight, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
   engine::Tween* buy = Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
   if (visable && buy) buy->OnComplete([this] { GiveOutOfCardsGuide(); });
@@ -367,10 +371,17 @@ void GameScene::ClickBuyStep() {
   BuyStepOnce();
 }
 
-// Adverts come with the online services; until then the video brings no cards.
 void GameScene::ClickVideoStep() {
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
-  spdlog::info("VIDEO STEP: no rewarded video can be shown yet");
+  if (!IsLevelPlaying()) return;
+  AdManager::Instance()->ShowRewardVideo(*this, [this](bool success) {
+    // A break that ends after its level does not add cards to the next one.
+    if (!success || !IsLevelPlaying()) return;
+    auto* hand = HandCardSystem::Instance();
+    hand->AppendLeftCards(kVideoCards, {});
+    hand->UpdateNeedHasCard();
+    OperatingHelper::Instance()->ClearStep();
+    SetOverButtons(false);
+  });
 }
 
 void GameScene::ClickSkilTutorial() {

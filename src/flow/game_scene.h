@@ -71,8 +71,8 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void BuyStepOnce();
   void ClickUndo();
   void ClickBuyStep();
-  void ClickEndGame();
   void ClickVideoStep();
+  void ClickEndGame();
   void ClickSkilTutorial();
 
   static constexpr const char* kBuyStepGuide = "Oop! Our of hand cards?\nLet's try to add 5 more cards.";
@@ -81,6 +81,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   static constexpr const char* kSkipQuestion = "This tutorial never show again, Are you sure?";
 
   static constexpr float kShownHeight = 0;
+  static constexpr float kVideoShownHeight = 115;
   static constexpr float kUndoShownHeight = 20;
   static constexpr float kHiddenHeight = -200;
 

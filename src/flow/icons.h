@@ -61,10 +61,6 @@ class IconStats : public DialogIcon {
   IconStats();
 };
 
-class IconOptions : public DialogIcon {
- public:
-  IconOptions();
-};
 
 class IconAchievement : public DialogIcon {
  public:
@@ -77,17 +73,22 @@ class IconAchievement : public DialogIcon {
   void ShowUnseen();
 };
 
+// Its badge counts the inbox entries waiting, every frame.
 class IconInbox : public DialogIcon {
  public:
   IconInbox();
+
+ protected:
+  void Update(float dt) override;
 };
 
-// The bonus dialog's icon; until that dialog exists it offers the wheel and the slot machine.
+// Its badge shows 1 while the free coins can be collected.
 class IconBonus : public DialogIcon {
  public:
   IconBonus();
-  void OnClick() override;
-  bool IsAvailable() const override { return true; }
+
+ protected:
+  void Update(float dt) override;
 };
 
 // The card-back chooser; its badge announces a newly unlocked back until the chooser is opened.
@@ -98,7 +99,32 @@ class IconPoker : public DialogIcon {
   void OnClick() override;
 };
 
-// Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.
-void AddMapIcons(engine::Node& canvas);
+class IconSetting : public DialogIcon {
+ public:
+  IconSetting();
+};
+
+// Starts the sign-in; hidden while the player is signed in.
+class IconFacebook : public Icon {
+ public:
+  IconFacebook();
+  void OnClick() override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+};
+
+// Shows the leaderboard, signing in first (and then sending the best level won) when needed.
+class IconLeaderboard : public Icon {
+ public:
+  IconLeaderboard();
+  void OnClick() override;
+};
+
+// Places the icons of a map screen: home at the bottom left, with the leaderboard, the settings
+// and the sign-in above it when `profileIcons` (the world chooser's islands leave them no room),
+// the dialogs' icons up the right side.
+void AddMapIcons(engine::Node& canvas, bool profileIcons = true);
 
 }  // namespace summit

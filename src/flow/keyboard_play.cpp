@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "flow/island.h"
 #include "flow/map_scenes.h"
+#include "rewards/setting_dialog.h"
 #include "shell/game_manager.h"
 #include "shell/message_box.h"
 #include "tutorial/fullscreen_guide.h"
@@ -279,11 +280,7 @@ void KeyboardPlay::Escape(Place place) {
 
 void KeyboardPlay::AskToQuit() {
   const GameDesk* desk = GameDesk::TryInstance();
-  if (!desk || !desk->IsPlaying || desk->IsGameOver) return;
-  GameManager::Instance()->ShowMessageBox(kQuitTitle, kQuitQuestion, MESSAGETYPE::YES_NO, [] {
-    GameDesk* playing = GameDesk::TryInstance();
-    if (playing && playing->IsPlaying && !playing->IsGameOver) playing->GiveUp();
-  });
+  if (desk && desk->IsPlaying && !desk->IsGameOver) SettingDialog::AskToQuitLevel();
 }
 
 KeyboardPlay::Focus KeyboardPlay::Focused() {

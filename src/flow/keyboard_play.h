@@ -18,13 +18,11 @@ std::optional<Key> ParseKey(const std::string& name);
 // buttons of a message box or of the front dialog (Tab and the arrows, Return presses); on the
 // card table the uncovered desk cards in reading order and the draw pile (the arrows; Return or
 // Space takes, Space with nothing focused draws) and its buttons (Tab), U undoes, H hints and
-// Escape asks whether to quit the level; on the island map the open levels (the arrows; Return
+// Escape asks the settings' question whether to quit the level; on the island map the open levels (the arrows; Return
 // opens one). Everything it does goes through the same taps and buttons as the mouse.
 class KeyboardPlay : public MonoSingleton<KeyboardPlay> {
  public:
   static constexpr bool kRunLong = true;
-  static constexpr const char* kQuitTitle = "Quit the level";
-  static constexpr const char* kQuitQuestion = "Are you sure you want to quit level?";
   KeyboardPlay();
 
   void Press(Key key);

@@ -8,6 +8,8 @@
 #include "engine/tween.h"
 #include "flow/icons.h"
 #include "flow/join_game_helper.h"
+#include "rewards/reward_dialog.h"
+#include "services/ad_manager.h"
 #include "shell/game_manager.h"
 #include "shell/utils.h"
 #include "tutorial/guide_helper.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr float kButtonDelay = 0.3f, kButtonTime = 0.2f;
 constexpr float kVideoFrom = 700, kVideoTime = 0.5f;
 constexpr float kPickSpacing = 150, kPickScale = 1.25f;
+constexpr int kVideoCoins = 1000;
 
 const BoosterCommodity* Held(BoosterType type) {
   const BoosterCommodity* commodity = DadidirudData::Instance()->GetDadidirudLocalData().PackData.FindCommodity(type);
@@ -27,17 +30,17 @@ const BoosterCommodity* Held(BoosterType type) {
 }
 }  // namespace
 
-LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 940}) {
+LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 860}) {
   txtLevelLabel = AddTitle("LEVEL: ");
-  txtLevelLabel->SetLocalPosition({0, 380, 0});
+  txtLevelLabel->SetLocalPosition({0, 340, 0});
   stars = panel->AddNew<IStarGroupUI>(120.0f, 140.0f, true);
-  stars->SetLocalPosition({0, 230, 0});
+  stars->SetLocalPosition({0, 205, 0});
 
   auto* caption = engine::AddText(*panel, "txtCostCaption", "Entry fee", 34, {420, 50}, engine::Color::Rgb(0xb9d3ee));
-  caption->SetLocalPosition({0, 135, 0});
+  caption->SetLocalPosition({0, 132, 0});
   auto* cost = engine::AddImage(*panel, "panelCost", {420, 100}, engine::Color::Rgb(0x173049), "ui/panel");
   cost->sprite->cornerRadius = 50;
-  cost->SetLocalPosition({0, 65, 0});
+  cost->SetLocalPosition({0, 55, 0});
   imgCostCoin_ = engine::AddImage(*cost, "imgCoin", {64, 64}, engine::Color::Rgb(0xf2c14e), "ui/coin");
   imgCostCoin_->SetLocalPosition({-130, 0, 0});
   txtCostLabel = engine::AddText(*cost, "txtCostLabel", "", 54, {300, 80}, engine::Color::Rgb(0xffd45c));
@@ -45,27 +48,27 @@ LevelDetailDialog::LevelDetailDialog() : BaseDialog("LevelDetailDialog", {900, 9
   txtCostLabel->SetLocalPosition({30, 0, 0});
 
   freePlayUI = panel->AddNew<FreePlayUI>();
-  freePlayUI->SetLocalPosition({0, -40, 0});
+  freePlayUI->SetLocalPosition({0, -45, 0});
 
   // The boosters to take into the level, picked here and spent when it starts.
   auto* pickCaption = engine::AddText(*panel, "txtBoosterCaption", "Boosters", 34, {420, 50}, engine::Color::Rgb(0xb9d3ee));
-  pickCaption->SetLocalPosition({0, -110, 0});
+  pickCaption->SetLocalPosition({0, -105, 0});
   panelBoosters_ = panel->AddNew<engine::Node>("panelBoosters");
-  panelBoosters_->SetLocalPosition({0, -195, 0});
+  panelBoosters_->SetLocalPosition({0, -185, 0});
 
-  btPlay = AddButton("btPlay", "play", "Play", {0, -345}, {380, 120});
+  btPlay = AddButton("btPlay", "play", "Play", {0, -320}, {380, 120});
   btPlay->sprite->color = engine::Color::Rgb(0x3fa34d);
   btPlay->AddListener([this] { ClickPlay(); });
   btClose = AddCloseButton();
 
-  // Coins for a rewarded video: it stays hidden until adverts can be shown.
+  // Coins for a bonus break, while one can be taken: a tab below the dialog, still on the screen.
   auto* videoPlace = AddNew<engine::Node>("videoPlace");
-  videoPlace->SetLocalPosition({0, -550, 0});
+  videoPlace->SetLocalPosition({0, -480, 0});
   panelVideo = engine::AddImage(*videoPlace, "panelVideo", {520, 110}, engine::Color::Rgb(0x6b3fa0), "ui/panel");
   panelVideo->sprite->cornerRadius = 40;
   auto* video = panelVideo->AddNew<engine::Button>("btVideo", "video-coins", engine::Vec2{500, 96});
   video->sprite->color = engine::Color::Rgb(0x8a55c7);
-  video->SetCaption("Watch video: +1000");
+  video->SetCaption("Bonus break: +1000");
   video->AddListener([this] { ClickWatchVideo(); });
   panelVideo->SetActive(false);
 }
@@ -143,11 +146,14 @@ void LevelDetailDialog::ShowBoosters(const ScheduleData& key) {
   }
 }
 
-// Adverts arrive with the online services; until then no video can be watched.
-bool LevelDetailDialog::VideoAvailable() const { return false; }
+bool LevelDetailDialog::VideoAvailable() const { return AdManager::Instance()->IsLoadedVideo(); }
 
 void LevelDetailDialog::ClickWatchVideo() {
-  if (!VideoAvailable()) return;
+  AdManager::Instance()->ShowRewardVideo(*this, [](bool success) {
+    if (!success) return;
+    DadidirudData::Instance()->AddMoney(kVideoCoins);
+    ShowRewards({WheelData(BoosterType::Coins, kVideoCoins)}, "THANK YOU", "OK", CoinBurstBelow);
+  });
 }
 
 void LevelDetailDialog::OnCloseDialog() {

@@ -14,6 +14,7 @@
 #include "flow/marker.h"
 #include "flow/top_user_ui.h"
 #include "flow/world_item.h"
+#include "services/ad_manager.h"
 #include "shell/character_utility.h"
 #include "shell/game_manager.h"
 
@@ -84,7 +85,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   AddNew<TopUserUI>();
   AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
   Islands::UnlockCardBacks();  // records from before card backs came with islands
-  AddMapIcons(*canvas);
+  AddMapIcons(*canvas, false);
 }
 
 WorldItem* IsLandScene::FindWorld(int world) const {
@@ -141,11 +142,6 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
   AddClouds(*map);
   island = map->AddNew<IsLand>(world);
-  // Narrower screens than 16:9 draw the path smaller, as they do the icons beside it, so that the
-  // icon columns along the edges stay clear of the level buttons.
-  engine::AddLayout(*island, [this] {
-    if (const engine::World* w = engine::World::Current()) island->SetLocalScale(w->NarrowScreenScale());
-  });
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
@@ -155,10 +151,10 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
 }
 
 void HomeScene::OnParseData() {
-  // The interstitial advert asked for here comes with the online services.
   island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
   island->InitIsLand();
   ShowPendingNotice();
+  AdManager::Instance()->ShowInterstitial();  // none on the desktop
 }
 
 ChapterScene::ChapterScene() : BaseScene("ChapterScene") {

@@ -10,19 +10,11 @@ class World;
 
 namespace summit {
 
-// The map's way to the wheel and the slot machine until the bonus dialog offers them.
-class MiniGameChooser : public BaseDialog {
- public:
-  static constexpr const char* kPath = "Games/MiniGame/Chooser";
-  MiniGameChooser();
-  void ClickWheel();
-  void ClickSlots();
-};
-
 // Enabled buttons take taps and show in their own colour; disabled ones are greyed.
 void SetButtonsInteractable(std::span<engine::Button* const> buttons, bool interactive);
 
-// The dialogs of the mini-games and the reward dialog, and the slot machine's configuration.
+// The dialogs of the mini-games, the inbox, the bonus and the settings, the reward dialog, the
+// slot machine's configuration and the inbox's entries.
 void RegisterRewards(engine::World& world);
 
 }  // namespace summit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "board/effects.h"
 #include "config/appear_node_config.h"
 #include "engine/world.h"
 #include "rewards/prizes.h"
@@ -120,6 +121,8 @@ void RewardDialog::OnCloseDialog() {
   // A callback that showed the dialog again keeps it open for its own lines.
   if (openings_ == opening) BaseDialog::OnCloseDialog();
 }
+
+void CoinBurstBelow() { TheEffects().CreateCoinBurst({0, -3, 0}, engine::SortingLayer::UI); }
 
 RewardDialog* ShowRewards(const std::vector<WheelData>& rewards, const std::string& title, const std::string& btOk,
                           std::function<void()> callback) {

@@ -50,6 +50,9 @@ class RewardDialog : public BaseDialog {
   int openings_ = 0;
 };
 
+// The coin burst that follows a coin reward: from below the dialog to the coin counter.
+void CoinBurstBelow();
+
 // Opens the reward dialog with these lines; null when it cannot be shown.
 RewardDialog* ShowRewards(const std::vector<WheelData>& rewards, const std::string& title, const std::string& btOk,
                           std::function<void()> callback = {});

@@ -26,6 +26,7 @@ const std::string kAssets = std::string(SUMMIT_SOURCE_DIR) + "/assets";
 std::string Record(int levels, const std::function<void(DadidirudLocalData&)>& adjust = {}) {
   DadidirudLocalData d = DadidirudLocalData::New(summit::testing::Ticks(kNow));
   d.UserData.isFirstPlay = false;
+  d.UserData.tip.isInboxTip = true;  // the one-time tip on closing a level detail is behind them
   d.UserData.isRate = true;
   for (int level = 1; level <= levels; ++level) {
     LevelMapData won;

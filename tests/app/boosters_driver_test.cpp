@@ -17,6 +17,7 @@ class PlayerData {
   explicit PlayerData(int best = 7, std::vector<int> held = {600, 601, 2}) {
     json record = json::parse(summit::testing::kNewRecordText);
     record["UserData"]["isFirstPlay"] = false;
+    record["UserData"]["tip"]["isInboxTip"] = true;  // the one-time tip on closing a level detail is behind them
     json worlds = json::array();
     for (int l = 1; l <= best; ++l) {
       const int world = (l - 1) / 20 + 1;

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/prefs_store.h"
 #include "lib/game_deal.h"
+#include "services/local_clients.h"
 #include "support/summit_run.h"
 #include "support/summit_session.h"
 
@@ -259,6 +260,21 @@ TEST(Statistics, RealPlayThroughTheDriverIsCountedWinForWin) {
   ASSERT_EQ(stats["days"].size(), 30u);
   EXPECT_EQ(stats["days"][29], json({{"won", 3}, {"lost", 1}})) << "today is the last of the thirty days";
   EXPECT_EQ(stats["days"][28], json({{"won", 0}, {"lost", 0}}));
+
+  // The analytics events the same plays wrote agree with the figures.
+  {
+    engine::PrefsStore prefs;
+    prefs.Open(data.Path() / "prefs.db");
+    int plays = 0, wins = 0, losses = 0;
+    for (const auto& row : prefs.Newest(summit::LocalAnalyticsClient::kJournal, 1000)) {
+      plays += row.name.rfind("LEVEL_PLAY_", 0) == 0;
+      wins += row.name.rfind("LEVEL_WIN_", 0) == 0;
+      losses += row.name.rfind("LEVEL_FAIL_", 0) == 0;
+    }
+    EXPECT_EQ(stats["played"], plays);
+    EXPECT_EQ(stats["won"], wins);
+    EXPECT_EQ(stats["lost"], losses);
+  }
 
   // The same figures come back from the file in a new run.
   const auto reread = testing_app::RunSummit(Flags(data, 1), "dump\n");

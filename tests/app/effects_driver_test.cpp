@@ -17,11 +17,14 @@ std::vector<std::string> Sounds(const json& dump) { return dump["sounds"].get<st
 // kind words on the table until they have risen away.
 TEST(EffectsDriver, TheSoundsStartedAndTheEffectsShownAreDumped) {
   std::string script = "play 1 1\n";
-  // A new player's first two empty piles bring the one-time tips (five cards, then the video).
+  // A new player's first two empty piles bring the one-time tips (five cards, then the video,
+  // whose tap starts a bonus break that brings three cards).
   for (int tip = 0; tip < 2; ++tip) {
     for (int i = 0; i < 30; ++i) script += "tap draw\nsettle\n";
     script += "tap guide\nsettle\n";
   }
+  script += "wait 6\nsettle\n";
+  for (int i = 0; i < 3; ++i) script += "tap draw\nsettle\n";
   script += "dump\npress end-game\nwait 0.3\ndump\nsettle\ndump\n";
   const auto run = testing_app::RunSummit(std::string("--seed 4 --assets '") + SUMMIT_SOURCE_DIR + "/assets'", script);
   ASSERT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 600 ? run.errors.size() - 600 : 0);

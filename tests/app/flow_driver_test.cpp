@@ -26,7 +26,8 @@ std::string LoseLevelOne() {
   drawAll();
   script += "tap guide\nsettle\n";
   drawAll();
-  script += "tap guide\nsettle\n";
+  script += "tap guide\nsettle\nwait 6\nsettle\n";  // the video tip starts a bonus break: three cards
+  drawAll();
   return script + "press end-game\nsettle\n";
 }
 

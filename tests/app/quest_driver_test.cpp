@@ -28,6 +28,7 @@ std::string RecordWithQuests() {
   const int64_t now = summit::testing::Ticks(kNow);
   DadidirudLocalData d = DadidirudLocalData::New(now);
   d.UserData.isFirstPlay = false;
+  d.UserData.tip.isInboxTip = true;  // the one-time tip on closing a level detail is behind them
   for (int level = 1; level <= 14; ++level) {
     LevelMapData won;
     won.StarComplete = true;

@@ -24,6 +24,7 @@ class WonLevels {
     std::filesystem::create_directories(folder_);
     summit::DadidirudLocalData record = summit::DadidirudLocalData::New(0);
     record.UserData.isFirstPlay = false;
+    record.UserData.tip.isInboxTip = true;  // the one-time tip on closing a level detail is behind them
     for (int level = 1; level <= won; ++level) {
       summit::LevelMapData result;
       result.StarComplete = true;
@@ -98,7 +99,8 @@ TEST(RewardsDriver, TheWheelAndTheSlotMachineFromTheBonusIcon) {
   const auto run = testing_app::RunSummit(data.Flags(),
                                           "settle\npress close\nsettle\npress bonus\nsettle\npress wheel\nsettle\ndump\n"
                                           "press spin\nwait 1\ndump\nsettle\ndump\npress ok\nsettle\npress close\nsettle\n"
-                                          "press bonus\nsettle\npress slots\nsettle\npress spin\nwait 0.5\ndump\nsettle\ndump\n");
+                                          // closing the wheel leads back to the bonus dialog
+                                          "press slots\nsettle\npress spin\nwait 0.5\ndump\nsettle\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 600 ? run.errors.size() - 600 : 0);
   ASSERT_EQ(run.dumps.size(), 5u);
   EXPECT_EQ(run.dumps[0]["wheel"], json({{"spinning", false}, {"segment", nullptr}, {"tickets", 0}}));

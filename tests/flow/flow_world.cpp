@@ -32,6 +32,7 @@ FlowWorld::FlowWorld(FlowOptions options) {
   world_->Clock().SetSimulated(engine::ToTicks(*engine::ParseDateTime(options.now)));
   Data().LoadRecord();
   Data().GetUser().isFirstPlay = false;
+  Data().GetUser().tip.isInboxTip = options.inboxTipGiven;
   // Scene changes need a scene to close the curtain over: the run starts on island 1's map.
   JoinGameHelper::Instance()->SetSchedule(ScheduleData(1, 0, 1));
   world_->LoadSceneNow(SceneName::HOME);

@@ -152,6 +152,10 @@ TEST(OutOfCards, TheFirstEmptyPileTeachesBuyingThenTheVideoThenNothing) {
   EXPECT_TRUE(StoredTips(run)["isBuyVideoCard"]);
   TapTheHighlight(run);
   EXPECT_FALSE(GuideHelper::Shown());
+  run.Seconds(6);  // the tap started a bonus break; when it runs out it brings three cards
+  run.Settle();
+  EXPECT_EQ(HandCardSystem::Instance()->_LeftHandGroup->baseCards.size(), 3u);
+  DrawAll(run);
 
   ASSERT_TRUE(run.Press("end-game"));
   run.Settle();
@@ -164,7 +168,7 @@ TEST(OutOfCards, TheFirstEmptyPileTeachesBuyingThenTheVideoThenNothing) {
 }
 
 TEST(InboxTip, ClosingALevelDetailPointsAtTheInboxOnce) {
-  FlowWorld run;
+  FlowWorld run({.inboxTipGiven = false});
   struct News : BaseDialog {
     News() : BaseDialog("News") {}
   };
@@ -198,7 +202,8 @@ TEST(InboxTip, ClosingALevelDetailPointsAtTheInboxOnce) {
 }
 
 TEST(InboxTip, NoneWithoutAnInbox) {
-  FlowWorld run;
+  FlowWorld run({.inboxTipGiven = false});
+  run.World().GetResources().RemoveTemplate("GUI/Dialogs/News/News");  // a build without an inbox
   run.OpenIsland(1);
   auto* home = dynamic_cast<HomeScene*>(run.Manager().GetBaseScene());
   ASSERT_TRUE(home);
