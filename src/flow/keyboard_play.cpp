@@ -207,7 +207,25 @@ void KeyboardPlay::Move(const std::vector<Target>& targets, int step, bool verti
   }
   index_ = next;
   focused_ = targets[next].node->Id();
+  ScrollIntoView(*targets[next].node);
   DrawRing(targets[next].node);
+}
+
+// A focused button inside a scrolling list is scrolled into the list's view.
+void KeyboardPlay::ScrollIntoView(const engine::Node& target) {
+  for (engine::Node* up = target.Parent(); up; up = up->Parent()) {
+    auto* scroll = dynamic_cast<engine::ScrollView*>(up);
+    if (!scroll) continue;
+    constexpr float kMargin = 70;
+    const float y = scroll->content->WorldMatrix().Inverse().Point(target.WorldPosition()).y;
+    const float view = scroll->Viewport().y;
+    engine::Vec2 at = scroll->Position();
+    if (y > -at.y - kMargin) at.y = -y - kMargin;
+    if (y < -at.y - view + kMargin) at.y = -y - view + kMargin;
+    scroll->StopMovement();
+    scroll->SetPosition(at);
+    return;
+  }
 }
 
 void KeyboardPlay::Take(const Target& target) {

@@ -53,6 +53,7 @@ class KeyboardPlay : public MonoSingleton<KeyboardPlay> {
   const Target* Resolve(const std::vector<Target>& targets);
   void Move(const std::vector<Target>& targets, int step, bool vertical);
   void Take(const Target& target);
+  static void ScrollIntoView(const engine::Node& target);
   void Escape(Place place);
   void AskToQuit();
   void DrawRing(const engine::Node* around);
