@@ -413,7 +413,7 @@ void GameDesk::LevelCompleted() {
 
 void GameDesk::ShowConfettiWin() {
   auto& resources = GetWorld()->GetResources();
-  if (!resources.HasTemplate(kConfetti)) return;
+  if (!resources.HasTemplate(kConfetti) || PlayerSettings::IsReducedMotion()) return;
   std::vector<engine::Vec3> points{{0, 1.73f, 0}, {-6.42f, 1.73f, 0}, {4.33f, 1.73f, 0}, {0, -0.21f, 0}, {5.9f, -0.51f, 0}};
   auto& look = GetWorld()->LookRandom();
   for (size_t i = points.size(); i > 1; --i) std::swap(points[i - 1], points[static_cast<size_t>(look.Range(0, static_cast<int>(i)))]);
