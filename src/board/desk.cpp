@@ -478,16 +478,12 @@ void GameDesk::GiveUp() {
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->DestoryWhenFaild({});
     hand->_RightHandGroup->DestoryWhenFaild({});
-    auto& look = GetWorld()->LookRandom();
     auto showResult = [this] {
       spdlog::info("ASDSADSA: the level is lost; its result opens");  // fixed text: tests read it
       OpenResult(false);
     };
     for (size_t i = 0; i < Pokers.size(); ++i) {
-      BaseCard* card = Pokers[i];
-      card->SetPokerFaceAllShow();
-      tw::Spin(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-      auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+      engine::Tween& rise = HandGroup::RiseAway(*Pokers[i], i);
       if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
     }
     if (Pokers.empty()) showResult();

@@ -16,6 +16,7 @@
 #include "board/totem.h"
 #include "data/play_stats.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
@@ -48,14 +49,22 @@ std::vector<BaseCard*> HandGroup::ThrowAway(const std::function<void()>& action)
   return cards;
 }
 
+engine::Tween& HandGroup::RiseAway(BaseCard& card, size_t i) {
+  card.SetPokerFaceAllShow();
+  tw::Spin(card, card.GetWorld()->LookRandom().InsideUnitSphere() * 3600.0f, T::kLoseSpin);
+  const float delay = T::kLoseStagger * static_cast<float>(i);
+  if (!PlayerSettings::IsReducedMotion()) {
+    return tw::MoveY(card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(delay);
+  }
+  // With less motion the card rises only a little and fades out on the way.
+  tw::Fade(card, 0, T::kLoseRise).SetDelay(delay);
+  return tw::MoveY(card, BoardDistance::kReducedTravel, T::kLoseRise).SetRelative().SetDelay(delay);
+}
+
 void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
   const std::vector<BaseCard*> cards = ThrowAway(action);
-  auto& look = GetWorld()->LookRandom();
   for (size_t i = 0; i < cards.size(); ++i) {
-    BaseCard* card = cards[i];
-    card->SetPokerFaceAllShow();
-    tw::Spin(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-    auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+    engine::Tween& rise = RiseAway(*cards[i], i);
     if (i + 1 == cards.size() && action) rise.OnComplete(action);
   }
 }
@@ -83,7 +92,7 @@ LeftHandGroup::LeftHandGroup() : HandGroup("LeftHandGroup") {
 void LeftHandGroup::UpdateCount() {
   panelCount->SetActive(!baseCards.empty());
   panelCount->SetLocalPosition({-fanDirection * (BaseCard::PokerWidth / 2 - 0.3f), BaseCard::PokerHeight / 2 - 0.24f, 0});
-  if (engine::Node* text = panelCount->FindChild("txtCount")) text->label->text = std::to_string(baseCards.size());
+  engine::SetText(panelCount->FindChild("txtCount"), std::to_string(baseCards.size()));
 }
 
 void LeftHandGroup::Adopt(BaseCard* card) {

@@ -6,6 +6,10 @@
 #include "board/base_card.h"
 #include "shell/mono_singleton.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace summit {
 
 // A pile of cards below the desk; the top is the last card pushed.
@@ -27,9 +31,12 @@ class HandGroup : public engine::Node {
   BaseCard* GetTop() const { return baseCards.empty() ? nullptr : baseCards.back(); }
   // Where the layout puts the pile, and its scale.
   void Place(engine::Vec3 position, float scale);
+  // The losing flight of the i-th card of a pile or the desk: it spins up and out of sight (with
+  // less motion, straight up a little and fading out); the tween of its rise.
+  static engine::Tween& RiseAway(BaseCard& card, size_t i);
 
  protected:
-  // The losing flight shared by both piles: cards spin away upwards, the top one first.
+  // The losing flight shared by both piles: the cards rise away, the top one first.
   void FlyAwayOnLoss(std::function<void()> action);
 
  protected:

@@ -29,7 +29,7 @@ void StoreRecord(const TempFolder& data) {
   const int64_t now = summit::testing::Ticks(kNow);
   summit::DadidirudLocalData d = summit::DadidirudLocalData::New(now);
   d.UserData.isFirstPlay = false;
-  d.UserData.tip.isBuyStepCard = d.UserData.tip.isBuyVideoCard = true;
+  d.UserData.tip.isBuyStepCard = d.UserData.tip.isBuyVideoCard = d.UserData.tip.isInboxTip = true;
   for (int level = 1; level < kLevel; ++level) {
     summit::LevelMapData won;
     won.StarComplete = true;
@@ -133,6 +133,21 @@ TEST(KeyboardPlay, ALevelIsWonAndTheNextOneEnteredByKeysAlone) {
   EXPECT_EQ((*next)["schedule"], json({1, 0, kLevel + 1}));
   EXPECT_EQ((*next)["playing"], true);
   EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(KeyboardPlay, OnTheMapTheArrowsGoOverTheOpenLevelsAndReturnOpensOne) {
+  TempFolder data;
+  StoreRecord(data);
+  // The start-up lands on the map and offers the next level's detail: closed by keys first.
+  const auto run = testing_app::RunSummit(Flags(data, 3), "settle\nkey escape\nsettle\ndump\nkey right\ndump\nkey left\nkey left\ndump\n"
+                                                           "key return\nsettle\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 600 ? run.errors.size() - 600 : 0);
+  ASSERT_EQ(run.dumps.size(), 4u);
+  EXPECT_EQ(run.dumps[0]["scene"], "Home");
+  EXPECT_EQ(run.dumps[0]["levelDetail"], nullptr);
+  EXPECT_EQ(run.dumps[1]["focus"], "level-1") << "the first open level first";
+  EXPECT_EQ(run.dumps[2]["focus"], "level-" + std::to_string(kLevel - 1)) << "round from the first to the last open level";
+  EXPECT_EQ(run.dumps[3]["levelDetail"]["level"], kLevel - 1);
 }
 
 TEST(KeyboardPlay, EscapeAsksToQuitTheLevelAndYesGivesItUp) {

@@ -88,6 +88,25 @@ TEST(ReduceMotion, JumpsBecomeStraightMoves) {
   }
 }
 
+TEST(ReduceMotion, ALostLevelsCardsRiseALittleAndFadeInsteadOfFlyingOff) {
+  for (bool reduced : {false, true}) {
+    Table table({.level = "board/three_peaks.json", .chances = NoChances()});
+    PlayerSettings::Instance()->SetReduceMotion(reduced);
+    ASSERT_TRUE(table.Play());
+    BaseCard* card = table.Desk().Pokers.front();
+    const float from = card->WorldPosition().y;
+    table.Desk().GiveUp();
+    table.Seconds(3);
+    const float rise = card->WorldPosition().y - from;
+    if (reduced) {
+      EXPECT_LT(rise, 2.0f);
+      EXPECT_LT(card->alpha, 0.01f) << "faded out";
+    } else {
+      EXPECT_GT(rise, 10.0f) << "off the top of the screen";
+    }
+  }
+}
+
 // Game frames from the first frame of the scene until play begins.
 int DealFrames(AnimationSpeed speed) {
   Table table({.level = "board/three_peaks.json", .chances = NoChances()});
