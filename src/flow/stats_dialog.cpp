@@ -13,7 +13,8 @@ namespace summit {
 namespace {
 constexpr engine::Vec2 kPanel{1240, 980};
 constexpr engine::Vec2 kCell{380, 112};
-constexpr engine::Vec2 kChart{1020, 190};
+constexpr engine::Vec2 kChart{1020, 160};
+constexpr float kChartY = -365;
 const engine::Color kSoftText = engine::Color::Rgb(0xb9d3ee);
 const engine::Color kWon = engine::Color::Rgb(0x4cbf5a);
 const engine::Color kLost = engine::Color::Rgb(0xd9584a);
@@ -75,7 +76,11 @@ StatsDialog::StatsDialog() : BaseDialog("StatsDialog", kPanel) {
   AddLegend(*panel, "Won", kWon, 200, -255);
   AddLegend(*panel, "Lost", kLost, 360, -255);
   chart = panel->AddNew<engine::BarChart>("chart", kChart, kWon, kLost);
-  chart->SetLocalPosition({0, -385, 0});
+  chart->SetLocalPosition({0, kChartY, 0});
+  // The ends of the days' axis, under the base line.
+  const float axis = kChartY - kChart.y / 2 - 24;
+  engine::AddText(*panel, "txtOldest", "30 days ago", 24, {300, 32}, kSoftText, engine::TextAlign::Left)->SetLocalPosition({-kChart.x / 2 + 150, axis, 0});
+  engine::AddText(*panel, "txtToday", "Today", 24, {300, 32}, kSoftText, engine::TextAlign::Right)->SetLocalPosition({kChart.x / 2 - 150, axis, 0});
 }
 
 void StatsDialog::OnShow(std::any shownWith) {
