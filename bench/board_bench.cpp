@@ -12,6 +12,7 @@
 #include "lib/board_bot.h"
 #include "app/application.h"
 #include "app/bootstrap.h"
+#include "data/dadidirud_data.h"
 #include "shell/player_settings.h"
 
 namespace {
@@ -61,6 +62,10 @@ void BM_LevelGameTimeAtSpeed(benchmark::State& state) {
     engine::World world(options);
     app::Bootstrap(world);
     summit::PlayerSettings::Instance()->SetSpeed(speed);
+    // A player past the one-time tips: the bot would wait out a tip's highlight, longer at one
+    // speed than at another.
+    summit::TipGuideData& tips = summit::DadidirudData::Instance()->GetUser().tip;
+    tips.isBuyStepCard = tips.isBuyVideoCard = true;
     uint64_t setup = 0;
     if (bot::StartLevel(world, summit::ScheduleData(1, 0, 3), setup)) {
       const bot::Result result = bot::PlayGreedy(world);
