@@ -114,8 +114,9 @@ void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFaile
 void GameScene::OnLevelOver() {
   TipManager::Instance()->Clear();
   SkipTutorialButton->SetActive(false);
-  SetButtonLayerVisable(false);  // nothing of the table's row stays up behind the result
+  SetButtonLayerVisable(false);  // nothing of the table's rows stays up behind the result
   HintButton->SetActive(false);
+  panelBooster->Parent()->SetActive(false);
   // A tip still up when the level ends leaves with it.
   if (auto* gm = GameManager::Instance()) {
     for (BaseDialog* dialog : std::vector<BaseDialog*>(gm->Dialogs())) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/streaks.h"
+#include "boosters/booster_buttons.h"
 #include "flow/level_complete_dialog.h"
 #include "flow_world.h"
 
@@ -42,6 +43,8 @@ TEST(TableInfo, NoButtonOfTheTableStaysUpBehindTheResult) {
       EXPECT_FALSE(button->IsPressable()) << button->Name() << (win ? " after a win" : " after a loss");
     }
     EXPECT_FALSE(scene.HintButton->ActiveSelf());
+    EXPECT_FALSE(scene.panelBooster->ActiveInHierarchy()) << "nor the boosters' row";
+    for (auto* store : scene.StoreItems) EXPECT_FALSE(store->ActiveInHierarchy());
   }
 }
 
