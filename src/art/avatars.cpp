@@ -346,7 +346,8 @@ void Rabbit(Pen& p) {
 void Penguin(Pen& p) {
   Badge(p, 0xbfe9f2, 0x4f8fc0);
   for (auto [x0, y0] : std::array<P2, 5>{{{0.2f, 0.3f}, {0.78f, 0.22f}, {0.84f, 0.6f}, {0.17f, 0.66f}, {0.62f, 0.12f}}}) {
-    p.Fill([=](float x, float y) { return SdCircle(x, y, x0, y0, 0.018f); }, Hex(0xffffff, 0.9f));
+    // Named copies of the loop's bindings: clang 14 (the fuzz build) cannot capture a binding.
+    p.Fill([x0 = x0, y0 = y0](float x, float y) { return SdCircle(x, y, x0, y0, 0.018f); }, Hex(0xffffff, 0.9f));
   }
   p.Outlined([](float x, float y) { return SdCircle(x, y, 0.5f, 0.55f, 0.28f); }, Hex(0x22324a), 0.016f);
   p.Fill([](float x, float y) {
@@ -404,7 +405,7 @@ void Skull(Pen& p) {
   p.Fill([](float x, float y) { return SdSegment(x, y, 0.74f, 0.34f, 0.84f, 0.3f, 0.022f); }, Hex(0xd62828));
   p.Fill([](float x, float y) { return SdSegment(x, y, 0.74f, 0.36f, 0.82f, 0.44f, 0.022f); }, Hex(0xd62828));
   for (auto [cx, cy] : std::array<P2, 3>{{{0.38f, 0.28f}, {0.52f, 0.26f}, {0.63f, 0.31f}}}) {
-    p.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, 0.018f); }, bone);
+    p.Fill([cx = cx, cy = cy](float x, float y) { return SdCircle(x, y, cx, cy, 0.018f); }, bone);
   }
   for (float side : {-1.0f, 1.0f}) {
     p.Fill([=](float x, float y) { return SdEllipse(x, y, 0.5f + side * 0.095f, 0.51f, 0.06f, 0.068f); }, kInk);
@@ -437,7 +438,7 @@ void Pyramid(Pen& p) {
 void Volcano(Pen& p) {
   Badge(p, 0x4a4e6e, 0x9aa3c2);
   for (auto [cx, cy, r] : std::array<std::array<float, 3>, 3>{{{0.46f, 0.3f, 0.07f}, {0.56f, 0.22f, 0.08f}, {0.47f, 0.15f, 0.06f}}}) {
-    p.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, Hex(0xd8d8e0, 0.95f));
+    p.Fill([cx = cx, cy = cy, r = r](float x, float y) { return SdCircle(x, y, cx, cy, r); }, Hex(0xd8d8e0, 0.95f));
   }
   const std::vector<P2> cone = {{0.12f, 0.86f}, {0.38f, 0.42f}, {0.62f, 0.42f}, {0.88f, 0.86f}};
   p.Fill([&](float x, float y) { return Intersect(SdPolygon(x, y, cone), SdCircle(x, y, 0.5f, 0.5f, kBadge)); }, Hex(0x7f4f24));
@@ -482,7 +483,7 @@ void Turtle(Pen& p) {
   auto shell = [](float x, float y) { return Intersect(SdEllipse(x, y, 0.58f, 0.7f, 0.27f, 0.32f), y - 0.7f); };
   p.Outlined(shell, Hex(0x2d8a4e), 0.016f);
   for (auto [cx, cy] : std::array<P2, 3>{{{0.58f, 0.5f}, {0.45f, 0.62f}, {0.71f, 0.62f}}}) {
-    p.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, 0.06f); }, Hex(0x5cc07a));
+    p.Fill([cx = cx, cy = cy](float x, float y) { return SdCircle(x, y, cx, cy, 0.06f); }, Hex(0x5cc07a));
   }
   p.Fill([](float x, float y) { return SdBox(x, y, 0.58f, 0.705f, 0.27f, 0.02f, 0.02f); }, Hex(0xe9d98a));
   for (float side : {-1.0f, 1.0f}) {
@@ -496,7 +497,7 @@ void Turtle(Pen& p) {
 void Rocket(Pen& p) {
   Badge(p, 0x2b3f78, 0x121c3e);
   for (auto [x0, y0] : std::array<P2, 6>{{{0.22f, 0.3f}, {0.75f, 0.24f}, {0.8f, 0.58f}, {0.28f, 0.7f}, {0.6f, 0.14f}, {0.16f, 0.5f}}}) {
-    p.Fill([=](float x, float y) { return SdCircle(x, y, x0, y0, 0.012f); }, Hex(0xfff7c2));
+    p.Fill([x0 = x0, y0 = y0](float x, float y) { return SdCircle(x, y, x0, y0, 0.012f); }, Hex(0xfff7c2));
   }
   constexpr float kTilt = -35, cx = 0.5f, cy = 0.5f;
   auto turned = [=](auto sd) { return [=](float x, float y) { const P2 t = Turn(x, y, cx, cy, kTilt); return sd(t.x, t.y); }; };
@@ -533,7 +534,7 @@ void Snake(Pen& p) {
 void Snowman(Pen& p) {
   Badge(p, 0x2c4a80, 0x142642);
   for (auto [x0, y0] : std::array<P2, 6>{{{0.2f, 0.32f}, {0.8f, 0.3f}, {0.14f, 0.56f}, {0.86f, 0.56f}, {0.3f, 0.14f}, {0.7f, 0.13f}}}) {
-    p.Fill([=](float x, float y) { return SdCircle(x, y, x0, y0, 0.016f); }, Hex(0xffffff, 0.9f));
+    p.Fill([x0 = x0, y0 = y0](float x, float y) { return SdCircle(x, y, x0, y0, 0.016f); }, Hex(0xffffff, 0.9f));
   }
   p.Outlined([](float x, float y) { return SdCircle(x, y, 0.5f, 0.6f, 0.22f); }, Hex(0xfbfdff), 0.012f);
   p.Clipped([](float x, float y) { return SdBox(x, y, 0.5f, 0.86f, 0.2f, 0.06f, 0.04f); }, Hex(0xd62839));

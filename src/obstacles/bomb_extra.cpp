@@ -11,6 +11,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "core/quest_reports.h"
+#include "shell/game_manager.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -38,6 +39,7 @@ void TimeExtra::Update(float dt) {
   const GameDesk* desk = GameDesk::TryInstance();
   if (!desk || !baseCard || !desk->IsUpper(baseCard)) return;  // covered: the count waits
   if (!desk->IsPlaying || desk->IsGameOver) return;  // it counts only while the level is being played
+  if (const auto* gm = GameManager::TryInstance(); gm && (gm->FrontDialog() || gm->ShownMessageBox())) return;  // nor behind a dialog
   const float old = TimeStep;
   TimeStep = old - dt;
   if (std::trunc(old) != std::trunc(TimeStep)) LifeStep();

@@ -53,7 +53,7 @@ bool Read(const json& item, const std::string& where, DailyRewardLevel& out, std
 
 bool Read(const json& item, const std::string& where, DailyTime& out, std::string& error) {
   JsonFields f(item, where, error);
-  f.Int("hours", out.hours);
+  f.Int("hours", out.hours, 1, 24 * 7);  // a lifetime of an hour to a week
   return f.Ok();
 }
 

@@ -62,6 +62,25 @@ TEST(Bomb, ThirtySecondsCountedOnlyWhileItsCardLiesUncovered) {
   EXPECT_FALSE(table.Desk().IsGameOver);
 }
 
+TEST(Bomb, ADialogInFrontOfTheTablePausesTheCount) {
+  Table table({.level = "obstacles/bomb_covered.json", .chances = NoChances()});
+  ASSERT_TRUE(table.Play({{0, Code(9)}, {1, Code(5)}, {2, Code(9)}}, {Code(4)}));
+  BombExtra* bomb = BombOf(table, 0);
+  ASSERT_TRUE(bomb);
+  table.TapCard(1);  // uncovers it
+  table.Seconds(5);
+  const float before = bomb->TimeStep;
+  ASSERT_LT(before, 30);
+  table.World().GetResources().RegisterTemplate("Tests/Dialog", [] { return std::make_unique<BaseDialog>("Dialog"); });
+  BaseDialog* dialog = GameManager::Instance()->OnShowDialog("Tests/Dialog");
+  ASSERT_TRUE(dialog);
+  table.Seconds(5);
+  EXPECT_FLOAT_EQ(bomb->TimeStep, before) << "the player cannot reach the table";
+  GameManager::Instance()->OnHideDialog(dialog);
+  table.Seconds(2);
+  EXPECT_NEAR(bomb->TimeStep, before - 2, 0.05);
+}
+
 TEST(Bomb, RunningOutLosesTheLevel) {
   Table table({.level = "obstacles/bomb_open.json", .chances = NoChances()});
   ASSERT_TRUE(table.Play({}, {Code(4)}));

@@ -157,7 +157,8 @@ TEST(QuestPools, AnEmptyListMakesNoRandomQuestAndShortListsServeEveryTier) {
                             pool(R"({"Type":"WinGame","dailyLevels":[{"dailyInfos":[]}]})", rewards, times),
                             pool(R"({"Type":"WinGame","dailyLevels":[]})", rewards, times),
                             pool(config, R"({"dailyRewards":[]})", times), pool(config, rewards, ""),
-                            pool(config, rewards, R"({"dailyTimes":[]})")}) {
+                            pool(config, rewards, R"({"dailyTimes":[]})"),
+                            pool(config, rewards, R"({"dailyTimes":[{"hours":-4},{"hours":0}]})")}) {  // lifetimes left out
     EXPECT_FALSE(empty.RandomQuestConfig());
     EXPECT_TRUE(testing_board::Logged("QUEST POOL EMPTY"));
   }
