@@ -22,7 +22,6 @@ namespace {
 constexpr float kIconSize = 120;
 constexpr float kEdgeMargin = 100;
 constexpr float kIconPitch = 170;
-constexpr float kNarrowColumn = 480;  // between the island map's columns of levels at 320 and 640
 const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
 }  // namespace
 
@@ -175,12 +174,12 @@ void AddMapIcons(engine::Node& canvas, bool profileIcons) {
                               canvas.AddNew<IconBonus>(), canvas.AddNew<IconBag>(),         canvas.AddNew<IconPoker>()};
   for (Icon* icon : right) icon->SetActive(icon->IsAvailable());
   engine::AddLayout(canvas, [left, right] {
-    // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are;
-    // there the edges hold levels, so the icons stand between the island's two outer columns.
+    // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs and the
+    // island's path are.
     const engine::World* world = engine::World::Current();
     const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
     const float scale = world ? world->NarrowScreenScale() : 1;
-    const float edge = scale < 1 ? kNarrowColumn : std::min(960.0f, halfWidth) - kEdgeMargin;
+    const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
     float y = -engine::Canvas::kHalfHeight + kEdgeMargin * scale;
     for (Icon* icon : left) {
       icon->SetLocalPosition({-edge, y, 0});

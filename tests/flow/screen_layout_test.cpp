@@ -7,6 +7,10 @@
 #include "board/totem.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
+#include "flow/flow_world.h"
+#include "flow/icons.h"
+#include "flow/island.h"
+#include "flow/map_scenes.h"
 #include "flow/top_user_ui.h"
 #include "shell/player_settings.h"
 #include "support/table.h"
@@ -142,6 +146,30 @@ TEST(LeftHandedLayout, SwitchingItOnDuringALevelMovesEverythingAtOnce) {
   EXPECT_FLOAT_EQ(table.Hand()._LeftHandGroup->WorldPosition().x, -drawX);
   EXPECT_EQ(OffScreen(table.World(), Needed(table)), "");
   for (const BaseCard* card : table.Draw()) EXPECT_FALSE(Overlap(*card, *Totem::Instance()));
+}
+
+// The island map at every size: each level of the path and each icon wholly on the screen, and
+// no icon standing on a level.
+TEST(ScreenLayout, EverySizeShowsTheWholeIslandPathWithTheIconsClearOfIt) {
+  testing_flow::FlowWorld run;
+  run.OpenIsland(1);
+  auto* home = dynamic_cast<HomeScene*>(run.Manager().GetBaseScene());
+  ASSERT_TRUE(home && home->island);
+  for (auto [width, height] : kScreens) {
+    run.World().SetScreenSize(width, height);
+    run.Step();
+    std::vector<const engine::Node*> levels, icons;
+    for (const LevelItem* item : home->island->levels) levels.push_back(item->bg);
+    for (const auto& child : home->canvas->Children()) {
+      if (const auto* icon = dynamic_cast<const Icon*>(child.get()); icon && icon->ActiveSelf()) icons.push_back(icon);
+    }
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(OffScreen(run.World(), levels), "") << width << " x " << height;
+    EXPECT_EQ(OffScreen(run.World(), icons), "") << width << " x " << height;
+    for (const engine::Node* icon : icons) {
+      for (const engine::Node* level : levels) EXPECT_FALSE(Overlap(*icon, *level)) << icon->Name() << " at " << width << " x " << height;
+    }
+  }
 }
 
 }  // namespace
