@@ -48,6 +48,10 @@ constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
 constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
 constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
+// What the boosters' row covers, its store buttons' left edges to the bar's last badge, and the
+// room it keeps beside the collected pile and the screen's edge.
+constexpr float kRowLeft = kStoreX - IBoosterUI::kSize / 2, kRowRight = kBarX + 2 * kBoosterSpacing + IBoosterUI::kSize / 2 + 15;
+constexpr float kRowGap = 10;
 constexpr float kVideoX = 675, kUndoX = 485, kBuyStepX = 675, kEndX = 865;
 const engine::Vec2 kButtonSize{180, 100};
 
@@ -214,9 +218,17 @@ void GameScene::LayOutHud() {
   for (auto [button, x] : {std::pair{VideoStepButton, kVideoX}, {UndoButton, kUndoX}, {BuyStepButton, kBuyStepX}, {CloseButton, kEndX}}) {
     button->SetLocalPosition({x * mirror, button->LocalPosition().y, 0});
   }
+  // The boosters' row stands right of the collected pile, which keeps its place as narrower screens
+  // shrink it; where the row would reach the pile it moves out and shrinks to stay on the screen.
+  const float pileRight = (HandCardSystem::kCollectedPilePosition.x + BaseCard::PokerWidth / 2 * a) * engine::Canvas::kUnitsPerWorld + kRowGap;
+  float rowScale = a, rowShift = 0;
+  if (kRowLeft * a < pileRight) {
+    rowScale = std::min(a, (halfWidth - kRowGap - pileRight) / (kRowRight - kRowLeft));
+    rowShift = pileRight - kRowLeft * rowScale;
+  }
   auto* boosterRow = panelBooster->Parent();
-  boosterRow->SetLocalPosition({0, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
-  boosterRow->SetLocalScale(a);
+  boosterRow->SetLocalPosition({rowShift * mirror, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
+  boosterRow->SetLocalScale(rowScale);
   for (size_t i = 0; i < StoreItems.size(); ++i) {
     StoreItems[i]->SetLocalPosition({(kStoreX + kBoosterSpacing * static_cast<float>(i)) * mirror, 0, 0});
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/totem.h"
+#include "boosters/booster_buttons.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 #include "flow/flow_world.h"
@@ -83,6 +84,9 @@ TEST(ScreenLayout, EverySizeShowsTheWholeTableAndTheDrawPileStaysClearOfTheTotem
     ASSERT_TRUE(table.Play());
     EXPECT_EQ(OffScreen(table.World(), Needed(table)), "") << width << " x " << height;
     for (const BaseCard* card : table.Draw()) EXPECT_FALSE(Overlap(*card, *Totem::Instance())) << width << " x " << height;
+    const std::vector<const engine::Node*> stores(table.Scene().StoreItems.begin(), table.Scene().StoreItems.end());
+    EXPECT_EQ(OffScreen(table.World(), stores), "") << width << " x " << height;
+    for (const engine::Node* store : stores) EXPECT_FALSE(Overlap(*store, *table.Top())) << width << " x " << height;
   }
 }
 
