@@ -59,10 +59,7 @@ template <class Mask>
 class RankBound {
  public:
   explicit RankBound(const Rules<Mask>& rules) {
-    for (size_t i = 0; i < rules.Size(); ++i) {
-      parts_.push_back(PartOf(rules.EntryAt(i)));
-      if (parts_.back().number < 26) ranks_[parts_.back().number % 13] |= Rules<Mask>::Bit(i);
-    }
+    for (size_t i = 0; i < rules.Size(); ++i) parts_.push_back(PartOf(rules.EntryAt(i)));
     const int draws = rules.Draws();
     before_.assign(static_cast<size_t>(draws) + 1, {});
     for (int j = 0; j < draws; ++j) {
@@ -81,17 +78,6 @@ class RankBound {
   }
   // Takes the entries of `gone` off the tally.
   void Remove(Tally& t, Mask gone) const { Change(t, gone, -1); }
-
-  // The number cards left whose rank has no neighbour left on the desk: once such a card lands,
-  // only cards that fit any top can follow it.
-  Mask DeadEnds(const Tally& t) const {
-    Mask dead = 0;
-    for (size_t r = 0; r < 13; ++r) {
-      const size_t below = (r + 12) % 13, above = (r + 1) % 13;
-      if (t.numbers[below] + t.numbers[13 + below] + t.numbers[above] + t.numbers[13 + above] == 0) dead |= ranks_[r];
-    }
-    return dead;
-  }
 
   // Zero when the desk could still be cleared with at most `draws` more draws of the player, as
   // far as ranks tell; else at least how many more draws that would take (each draw brings one
@@ -173,38 +159,38 @@ class RankBound {
   static Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
   std::vector<Part> parts_;  // per entry
-  std::array<Mask, 13> ranks_{};  // number cards that land, by rank
   std::vector<std::array<int, 14>> before_;  // per draw index, the draws before it by rank (13: wild)
 };
 
 // A 16-bit value for each state reached, kept in the unused top bits of `rest`: an open-addressing
 // table that stores each state whole, so two states never merge by accident. A state may instead
-// be filed by all but its draw index; the slot then holds one of the states that differ only in
-// it, and a spare bit of `rest` marks the slot.
+// be filed by all but its draw index or all but its bombs' deadlines: the slot then holds one of
+// the states that differ only in those, and a spare bit of `rest` marks the slot.
 template <class Mask>
 class StateTable {
   using S = State<Mask>;
   static constexpr uint64_t kKey = (uint64_t(1) << 48) - 1;  // the bits of `rest` a state uses
-  static constexpr uint64_t kIndex = uint64_t(0xFF) << 40;   // those of the draw index
-  static constexpr uint64_t kAnyIndex = uint64_t(1) << 39;   // one no state uses
   static constexpr uint64_t kEmpty = kKey;                    // no state has all of them set
+  static constexpr uint64_t kAnyIndex = uint64_t(1) << 39, kAnyDeadline = uint64_t(1) << 38;  // bits no state uses
 
  public:
+  enum class File { Whole, AnyIndex, AnyDeadline };
   static constexpr uint16_t kNew = 0xFFFF;
   struct Slot {
     Mask removed = 0;
     uint64_t rest = kEmpty;
-    S Held() const { return {removed, rest & kKey & ~kAnyIndex}; }
+    S Held() const { return {removed, rest & kKey & ~(kAnyIndex | kAnyDeadline)}; }
     uint16_t Value() const { return static_cast<uint16_t>(rest >> 48); }
-    void Keep(const S& s, uint16_t value) { rest = s.rest | (rest & kAnyIndex) | static_cast<uint64_t>(value) << 48; }
+    void Keep(const S& s, uint16_t value) { rest = s.rest | (rest & (kAnyIndex | kAnyDeadline)) | static_cast<uint64_t>(value) << 48; }
   };
 
   size_t Size() const { return size_; }
-  // The slot of `s` (with `anyIndex`, of the state held that differs from it at most in the draw
-  // index), made holding `s` with the value kNew when there is none.
-  Slot& Get(const S& s, bool anyIndex = false) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
-    const uint64_t key = anyIndex ? (s.rest & ~kIndex) | kAnyIndex : s.rest;
+  // The slot filed for `s`, made holding `s` with the value kNew when there is none.
+  Slot& Get(const S& s, File file = File::Whole) {
+    if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
+    const uint64_t key = file == File::AnyIndex      ? (s.rest & ~S::kIndexBits) | kAnyIndex
+                         : file == File::AnyDeadline ? (s.rest & ~S::kDeadlineBits) | kAnyDeadline
+                                                     : s.rest;
     Slot& slot = slots_[Place(s.removed, key)];
     if ((slot.rest & kKey) == kEmpty) {
       ++size_;
@@ -226,7 +212,10 @@ class StateTable {
     while ((slots_[i].rest & kKey) != kEmpty && !(slots_[i].removed == removed && KeyOf(slots_[i].rest) == key)) i = (i + 1) & mask;
     return i;
   }
-  static uint64_t KeyOf(uint64_t rest) { return rest & (rest & kAnyIndex ? kKey & ~kIndex : kKey); }
+  static uint64_t KeyOf(uint64_t rest) {
+    const uint64_t loose = (rest & kAnyIndex ? S::kIndexBits : 0) | (rest & kAnyDeadline ? S::kDeadlineBits : 0);
+    return rest & kKey & ~loose;
+  }
   void Grow() {
     std::vector<Slot> old(std::max<size_t>(1024, slots_.size() * 2));
     old.swap(slots_);
@@ -267,7 +256,7 @@ class Rounds {
     std::vector<std::vector<Item>> rounds(static_cast<size_t>(rules_.Draws()) + 1);
     rounds[0].push_back({start, bound_.Count(rules_.Full() & ~start.removed), 0});
     std::optional<S> won;
-    for (size_t round = 0; round < rounds.size() && !won; ++round) {
+    for (size_t round = 0; round < rounds.size() && !won; ++round, ++finished_) {
       std::vector<Item> stack = std::move(rounds[round]);
       while (!stack.empty()) {
         Item item = std::move(stack.back());
@@ -275,11 +264,14 @@ class Rounds {
 
         const int r = static_cast<int>(round);
         if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
-        auto& slot = seen_.Get(item.state, EarlierServes(item));
+        const auto file = FileOf(item);
+        auto& slot = seen_.Get(item.state, file);
         if (const uint16_t seen = slot.Value(); seen != seen_.kNew) {
+          const S held = slot.Held();
           const int draws = Draws(seen), status = Status(seen);
-          const int index = slot.Held().DrawIndex(), at = item.state.DrawIndex();
-          if (index == at && (draws < item.draws || (draws == item.draws && (status == kSearched || status > r)))) continue;
+          const int index = held.DrawIndex(), at = item.state.DrawIndex();
+          const bool done = draws < item.draws || (draws == item.draws && (status == kSearched || status > r));
+          if (index == at && done && (file != File::AnyDeadline || LaterBombs(held, item.state))) continue;
           if (index < at && draws - index <= item.draws - at) {
             PushDraw(item, r, stack, rounds);
             continue;
@@ -307,19 +299,31 @@ class Rounds {
     return won;
   }
   bool Full() const { return full_; }
+  // The rounds searched to the end: no win takes fewer draws of the player.
+  int Finished() const { return finished_; }
   uint64_t States() const { return visits_; }
 
  private:
+  using File = typename StateTable<Mask>::File;
   // Two positions alike but for the draw index: the earlier one, when it has used no more draws
   // of the player for its index, can do all the later one can (the same takes; and drawing on to
   // where the later one draws, or where the game draws for it), so the later one's takes need not
   // be searched. Its draw still is: the earlier one's way on may pass through it. Not while a bomb
   // counts the moves or a draw that leaves the top lies ahead, and not when a take may make the
-  // game draw with the card below the top still to matter.
-  bool EarlierServes(const Item& item) const {
+  // game draw with the card below the top still to matter. Of two positions alike but for when
+  // their bombs go off, the one with more time for each can do all the other can.
+  File FileOf(const Item& item) const {
     const S& s = item.state;
+    if ((s.removed & bombs_) != bombs_) return File::AnyDeadline;
     const bool gameDraws = item.tally.colours[0] + item.tally.colours[1] > 0 || s.Below() == rules::kEmpty;
-    return s.DrawIndex() >= lastKeep_ && (s.removed & bombs_) == bombs_ && !(gameDraws && item.tally.usingUp > 0);
+    return s.DrawIndex() >= lastKeep_ && !(gameDraws && item.tally.usingUp > 0) ? File::AnyIndex : File::Whole;
+  }
+  // Whether every bomb of `a` goes off no sooner than that of `b`.
+  static bool LaterBombs(const S& a, const S& b) {
+    for (int bomb = 0; bomb < rules::kTrackedBombs; ++bomb) {
+      if (a.Deadline(bomb) < b.Deadline(bomb)) return false;
+    }
+    return true;
   }
   void PushDraw(const Item& item, int round, std::vector<Item>& stack, std::vector<std::vector<Item>>& rounds) const {
     if (const auto drawn = rules_.Draw(item.state)) {
@@ -361,6 +365,7 @@ class Rounds {
   Mask bombs_;    // tracked
   int lastKeep_;  // the last draw that leaves the top
   bool full_ = false;
+  int finished_ = 0;
   uint64_t visits_ = 0;
 };
 
@@ -394,7 +399,7 @@ class Search {
       bound_.Remove(nt, next->removed & ~s.removed);
       if (Win(*next, nt, draws)) return true;
     }
-    if (draws > 0 && !DeadEndFits(s, t)) {
+    if (draws > 0) {
       if (const auto drawn = rules_.Draw(s); drawn && Win(*drawn, t, draws - 1)) return true;
     }
     if (lost_.Size() >= limit_) {
@@ -407,27 +412,6 @@ class Search {
   }
   bool Full() const { return full_; }
 
- private:
-  // Whether an open dead end fits the top. Taking it before drawing loses nothing: the position
-  // after the draw is then the same but for a card that could never have led on to another, so
-  // drawing at once need not be tried. (A colour card could take the dead end instead and would
-  // then make the game draw, and a cobweb or bomb could lay it bare again: not with those.)
-  bool DeadEndFits(const S& s, const Tally& t) const {
-    if (rules_.TracksBelow() || t.colours[0] || t.colours[1]) return false;
-    for (Mask fit = rules_.Fitting(s.Top()) & bound_.DeadEnds(t) & ~s.removed; fit; fit &= fit - 1) {
-      if (rules_.Open(s.removed, static_cast<size_t>(Lowest(fit)))) return true;
-    }
-    return false;
-  }
-
- public:
-  // The fewest draws the bound allows from `s`.
-  int Least(const S& s) const {
-    const Tally t = bound_.Count(rules_.Full() & ~s.removed);
-    int draws = 0;
-    while (draws < rules_.Draws() && bound_.Shortfall(s, t, draws) > 0) ++draws;
-    return draws;
-  }
   const S& Won() const { return won_; }
   int Spare() const { return spare_; }
   uint64_t States() const { return visits_; }
@@ -443,15 +427,16 @@ class Search {
   uint64_t visits_ = 0;
 };
 
-// The fewest draws by rounds; a desk too big for that within the state limit is decided depth
-// first, which finds a win quickly when there is one.
+// The fewest draws by rounds. When that outgrows the state limit, depth first finds a win quickly
+// if there is one, and then wins with fewer and fewer draws while the limit allows; the last one
+// is the fewest when the rounds searched already rule out fewer.
 template <class Mask>
 SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   const Rules<Mask> rules(deal);
   SolveResult result;
   const auto start = rules.Start();
   if (!start) return result;
-  Rounds<Mask> rounds(rules, stateLimit);
+  Rounds<Mask> rounds(rules, stateLimit / 2);
   const auto won = rounds.Solve(*start);
   result.states = rounds.States();
   if (!rounds.Full()) {
@@ -459,16 +444,20 @@ SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
     result.draws = won ? won->DrawIndex() : -1;
     return result;
   }
-  Search<Mask> search(rules, stateLimit);
+  Search<Mask> search(rules, stateLimit / 2);
   result.fewest = false;
-  result.winnable = search.Win(*start, rules.Draws());
+  for (int draws = rules.Draws(); draws >= rounds.Finished() && search.Win(*start, draws); --draws) {
+    result.winnable = true;
+    result.draws = search.Won().DrawIndex();
+    draws -= search.Spare();
+    result.fewest = draws == rounds.Finished() && result.draws == draws;  // no game draws: none turns fewer
+  }
   result.decided = result.winnable || !search.Full();
-  result.draws = result.winnable ? search.Won().DrawIndex() : -1;
   result.states += search.States();
   return result;
 }
 
-constexpr size_t kMostDraws = 255;  // the tables keep a draw count in a byte
+constexpr size_t kMostDraws = 250;  // the tables keep draw counts and rounds in a byte
 
 size_t EntryCount(const Deal& deal) {
   return deal.desk.size() + static_cast<size_t>(std::count_if(deal.desk.begin(), deal.desk.end(), [](const Deal::Card& c) { return c.rope; }));

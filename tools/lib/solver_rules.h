@@ -32,6 +32,8 @@ inline constexpr int kEmpty = 16;  // below the top: nothing, so using the top u
 // the last card drawn (from bit 40).
 template <class Mask>
 struct State {
+  static constexpr uint64_t kDeadlineBits = ((uint64_t(1) << 24) - 1) << 12;
+  static constexpr uint64_t kIndexBits = uint64_t(0xFF) << 40;  // of draw indices below 256
   Mask removed;
   uint64_t rest;
   int Top() const { return static_cast<int>(rest & 15); }
@@ -93,7 +95,6 @@ class Rules {
       if (deal.desk[i].bomb) bombs_.push_back(static_cast<int>(i));
     }
     for (size_t i = 0; i < entries_.size(); ++i) full_ |= Bit(i);
-    tracksBelow_ = std::any_of(deal.desk.begin(), deal.desk.end(), [](const Deal::Card& c) { return c.rope || c.bomb; });
     for (int code : deal.draw) draws_.push_back(TopOfDraw(code));
     for (size_t i = 0; i < entries_.size(); ++i) {
       const bool paired = entries_[i].kind == Kind::Fork || entries_[i].kind == Kind::Snake;
@@ -178,7 +179,6 @@ class Rules {
     return best;
   }
   int BombCard(int bomb) const { return bombs_[static_cast<size_t>(bomb)]; }
-  bool TracksBelow() const { return tracksBelow_; }
   // The bombs whose moves the search counts.
   Mask TrackedBombs() const {
     Mask m = 0;
@@ -193,7 +193,6 @@ class Rules {
     return -1;
   }
   const Entry& EntryAt(size_t i) const { return entries_[i]; }
-  size_t DeskSize() const { return cardBlockers_.size(); }
   int DrawTop(int index) const { return draws_[static_cast<size_t>(index)]; }
   // The desk card a player taps to take entry `i`.
   int CardOf(size_t i) const { return entries_[i].card >= 0 ? entries_[i].card : static_cast<int>(i); }
@@ -293,7 +292,6 @@ class Rules {
   }
 
   int bombMoves_;
-  bool tracksBelow_ = false;  // some cobweb or bomb can use the top up
   std::vector<Entry> entries_;
   std::vector<Mask> blockers_;      // per entry, what must be gone before it can be taken
   std::vector<Mask> cardBlockers_;  // per desk card, the cards lying on it
