@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "lib/solver_rules.h"
 
@@ -40,8 +42,9 @@ int Lowest(Mask m) {
   return std::countr_zero(static_cast<uint64_t>(m));
 }
 
-using Counts = std::array<int16_t, 16>;  // by rank
+using Counts = uint8_t __attribute__((vector_size(16)));  // by rank, and (the bound's draws) wild ones
 using Lanes = int16_t __attribute__((vector_size(16)));
+constexpr Counts kRanks = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0};
 
 // What is left on the desk, counted the way the bound below needs it.
 struct Tally {
@@ -61,11 +64,11 @@ class RankBound {
   explicit RankBound(const Rules<Mask>& rules) {
     for (size_t i = 0; i < rules.Size(); ++i) parts_.push_back(PartOf(rules.EntryAt(i)));
     const int draws = rules.Draws();
-    before_.assign(static_cast<size_t>(draws) + 1, {});
+    before_.assign(static_cast<size_t>(draws) + 1, Counts{});
     for (int j = 0; j < draws; ++j) {
-      auto counts = before_[static_cast<size_t>(j)];
+      Counts counts = before_[static_cast<size_t>(j)];
       const int top = rules.DrawTop(j);
-      if (top >= 0 && top <= 12) ++counts[static_cast<size_t>(top)];
+      if (top >= 0 && top <= 12) ++counts[top];
       if (top == rules::kWildTop || top == rules::kGoldenTop) ++counts[13];
       before_[static_cast<size_t>(j) + 1] = counts;
     }
@@ -88,23 +91,24 @@ class RankBound {
     // while the pile holds only the top.
     const int drawing = t.colours[0] + t.colours[1] + (s.Below() == rules::kEmpty ? t.usingUp : 0);
     const int last = std::max(first, std::min(static_cast<int>(before_.size()) - 1, first + draws + drawing));
-    const auto& from = before_[static_cast<size_t>(first)];
-    const auto& to = before_[static_cast<size_t>(last)];
-    const bool black = t.colours[0] == 0, red = t.colours[1] == 0;  // else a colour card may take them
-    Counts need{}, land{};
-    int total = 0;
-    for (size_t r = 0; r < 13; ++r) {
-      const int16_t b = t.numbers[r], c = t.numbers[13 + r];
-      need[r] = static_cast<int16_t>((black ? b : 0) + (red ? c : 0));
-      land[r] = static_cast<int16_t>(b + c + to[r] - from[r]);
-      total += need[r];
-    }
-    int spare = t.spare + to[13] - from[13];
+    const Counts drawn = before_[static_cast<size_t>(last)] - before_[static_cast<size_t>(first)];
+    Counts black, red;  // the number cards left by rank
+    std::memcpy(&black, t.numbers.data(), sizeof black);
+    std::memcpy(&red, t.numbers.data() + 13, sizeof red);
+    black &= kRanks;
+    red &= kRanks;
+    // A colour card left may take the cards of its colour.
+    const Counts need = (t.colours[0] ? Counts{} : black) + (t.colours[1] ? Counts{} : red);
+    Counts land = (black + red + drawn) & kRanks;
+    int spare = t.spare + drawn[13];
     const int top = s.Top();
-    if (top <= 12) ++land[static_cast<size_t>(top)];
+    if (top <= 12) ++land[top];
     if (top == rules::kWildTop || top == rules::kGoldenTop) ++spare;
+    uint64_t halves[2];
+    std::memcpy(halves, &need, sizeof halves);
+    const int total = static_cast<int>((halves[0] * 0x0101010101010101ull >> 56) + (halves[1] * 0x0101010101010101ull >> 56));
     if (total <= spare) return 0;
-    return std::max(0, MostUnmet(need, land) - spare);
+    return std::max(0, Remembered(need, land) - spare);
   }
 
  private:
@@ -134,6 +138,20 @@ class RankBound {
     }
     return p;
   }
+  // MostUnmet, remembered for the counts seen last with the same hash: positions far apart in the
+  // search often count alike.
+  int Remembered(const Counts& need, const Counts& land) const {
+    uint64_t words[4];
+    std::memcpy(words, &need, 16);
+    std::memcpy(words + 2, &land, 16);
+    const uint64_t h = ((words[0] * 0x9E3779B97F4A7C15ull ^ words[1]) * 0xC2B2AE3D27D4EB4Full ^ words[2]) * 0x165667B19E3779F9ull ^ words[3];
+    Memo& memo = memos_[(h ^ h >> 29) & (memos_.size() - 1)];
+    if (memo.filled && std::memcmp(memo.words, words, sizeof words) == 0) return memo.unmet;
+    std::memcpy(memo.words, words, sizeof words);
+    memo.filled = true;
+    memo.unmet = MostUnmet(need, land);
+    return memo.unmet;
+  }
   // The largest count of cards of S less their neighbours, over the sets S of ranks with no two
   // neighbours (around the circle: king and ace are neighbours), 0 for the empty set. Going round
   // from rank 1, the state is whether the last two ranks are in S; ranks 0 and 1 are fixed three
@@ -146,26 +164,34 @@ class RankBound {
     Lanes v01 = {kNone, kNone, in1, kNone, kNone, kNone, kNone, kNone};
     Lanes v10 = {kNone, in0, kNone, kNone, kNone, kNone, kNone, kNone};
     for (size_t r = 1; r < 12; ++r) {  // settles rank r, choosing whether rank r + 1 is in
-      const Lanes n00 = Max(v00, v10 - land[r]), n01 = Max(v00, v10) - land[r];
-      v10 = v01 + need[r];
+      const int16_t l = land[r], n = need[r];
+      const Lanes n00 = Max(v00, v10 - l), n01 = Max(v00, v10) - l;
+      v10 = v01 + n;
       v00 = n00;
       v01 = need[r + 1] > 0 ? n01 : Lanes{} + kNone;
     }
-    const Lanes rank0 = {0, need[0], static_cast<int16_t>(-land[0]), 0, 0, 0, 0, 0};  // rank 12 out of S
-    const Lanes out12 = Max(v00 - Lanes{0, land[12], 0, 0, 0, 0, 0, 0}, v10 - land[12]) + rank0;
-    const Lanes in12 = v01 + static_cast<int16_t>(need[12] - land[0]);  // not with rank 0 in
+    const int16_t need0 = need[0], land0 = land[0], land12 = land[12];
+    const Lanes rank0 = {0, need0, static_cast<int16_t>(-land0), 0, 0, 0, 0, 0};  // rank 12 out of S
+    const Lanes out12 = Max(v00 - Lanes{0, land12, 0, 0, 0, 0, 0, 0}, v10 - land12) + rank0;
+    const Lanes in12 = v01 + static_cast<int16_t>(need[12] - land0);  // not with rank 0 in
     return std::max({0, int{out12[0]}, int{out12[1]}, int{out12[2]}, int{in12[0]}, int{in12[2]}});
   }
   static Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
+  struct Memo {
+    uint64_t words[4];
+    int unmet;
+    bool filled = false;
+  };
+  mutable std::vector<Memo> memos_ = std::vector<Memo>(4096);
   std::vector<Part> parts_;  // per entry
-  std::vector<std::array<int, 14>> before_;  // per draw index, the draws before it by rank (13: wild)
+  std::vector<Counts> before_;  // per draw index, the draws before it
 };
 
 // A 16-bit value for each state reached, kept in the unused top bits of `rest`: an open-addressing
 // table that stores each state whole, so two states never merge by accident. A state may instead
-// be filed by all but its draw index or all but its bombs' deadlines: the slot then holds one of
-// the states that differ only in those, and a spare bit of `rest` marks the slot.
+// be filed by all but its bombs' deadlines, or also but its draw index: the slot then holds one
+// of the states that differ only in those, and spare bits of `rest` mark the slot.
 template <class Mask>
 class StateTable {
   using S = State<Mask>;
@@ -188,7 +214,7 @@ class StateTable {
   // The slot filed for `s`, made holding `s` with the value kNew when there is none.
   Slot& Get(const S& s, File file = File::Whole) {
     if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
-    const uint64_t key = file == File::AnyIndex      ? (s.rest & ~S::kIndexBits) | kAnyIndex
+    const uint64_t key = file == File::AnyIndex      ? (s.rest & ~(S::kIndexBits | S::kDeadlineBits)) | kAnyIndex | kAnyDeadline
                          : file == File::AnyDeadline ? (s.rest & ~S::kDeadlineBits) | kAnyDeadline
                                                      : s.rest;
     Slot& slot = slots_[Place(s.removed, key)];
@@ -227,54 +253,54 @@ class StateTable {
   size_t size_ = 0;
 };
 
-// Positions by the draws of the player needed to reach them: each is taken up once the round of
-// that many draws, plus what the bound says it still needs, comes; so the first win taken up
-// uses the fewest draws, and every position is searched once.
+// Positions by the draws of the player needed to reach them: each is taken up in the round of
+// that many draws plus what the bound says it still needs, so the first win taken up uses the
+// fewest draws, and every position is searched once.
 template <class Mask>
 class Rounds {
   using S = State<Mask>;
+  using File = typename StateTable<Mask>::File;
   struct Item {
     S state;
     Tally tally;
     int draws;
   };
-  // What the table keeps of a position: the fewest draws it was reached with (low byte) and the
-  // round it waits for, or kSearched (high byte).
-  static constexpr int kSearched = 0xFF;
-  static int Draws(uint16_t seen) { return seen & 0xFF; }
-  static int Status(uint16_t seen) { return seen >> 8; }
-  static uint16_t Seen(int draws, int status) { return static_cast<uint16_t>(status << 8 | draws); }
+  using Waiting = std::vector<std::vector<Item>>;  // by round
 
  public:
   Rounds(const Rules<Mask>& rules, uint64_t stateLimit)
-      : rules_(rules), bound_(rules), limit_(stateLimit), bombs_(rules.TrackedBombs()), lastKeep_(rules.LastKeepDraw()) {}
+      : rules_(rules), bound_(rules), limit_(stateLimit), lastKeep_(rules.LastKeepDraw()) {
+    for (int b = 0; b < rules::kTrackedBombs; ++b) {
+      if (const int card = rules.BombCard(b); card >= 0) bombCards_.push_back(static_cast<size_t>(card));
+    }
+  }
 
   // The win with the fewest draws of the player, if there is one, and of those the one that
   // turns the fewest cards (the game draws by itself now and then); `Full` tells whether the
   // search gave up.
   std::optional<S> Solve(const S& start) {
-    std::vector<std::vector<Item>> rounds(static_cast<size_t>(rules_.Draws()) + 1);
-    rounds[0].push_back({start, bound_.Count(rules_.Full() & ~start.removed), 0});
+    Waiting waiting(static_cast<size_t>(rules_.Draws()) + 1);
+    waiting[0].push_back({start, bound_.Count(rules_.Full() & ~start.removed), 0});
     std::optional<S> won;
-    for (size_t round = 0; round < rounds.size() && !won; ++round, ++finished_) {
-      std::vector<Item> stack = std::move(rounds[round]);
+    for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
+      const int r = static_cast<int>(round);
+      std::vector<Item> stack;
+      for (Item& item : std::exchange(waiting[round], {})) Admit(std::move(item), r, stack, waiting);
       while (!stack.empty()) {
-        Item item = std::move(stack.back());
+        const Item item = std::move(stack.back());
         stack.pop_back();
-
-        const int r = static_cast<int>(round);
         if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
-        const auto file = FileOf(item);
+        const File file = FileOf(item);
         auto& slot = seen_.Get(item.state, file);
-        if (const uint16_t seen = slot.Value(); seen != seen_.kNew) {
+        if (const uint16_t draws = slot.Value(); draws != seen_.kNew) {
           const S held = slot.Held();
-          const int draws = Draws(seen), status = Status(seen);
           const int index = held.DrawIndex(), at = item.state.DrawIndex();
-          const bool done = draws < item.draws || (draws == item.draws && (status == kSearched || status > r));
-          if (index == at && done && (file != File::AnyDeadline || LaterBombs(held, item.state))) continue;
-          if (index < at && draws - index <= item.draws - at) {
-            PushDraw(item, r, stack, rounds);
-            continue;
+          if (LaterBombs(held, item.state)) {
+            if (index == at && draws <= item.draws) continue;
+            if (index < at && draws - index <= item.draws - at) {
+              Draw(item, r, stack, waiting);
+              continue;
+            }
           }
         }
         if (item.state.removed == rules_.Full()) {
@@ -282,18 +308,13 @@ class Rounds {
           if (won->DrawIndex() == r) break;  // no win of this round turns fewer
           continue;
         }
-        // Each draw more adds at most one neighbour: a position short by n waits n rounds.
-        if (const int shortBy = bound_.Shortfall(item.state, item.tally, r - item.draws); shortBy > 0) {
-          Wait(rounds, slot, std::move(item), r + shortBy);
-          continue;
-        }
-        slot.Keep(item.state, Seen(item.draws, kSearched));
+        slot.Keep(item.state, static_cast<uint16_t>(item.draws));
         ++visits_;
         if (seen_.Size() > limit_) {
           full_ = true;
           return std::nullopt;
         }
-        Expand(item, r, stack, rounds);
+        Expand(item, r, stack, waiting);
       }
     }
     return won;
@@ -304,19 +325,20 @@ class Rounds {
   uint64_t States() const { return visits_; }
 
  private:
-  using File = typename StateTable<Mask>::File;
-  // Two positions alike but for the draw index: the earlier one, when it has used no more draws
-  // of the player for its index, can do all the later one can (the same takes; and drawing on to
-  // where the later one draws, or where the game draws for it), so the later one's takes need not
-  // be searched. Its draw still is: the earlier one's way on may pass through it. Not while a bomb
-  // counts the moves or a draw that leaves the top lies ahead, and not when a take may make the
-  // game draw with the card below the top still to matter. Of two positions alike but for when
-  // their bombs go off, the one with more time for each can do all the other can.
+  // Of two positions alike but for when their bombs go off, the one with more time for each can
+  // do all the other can. Of two alike but for the draw index, the earlier one, when it has used
+  // no more draws of the player for its index, can too: the same takes, and then drawing on to
+  // where the later one draws, or where the game draws for it. So the later one's takes need not
+  // be searched; its draw still is, as the earlier one's way on may pass through it. Not while a
+  // bomb that lies covered may come open (sooner in the earlier one), a draw that leaves the top
+  // lies ahead, or a take may make the game draw with the card below the top still to matter.
   File FileOf(const Item& item) const {
     const S& s = item.state;
-    if ((s.removed & bombs_) != bombs_) return File::AnyDeadline;
+    for (size_t b = 0; b < bombCards_.size(); ++b) {
+      if (!(s.removed >> bombCards_[b] & 1) && s.Deadline(static_cast<int>(b)) == 0) return File::AnyDeadline;
+    }
     const bool gameDraws = item.tally.colours[0] + item.tally.colours[1] > 0 || s.Below() == rules::kEmpty;
-    return s.DrawIndex() >= lastKeep_ && !(gameDraws && item.tally.usingUp > 0) ? File::AnyIndex : File::Whole;
+    return s.DrawIndex() >= lastKeep_ && !(gameDraws && item.tally.usingUp > 0) ? File::AnyIndex : File::AnyDeadline;
   }
   // Whether every bomb of `a` goes off no sooner than that of `b`.
   static bool LaterBombs(const S& a, const S& b) {
@@ -325,45 +347,43 @@ class Rounds {
     }
     return true;
   }
-  void PushDraw(const Item& item, int round, std::vector<Item>& stack, std::vector<std::vector<Item>>& rounds) const {
-    if (const auto drawn = rules_.Draw(item.state)) {
-      const int draws = item.draws + 1;
-      (draws > round ? rounds[static_cast<size_t>(draws)] : stack).push_back({*drawn, item.tally, draws});
+  // A position reached in `round` goes on the stack when the bound lets it finish within the
+  // round; else it waits for the round the bound allows (each draw more adds one neighbour at
+  // most), or for the one its draws call for. Past the last round it is lost.
+  void Admit(Item&& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
+    const int wait = item.draws > round ? item.draws : round + bound_.Shortfall(item.state, item.tally, round - item.draws);
+    if (wait == round) {
+      stack.push_back(std::move(item));
+    } else if (wait < static_cast<int>(waiting.size())) {
+      waiting[static_cast<size_t>(wait)].push_back(std::move(item));
     }
   }
-  void Wait(std::vector<std::vector<Item>>& rounds, typename StateTable<Mask>::Slot& slot, Item&& item, int round) {
-    if (round >= static_cast<int>(rounds.size())) {  // lost however many draws are left
-      slot.Keep(item.state, Seen(item.draws, kSearched));
-      return;
-    }
-    slot.Keep(item.state, Seen(item.draws, round));
-    rounds[static_cast<size_t>(round)].push_back(std::move(item));
+  void Draw(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
+    if (const auto drawn = rules_.Draw(item.state)) Admit({*drawn, item.tally, item.draws + 1}, round, stack, waiting);
   }
-  // Pushes the positions one move on: the takes in desk order, and below them the draw, or in
-  // the round it belongs to when that is a later one.
-  void Expand(const Item& item, int round, std::vector<Item>& stack, std::vector<std::vector<Item>>& rounds) const {
+  // The positions one move on: the draw below the takes, and the takes in desk order.
+  void Expand(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
     const S& s = item.state;
-    PushDraw(item, round, stack, rounds);
-    Mask fit = rules_.Fitting(s.Top()) & ~s.removed;
+    Draw(item, round, stack, waiting);
     const size_t before = stack.size();
-    for (; fit; fit &= fit - 1) {
+    for (Mask fit = rules_.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
       const size_t i = static_cast<size_t>(Lowest(fit));
       if (!rules_.CanTake(s, i)) continue;
       const auto next = rules_.Take(s, i);
       if (!next) continue;
       Item child{*next, item.tally, item.draws};
       bound_.Remove(child.tally, next->removed & ~s.removed);
-      stack.push_back(child);
+      Admit(std::move(child), round, stack, waiting);
     }
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
   }
 
   const Rules<Mask>& rules_;
   RankBound<Mask> bound_;
-  StateTable<Mask> seen_;
+  StateTable<Mask> seen_;  // the positions searched, with the fewest draws they were reached with
   uint64_t limit_;
-  Mask bombs_;    // tracked
-  int lastKeep_;  // the last draw that leaves the top
+  std::vector<size_t> bombCards_;  // of the bombs tracked
+  int lastKeep_;                   // the last draw that leaves the top
   bool full_ = false;
   int finished_ = 0;
   uint64_t visits_ = 0;

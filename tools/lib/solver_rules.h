@@ -178,13 +178,8 @@ class Rules {
     }
     return best;
   }
-  int BombCard(int bomb) const { return bombs_[static_cast<size_t>(bomb)]; }
-  // The bombs whose moves the search counts.
-  Mask TrackedBombs() const {
-    Mask m = 0;
-    for (int b : bombs_) m |= Bit(static_cast<size_t>(b));
-    return m;
-  }
+  // The desk card of a tracked bomb (0 to 2), or -1.
+  int BombCard(int bomb) const { return static_cast<size_t>(bomb) < bombs_.size() ? bombs_[static_cast<size_t>(bomb)] : -1; }
   // The last draw that leaves the top as it was, or -1.
   int LastKeepDraw() const {
     for (int j = Draws() - 1; j >= 0; --j) {
