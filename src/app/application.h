@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/bootstrap.h"
+
 namespace app {
 
 struct Options {
+  bool help = false;
   bool headless = false;
   std::string assets;
   std::string data;
@@ -16,10 +19,16 @@ struct Options {
   int screenWidth = 0, screenHeight = 0;
   std::string script;
   std::string screenshot;
+  ServiceChoice services;
 };
+
+// The headless screen's sides, in pixels.
+inline constexpr int kMinScreen = 64, kMaxScreen = 8192;
 
 // Parses the command line; an error text when it is malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options);
+// The game's content: ../share/summit from the program's folder, else assets/ beside it, else
+// (for a program in its build folder) the source tree's assets/.
 std::string DefaultAssetsFolder();
 std::string UserDataFolder();  // $XDG_DATA_HOME/summit, else ~/.local/share/summit
 // The folder of the preference store: --data, else the user's data folder in window mode; empty

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/art.h"
 #include "art/art_internal.h"
 
 namespace art::detail {
@@ -30,11 +31,12 @@ Rgba Gradient(const std::vector<std::pair<float, Rgba>>& stops, float t) {
   return stops.back().second;
 }
 
-// Dawn over a range of peaks with the summit in the middle: the start-up picture.
-std::optional<engine::Image> Loading(float scale) {
-  const Size s = BackgroundSize(scale);
+// Dawn over a range of peaks with the summit in the middle, a picture `width` × `height` of which
+// the `columns` from `left` on are painted.
+Raster Dawn(int width, int height, int left, int columns) {
+  const Size s = {columns, height};
   Raster r(s.w, s.h, Hex(0x0d1b3d));
-  const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
   const std::vector<std::pair<float, Rgba>> sky = {
       {0.0f, Hex(0x0b1634)}, {0.35f, Hex(0x2b2f72)}, {0.62f, Hex(0xa4507a)}, {0.8f, Hex(0xf39a5e)}, {0.9f, Hex(0xffd59a)}};
   // Ridges depend on x only: one height per column and layer.
@@ -48,9 +50,10 @@ std::optional<engine::Image> Loading(float scale) {
                                         {0.84f, 0.08f, 7.0f, 37, Hex(0x1c2140), Hex(0x0f1228)}}};
   std::vector<std::array<float, 3>> ridge(static_cast<size_t>(s.w));
   std::vector<float> snowLine(static_cast<size_t>(s.w));
-  for (int x = 0; x < s.w; ++x) {
-    snowLine[static_cast<size_t>(x)] = h * (0.39f + 0.03f * Noise(x / (w * 0.018f), 3.0f, 5) + 0.015f * Noise(x / (w * 0.006f), 7.0f, 5) +
-                                            0.05f * std::fabs((x - w / 2) / w));
+  for (int col = 0; col < s.w; ++col) {
+    const int x = left + col;
+    snowLine[static_cast<size_t>(col)] = h * (0.39f + 0.03f * Noise(x / (w * 0.018f), 3.0f, 5) + 0.015f * Noise(x / (w * 0.006f), 7.0f, 5) +
+                                              0.05f * std::fabs((x - w / 2) / w));
     const float fx = (x + 0.5f) / w;
     for (size_t i = 0; i < layers.size(); ++i) {
       const Layer& l = layers[i];
@@ -59,37 +62,64 @@ std::optional<engine::Image> Loading(float scale) {
         const float d = (fx - 0.5f) / 0.16f;
         y -= 0.3f * std::exp(-d * d) + 0.06f * std::exp(-d * d * 9) + 0.03f * (Fbm(fx * 24, 1.5f, 3, 3) - 0.5f) * std::exp(-d * d);
       }
-      ridge[static_cast<size_t>(x)][i] = y * h;
+      ridge[static_cast<size_t>(col)][i] = y * h;
     }
   }
   const float sunX = w * 0.5f, sunY = h * 0.66f;
   for (int y = 0; y < s.h; ++y) {
     const float fy = (y + 0.5f) / h;
     const Rgba skyRow = Gradient(sky, fy);
-    for (int x = 0; x < s.w; ++x) {
+    for (int col = 0; col < s.w; ++col) {
+      const int x = left + col;
       Rgba c = skyRow;
       const float glow = std::exp(-Len(x - sunX, (y - sunY) * 1.6f) / (h * 0.25f));
       c = Mix(c, Hex(0xffe3b0), glow * 0.6f);
       const uint32_t hsh = Hash(static_cast<uint32_t>(x) * 7919u + static_cast<uint32_t>(y) * 104729u);
       if (fy < 0.45f && (hsh & 1023u) < 2) c = Mix(c, Hex(0xffffff), 0.9f * (1 - fy / 0.45f));
       for (size_t i = 0; i < layers.size(); ++i) {
-        const float top = ridge[static_cast<size_t>(x)][i];
+        const float top = ridge[static_cast<size_t>(col)][i];
         const float cover = std::clamp(static_cast<float>(y) + 0.5f - top + 0.5f, 0.0f, 1.0f);
         if (cover <= 0) continue;
         Rgba rock = Mix(layers[i].top, layers[i].bottom, std::clamp((y - top) / (h * 0.25f), 0.0f, 1.0f));
         if (i == 0) {
           // Snow on the summit above a ragged line, lit from the dawn side.
-          if (static_cast<float>(y) < snowLine[static_cast<size_t>(x)]) {
+          if (static_cast<float>(y) < snowLine[static_cast<size_t>(col)]) {
             const float lit = 0.8f + 0.2f * Smooth(sunX - w * 0.06f, sunX + w * 0.04f, static_cast<float>(x));
             rock = Mix(rock, Shade(Hex(0xfdf0f4), lit), 0.9f);
           }
         }
         c = Mix(c, rock, cover);
       }
-      r.Over(x, y, c, 1);
+      r.Over(col, y, c, 1);
     }
   }
-  return r.ToImage();
+  return r;
+}
+
+// The start-up picture.
+std::optional<engine::Image> Loading(float scale) {
+  const Size s = BackgroundSize(scale);
+  return Dawn(s.w, s.h, 0, s.w).ToImage();
+}
+
+// The average of each `factor` × `factor` block of an opaque picture.
+engine::Image Shrink(const engine::Image& big, int factor) {
+  engine::Image out;
+  out.width = big.width / factor;
+  out.height = big.height / factor;
+  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < factor; ++dy) {
+          for (int dx = 0; dx < factor; ++dx) sum += big.rgba[((static_cast<size_t>(y) * factor + dy) * big.width + x * factor + dx) * 4 + c];
+        }
+        out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + c] = static_cast<uint8_t>((sum + factor * factor / 2) / (factor * factor));
+      }
+    }
+  }
+  return out;
 }
 
 // Smooth noise sampled on a coarse grid and spread over the picture: soft blotches cheaply.
@@ -194,3 +224,24 @@ std::optional<engine::Image> SceneImage(std::string_view name, float scale) {
 }
 
 }  // namespace art::detail
+
+namespace art {
+
+engine::Image AppIcon(int size) {
+  using namespace detail;
+  // Painted four times as large and averaged down, so that the small sizes stay smooth.
+  constexpr int kSamples = 4;
+  const int big = size * kSamples, wide = big * 16 / 9;
+  const engine::Image picture = Shrink(Dawn(wide, big, (wide - big) / 2, big).ToImage(), kSamples);
+  auto at = [&](float x, float y) {
+    const int px = std::clamp(static_cast<int>(x), 0, size - 1), py = std::clamp(static_cast<int>(y), 0, size - 1);
+    const uint8_t* p = &picture.rgba[(static_cast<size_t>(py) * size + px) * 4];
+    return Rgba{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+  };
+  Raster icon(size, size);
+  const float half = static_cast<float>(size) / 2;
+  icon.Fill([&](float x, float y) { return SdBox(x, y, half, half, half, half, half * 0.36f); }, at);
+  return icon.ToImage();
+}
+
+}  // namespace art

@@ -42,4 +42,7 @@ class SoftwareRenderer {
 // log line) when it could not.
 bool SaveScreenshot(World& world, const std::string& path, const ImageProvider& images);
 
+// Writes a picture to `path` as a PNG with its alpha; false (with a log line) when it could not.
+bool SavePng(const Image& image, const std::string& path);
+
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Node;
 class TweenRunner;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InOutSine };
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutQuad, OutBack, InOutSine };
 enum class LoopType { Restart, Yoyo };
 
 float Evaluate(Ease ease, float t);
@@ -32,6 +32,9 @@ class Tween {
   Tween& SetRelative(bool relative = true) { relative_ = relative; return *this; }
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
   Tween& OnStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
+  // One leg of an animation that goes on for ever (a drifting cloud): it moves like any tween,
+  // but the world does not wait for it to settle.
+  Tween& SetAmbient(bool ambient = true) { ambient_ = ambient; return *this; }
 
   const std::string& Id() const { return id_; }
   Node* Target() const { return target_; }
@@ -41,6 +44,7 @@ class Tween {
   // Delay plus every loop; negative for endless loops.
   float FullDuration() const;
   bool IsEndless() const { return loops_ < 0; }
+  bool IsAmbient() const { return ambient_; }
   bool IsComplete() const { return complete_; }
   bool IsKilled() const { return killed_; }
   double Elapsed() const { return elapsed_; }
@@ -73,6 +77,7 @@ class Tween {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::Linear;
   bool relative_ = false;
+  bool ambient_ = false;
   bool begun_ = false;
   bool complete_ = false;
   bool killed_ = false;
@@ -136,6 +141,10 @@ class TweenRunner {
   size_t Count() const;
   void OnNodeDeleted(const Node* node);
   void Clear() { tweens_.clear(); }
+  // The player's wish for less motion: jumps move straight, turns take their end pose at once and
+  // spins do not turn at all (tween::Rotate, tween::Spin). Tweens made before a change keep theirs.
+  void SetReducedMotion(bool on) { reducedMotion_ = on; }
+  bool ReducedMotion() const { return reducedMotion_; }
 
  private:
   void Compact();
@@ -143,6 +152,7 @@ class TweenRunner {
   std::vector<Tween*> Matching(Pred pred) const;
   std::vector<std::unique_ptr<Tween>> tweens_;
   int depth_ = 0;  // compaction waits until no operation of the runner is on the stack
+  bool reducedMotion_ = false;
 };
 
 // Tweens of node properties. Rotations interpolate Euler degrees component by component, so
@@ -156,6 +166,8 @@ Tween& MoveY(Node& node, float y, float duration);
 Tween& Jump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween& LocalJump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween& Rotate(Node& node, Vec3 euler, float duration);
+// A rotation for the look alone (tumbles, spins on the way out): still when motion is reduced.
+Tween& Spin(Node& node, Vec3 euler, float duration);
 Tween& Scale(Node& node, Vec3 to, float duration);
 Tween& Scale(Node& node, float to, float duration);
 Tween& Fade(Node& node, float to, float duration);

@@ -1,5 +1,7 @@
 #include "flow/free_play_ui.h"
 
+#include <fmt/format.h>
+
 #include "data/user_data.h"
 #include "engine/ui.h"
 #include "engine/wall_clock.h"
@@ -24,7 +26,7 @@ FreePlayUI::FreePlayUI() : engine::Node("FreePlayUI") {
 
 void FreePlayUI::UpdateFreePlay(const BoosterCommodity& booster, CommoditySource commodity) {
   panel->SetActive(commodity != CommoditySource::None);
-  engine::SetText(txtTicket, "x" + std::to_string(booster.GetTotal()));
+  engine::SetText(txtTicket, fmt::format("x{}", booster.GetTotal()));
   const int64_t now = NowTicks();
   const int64_t midnight = (now / engine::kTicksPerDay + 1) * engine::kTicksPerDay;
   untilMidnight = static_cast<double>(midnight - now) / engine::kTicksPerSecond;

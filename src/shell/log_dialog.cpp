@@ -1,6 +1,8 @@
 #include "shell/log_dialog.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <string_view>
 
 #include "engine/sdl_text.h"
 #include "engine/world.h"
@@ -21,7 +23,7 @@ std::string NewestLines(const std::string& log, size_t keep) {
   if (lines <= keep) return log;
   size_t skip = lines - keep, at = 0;
   for (size_t i = 0; i < skip; ++i) at = log.find('\n', at) + 1;
-  return "(" + std::to_string(skip) + " earlier lines)\n" + log.substr(at);
+  return fmt::format("({} earlier lines)\n{}", skip, std::string_view(log).substr(at));
 }
 }  // namespace
 

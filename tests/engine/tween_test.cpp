@@ -164,3 +164,14 @@ TEST_F(TweenTest, EndlessLoopsDoNotCountAsPendingWork) {
   Frames(30);
   EXPECT_FALSE(world.HasPendingWork());
 }
+
+TEST_F(TweenTest, AmbientLegsMoveAndAskForFramesButAreNotWaitedFor) {
+  Frames(1);
+  bool arrived = false;
+  tween::LocalMoveX(*node, 2, 0.5f).SetAmbient().OnComplete([&] { arrived = true; });
+  EXPECT_FALSE(world.HasPendingWork());
+  EXPECT_TRUE(world.NeedsFrames()) << "it moves, so the window keeps drawing";
+  Frames(30);
+  EXPECT_TRUE(arrived);
+  EXPECT_NEAR(node->LocalPosition().x, 2, 1e-4);
+}

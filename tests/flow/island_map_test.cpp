@@ -78,7 +78,7 @@ TEST(IslandMap, IslandTwoWithoutResultsOffersLevelTwentyOne) {
   EXPECT_EQ(OpenLevels(Island(w)), std::vector<int>{21});
 }
 
-TEST(IslandMap, TenthLevelsCarryAChestUntilWonAndOpenTheirDetailDirectly) {
+TEST(IslandMap, TenthLevelsCarryAChestUntilWon) {
   FlowWorld w;
   for (int l = 1; l <= 10; ++l) w.Won(1, l);
   w.OpenIsland(1);
@@ -86,14 +86,6 @@ TEST(IslandMap, TenthLevelsCarryAChestUntilWonAndOpenTheirDetailDirectly) {
   EXPECT_FALSE(island.FindLevel(10)->panelChest->ActiveSelf()) << "won";
   EXPECT_TRUE(island.FindLevel(20)->panelChest->ActiveSelf());
   for (int l : {1, 9, 11, 19}) EXPECT_FALSE(island.FindLevel(l)->panelChest->ActiveSelf()) << l;
-
-  FlowWorld fresh;
-  for (int l = 1; l <= 9; ++l) fresh.Won(1, l);
-  fresh.OpenIsland(1);
-  auto* detail = fresh.Shown<LevelDetailDialog>();
-  ASSERT_NE(detail, nullptr) << "the chest level opens as one whose lucky game was played";
-  EXPECT_EQ(detail->levelDetail->scheduleData.level, 10);
-  EXPECT_TRUE(Island(fresh).FindLevel(10)->panelChest->ActiveSelf());
 }
 
 TEST(IslandMap, TappingALevelJumpsTheMarkerThereUnlessItIsLocked) {
@@ -183,6 +175,8 @@ TEST(WorldChooser, ReplayingTheFirstLevelOfAnIslandLeadsBackToThatIsland) {
   ASSERT_TRUE(w.PlayLevel(2, 21));
   w.Win(0);
   ASSERT_TRUE(w.Press("replay"));
+  w.Settle();
+  ASSERT_TRUE(w.Press("continue")) << "the quest screen comes between levels";
   w.Settle();
   ASSERT_NE(w.Message(), nullptr);
   EXPECT_EQ(w.Message()->content, "Unlock new pyramid!");

@@ -1,5 +1,6 @@
 #include "lib/args.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -85,21 +86,22 @@ std::optional<int> Args::Fail(const std::string& reason) const {
 }
 
 std::string Args::Usage() const {
-  std::string line = "usage: " + program_, table;
+  // Formatted rather than joined with +: g++ 12 at -O3 warns falsely on "text" + std::string.
+  std::string line = fmt::format("usage: {}", program_), table;
   size_t width = 6;  // "--help"
   for (const Entry& e : entries_) width = std::max(width, Shown(e.option).size());
   const auto row = [&](const std::string& shown, const std::string& help) {
-    table += "  " + shown + std::string(width + 2 - shown.size(), ' ') + help + "\n";
+    table += fmt::format("  {:<{}}{}\n", shown, width + 2, help);
   };
   for (const Entry& e : entries_) {
     const Option& o = e.option;
-    line += o.fallback ? " [" + Shown(o) + "]" : " " + Shown(o);
+    line += o.fallback ? fmt::format(" [{}]", Shown(o)) : fmt::format(" {}", Shown(o));
     const bool flag = IsOption(o.name) && o.value.empty();
     const bool showDefault = !flag && o.fallback && !o.fallback->empty();
-    row(Shown(o), o.help + (showDefault ? " (default " + *o.fallback + ")" : ""));
+    row(Shown(o), showDefault ? fmt::format("{} (default {})", o.help, *o.fallback) : o.help);
   }
   row("--help", "print this and exit");
-  return line + "\n" + about_ + "\n\n" + table;
+  return fmt::format("{}\n{}\n\n{}", line, about_, table);
 }
 
 Args::Entry* Args::Find(std::string_view name) {
