@@ -214,9 +214,7 @@ class StateTable {
   // The slot filed for `s`, made holding `s` with the value kNew when there is none.
   Slot& Get(const S& s, File file = File::Whole) {
     if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
-    const uint64_t key = file == File::AnyIndex      ? (s.rest & ~(S::kIndexBits | S::kDeadlineBits)) | kAnyIndex | kAnyDeadline
-                         : file == File::AnyDeadline ? (s.rest & ~S::kDeadlineBits) | kAnyDeadline
-                                                     : s.rest;
+    const uint64_t key = Key(s, file);
     Slot& slot = slots_[Place(s.removed, key)];
     if ((slot.rest & kKey) == kEmpty) {
       ++size_;
@@ -226,15 +224,33 @@ class StateTable {
     }
     return slot;
   }
+  // Starts fetching the slot of `s` from memory, to be found sooner.
+  void Prefetch(const S& s, File file) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Start(s.removed, Key(s, file))]);
+  }
+  // The slot filed for `s`, or none.
+  const Slot* Find(const S& s, File file) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[Place(s.removed, Key(s, file))];
+    return (slot.rest & kKey) == kEmpty ? nullptr : &slot;
+  }
 
  private:
-  size_t Place(Mask removed, uint64_t key) const {
+  static uint64_t Key(const S& s, File file) {
+    return file == File::AnyIndex      ? (s.rest & ~(S::kIndexBits | S::kDeadlineBits)) | kAnyIndex | kAnyDeadline
+           : file == File::AnyDeadline ? (s.rest & ~S::kDeadlineBits) | kAnyDeadline
+                                       : s.rest;
+  }
+  size_t Start(Mask removed, uint64_t key) const {
     const uint64_t lo = static_cast<uint64_t>(removed);
     uint64_t hi = 0;
     if constexpr (sizeof(Mask) > 8) hi = static_cast<uint64_t>(removed >> 64);
     const uint64_t h = (lo ^ key << 40 ^ key >> 24) * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return (h ^ (h >> 31)) & (slots_.size() - 1);
+  }
+  size_t Place(Mask removed, uint64_t key) const {
     const size_t mask = slots_.size() - 1;
-    size_t i = (h ^ (h >> 31)) & mask;
+    size_t i = Start(removed, key);
     while ((slots_[i].rest & kKey) != kEmpty && !(slots_[i].removed == removed && KeyOf(slots_[i].rest) == key)) i = (i + 1) & mask;
     return i;
   }
@@ -284,31 +300,28 @@ class Rounds {
     std::optional<S> won;
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
-      std::vector<Item> stack;
-      for (Item& item : std::exchange(waiting[round], {})) Admit(std::move(item), r, stack, waiting);
+      std::vector<Item> stack = std::exchange(waiting[round], {});
       while (!stack.empty()) {
         const Item item = std::move(stack.back());
         stack.pop_back();
         if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
         const File file = FileOf(item);
-        auto& slot = seen_.Get(item.state, file);
-        if (const uint16_t draws = slot.Value(); draws != seen_.kNew) {
-          const S held = slot.Held();
-          const int index = held.DrawIndex(), at = item.state.DrawIndex();
-          if (LaterBombs(held, item.state)) {
-            if (index == at && draws <= item.draws) continue;
-            if (index < at && draws - index <= item.draws - at) {
-              Draw(item, r, stack, waiting);
-              continue;
-            }
-          }
+        if (const Known known = Check(item, file); known != Known::New) {
+          if (known == Known::DrawOnly) Draw(item, r, stack, waiting);
+          continue;
         }
         if (item.state.removed == rules_.Full()) {
           won = item.state;
           if (won->DrawIndex() == r) break;  // no win of this round turns fewer
           continue;
         }
-        slot.Keep(item.state, static_cast<uint16_t>(item.draws));
+        // The bound is asked only of positions not searched before (many are reached again); each
+        // draw more brings one neighbour at most, so the position waits as many rounds as it falls short.
+        if (const int wait = r + bound_.Shortfall(item.state, item.tally, r - item.draws); wait != r) {
+          if (wait < static_cast<int>(waiting.size())) waiting[static_cast<size_t>(wait)].push_back(item);
+          continue;
+        }
+        seen_.Get(item.state, file).Keep(item.state, static_cast<uint16_t>(item.draws));
         ++visits_;
         if (seen_.Size() > limit_) {
           full_ = true;
@@ -340,6 +353,17 @@ class Rounds {
     const bool gameDraws = item.tally.colours[0] + item.tally.colours[1] > 0 || s.Below() == rules::kEmpty;
     return s.DrawIndex() >= lastKeep_ && !(gameDraws && item.tally.usingUp > 0) ? File::AnyIndex : File::AnyDeadline;
   }
+  enum class Known { New, Searched, DrawOnly };
+  // Whether a position searched already does all `item` can, or all but its draw.
+  Known Check(const Item& item, File file) const {
+    const auto* slot = seen_.Find(item.state, file);
+    if (!slot || slot->Value() == seen_.kNew) return Known::New;
+    const S held = slot->Held();
+    const int draws = slot->Value(), index = held.DrawIndex(), at = item.state.DrawIndex();
+    if (!LaterBombs(held, item.state)) return Known::New;
+    if (index == at && draws <= item.draws) return Known::Searched;
+    return index < at && draws - index <= item.draws - at ? Known::DrawOnly : Known::New;
+  }
   // Whether every bomb of `a` goes off no sooner than that of `b`.
   static bool LaterBombs(const S& a, const S& b) {
     for (int bomb = 0; bomb < rules::kTrackedBombs; ++bomb) {
@@ -347,15 +371,13 @@ class Rounds {
     }
     return true;
   }
-  // A position reached in `round` goes on the stack when the bound lets it finish within the
-  // round; else it waits for the round the bound allows (each draw more adds one neighbour at
-  // most), or for the one its draws call for. Past the last round it is lost.
-  void Admit(Item&& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
-    const int wait = item.draws > round ? item.draws : round + bound_.Shortfall(item.state, item.tally, round - item.draws);
-    if (wait == round) {
+  // A position reached in `round` goes on the stack, unless it has used more draws than the round
+  // allows: then it waits for the round its draws call for. Past the last round it is lost.
+  static void Admit(Item&& item, int round, std::vector<Item>& stack, Waiting& waiting) {
+    if (item.draws <= round) {
       stack.push_back(std::move(item));
-    } else if (wait < static_cast<int>(waiting.size())) {
-      waiting[static_cast<size_t>(wait)].push_back(std::move(item));
+    } else if (item.draws < static_cast<int>(waiting.size())) {
+      waiting[static_cast<size_t>(item.draws)].push_back(std::move(item));
     }
   }
   void Draw(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
@@ -373,6 +395,7 @@ class Rounds {
       if (!next) continue;
       Item child{*next, item.tally, item.draws};
       bound_.Remove(child.tally, next->removed & ~s.removed);
+      seen_.Prefetch(child.state, FileOf(child));
       Admit(std::move(child), round, stack, waiting);
     }
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
