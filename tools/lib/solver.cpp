@@ -259,7 +259,7 @@ class StateTable {
     return rest & kKey & ~loose;
   }
   void Grow() {
-    std::vector<Slot> old(std::max<size_t>(1024, slots_.size() * 2));
+    std::vector<Slot> old(std::max<size_t>(size_t(1) << 14, slots_.size() * 2));  // room for a small desk at once
     old.swap(slots_);
     for (const Slot& slot : old) {
       if ((slot.rest & kKey) != kEmpty) slots_[Place(slot.removed, KeyOf(slot.rest))] = slot;
