@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
                     {"--level", "L", "the level", "1", tools::Kind::Number},
                     {"--seeds", "N", "how many deals", "50", tools::Kind::Number},
                     {"--seed", "S", "the seed of the first deal; the others follow it", "1", tools::Kind::Number},
-                    {"--lesson", "", "a lesson level (levels 0 to 2 deal their lesson's fixed draw pile in any case)"}});
+                    {"--lesson", "", "a lesson level (levels 0 to 2 deal their lesson's fixed draw pile in any case)"},
+                    {"--each", "", "also print a line per deal: its seed and perfect play's answer"}});
   if (auto status = args.Parse(argc, argv)) return *status;
   content::DealRequest request;
   request.assets = args.Text("--assets");
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
     const auto solved = content::Solve(*deal);
     solveMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     undecided += solved.decided ? 0 : 1;
+    if (args.Given("--each")) {
+      std::printf("seed %llu: %s, draws %d%s, %llu states\n", request.seed,
+                  !solved.decided ? "undecided" : solved.winnable ? "won" : "lost", solved.draws,
+                  solved.winnable && !solved.fewest ? " (maybe not the fewest)" : "",
+                  static_cast<unsigned long long>(solved.states));
+    }
     if (solved.winnable) {
       ++perfect;
       draws += solved.draws;

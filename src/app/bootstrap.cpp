@@ -8,14 +8,17 @@
 #include "config/appear_node_config.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/world.h"
 #include "flow/effect_manager.h"
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
+#include "flow/keyboard_play.h"
 #include "flow/level_complete_dialog.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
+#include "flow/stats_dialog.h"
 #include "obstacles/debuff_extra.h"
 #include "quests/quest_dialog.h"
 #include "quests/quest_helper.h"
@@ -39,6 +42,7 @@
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
 #include "shell/notification.h"
+#include "shell/player_settings.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "tutorial/guide_helper.h"
@@ -112,13 +116,16 @@ void Bootstrap(engine::World& world, const ServiceChoice& services) {
   AddManager<GameManager>(world);
   AddManager<LoaderUtility>(world);
   AddManager<SoundManager>(world);
+  AddManager<PlayerSettings>(world);
   AddManager<LogManager>(world);
   AddManager<LocalizationTables>(world);
   AddManager<DadidirudData>(world);
+  AddManager<PlayStats>(world);
   AddManager<DebugLogView>(world);
   AddManager<UserProfile>(world);
   AddManager<MapManager>(world);
   AddManager<JoinGameHelper>(world);
+  AddManager<KeyboardPlay>(world);
   AddManager<QuestHelper>(world);
   AddManager<AchievementHelper>(world);
   AddManager<AppearNodeConfigHolder>(world);
@@ -129,6 +136,7 @@ void Bootstrap(engine::World& world, const ServiceChoice& services) {
   AddTemplate<Loading>(world, "GUI/Loading");
   AddTemplate<LevelCompleteDialog>(world, LevelCompleteDialog::kPath);
   AddTemplate<LevelDetailDialog>(world, LevelDetailDialog::kPath);
+  AddTemplate<StatsDialog>(world, StatsDialog::kPath);
   AddTemplate<RateDialog>(world, RateDialog::kPath);
   AddTemplate<QuestDialog>(world, QuestDialog::kPath);
   AddTemplate<ExchangeBooster>(world, ExchangeBooster::kPath);

@@ -6,6 +6,7 @@ namespace app {
 // own commands_<subsystem>.cpp.
 void AddAchievementCommands(Driver& driver);
 void AddBoardCommands(Driver& driver);
+void AddComfortCommands(Driver& driver);
 void AddBoosterCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddQuestCommands(Driver& driver);
@@ -17,6 +18,7 @@ void AddWindowCommands(Driver& driver);
 void AddSubsystemCommands(Driver& driver) {
   AddAchievementCommands(driver);
   AddBoardCommands(driver);
+  AddComfortCommands(driver);
   AddBoosterCommands(driver);
   AddFlowCommands(driver);
   AddQuestCommands(driver);

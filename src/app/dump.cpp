@@ -30,6 +30,7 @@ void DumpShell(engine::World& world, ordered_json& out) {
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
 void DumpAchievements(engine::World& world, ordered_json& out);
 void DumpBoard(engine::World& world, ordered_json& out);
+void DumpComfort(engine::World& world, ordered_json& out);
 void DumpBoosters(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
 void DumpQuests(engine::World& world, ordered_json& out);
@@ -40,6 +41,7 @@ void DumpServices(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
+  DumpComfort(world, out);
   DumpBoosters(world, out);
   DumpFlow(world, out);
   DumpQuests(world, out);

@@ -34,6 +34,8 @@
 #include "shell/game_manager.h"
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
+#include "shell/player_settings.h"
+#include "flow/keyboard_play.h"
 #include "shell/shell_types.h"
 
 namespace app {
@@ -43,7 +45,6 @@ namespace {
 constexpr const char* kTitle = "Summit Solitaire";
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr const char* kFourColourKey = "summit.fourColourDeck";
 constexpr const char* kLogDialog = "GUI/Dialogs/Log/LogDialog";
 
 double Now() {
@@ -177,13 +178,12 @@ class Measure {
   std::string lastScene_, settledScene_;
 };
 
-// The keys: Space draws, U undoes, H shows a hint, Esc closes what is in front, F11 toggles full
-// screen, C the four-colour deck, F12 (in developer builds) the on-screen log and F10 the log
-// dialog. Draw and undo go through the driver's commands, which reach the game the way a tap does.
+// The keys: the arrows, Return, Space, Tab, Esc, H and U play the game (summit::KeyboardPlay, as
+// the driver's `key` does), F11 toggles full screen, C the four-colour deck, F12 (in developer
+// builds) the on-screen log and F10 the log dialog.
 class Keys {
  public:
-  Keys(engine::World& world, engine::SdlWindow& window, engine::SdlRenderer& renderer)
-      : world_(world), window_(window), renderer_(renderer), driver_(world, discard_) {}
+  explicit Keys(engine::SdlWindow& window) : window_(window) {}
 
   void Press(int key) {
     if (auto* field = engine::InputField::Focused()) {
@@ -191,11 +191,11 @@ class Keys {
       if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
       return;
     }
+    if (const auto played = PlayKey(key)) {
+      summit::KeyboardPlay::Instance()->Press(*played);
+      return;
+    }
     switch (key) {
-      case SDLK_SPACE: Run("tap draw"); break;
-      case SDLK_u: Run("press undo"); break;
-      case SDLK_h: Run("press hint"); break;
-      case SDLK_ESCAPE: Escape(); break;
       case SDLK_F11: window_.ToggleFullscreen(); break;
       case SDLK_c: ToggleFourColour(); break;
 #ifdef SUMMIT_DEVELOPER
@@ -211,39 +211,31 @@ class Keys {
   }
 
  private:
-  void Run(const std::string& command) {
-    const std::string error = driver_.Execute(command);
-    if (!error.empty()) spdlog::debug("KEY: {}: {}", command, error);
-  }
-
-  void Escape() {
-    auto* gm = summit::GameManager::TryInstance();
-    if (!gm) return;
-    if (summit::MessageBox* box = gm->ShownMessageBox()) {
-      // A single-button notice is acknowledged; a question is answered no. Pressed as a tap
-      // presses it, so that it sounds the same.
-      (box->type == summit::MESSAGETYPE::OK ? box->btnOk : box->btnLeft)->Click();
-      return;
-    }
-    if (summit::BaseDialog* dialog = gm->FrontDialog()) {
-      if (engine::Button* close = engine::FindPressable(*dialog, "close")) close->Click();
+  static std::optional<summit::Key> PlayKey(int key) {
+    switch (key) {
+      case SDLK_LEFT: return summit::Key::Left;
+      case SDLK_RIGHT: return summit::Key::Right;
+      case SDLK_UP: return summit::Key::Up;
+      case SDLK_DOWN: return summit::Key::Down;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: return summit::Key::Return;
+      case SDLK_SPACE: return summit::Key::Space;
+      case SDLK_TAB: return summit::Key::Tab;
+      case SDLK_ESCAPE: return summit::Key::Escape;
+      case SDLK_h: return summit::Key::H;
+      case SDLK_u: return summit::Key::U;
+      default: return std::nullopt;
     }
   }
 
   void ToggleFourColour() {
-    art::SetFourColourDeck(!art::FourColourDeck());
-    if (auto* prefs = world_.Prefs()) prefs->Set(kFourColourKey, art::FourColourDeck() ? "1" : "0");
-    renderer_.ForgetImages();
+    summit::PlayerSettings::Instance()->SetFourColour(!art::FourColourDeck());
     if (auto* gm = summit::GameManager::TryInstance()) {
       gm->ShowNotification(art::FourColourDeck() ? "Four-colour deck on" : "Four-colour deck off");
     }
   }
 
-  engine::World& world_;
   engine::SdlWindow& window_;
-  engine::SdlRenderer& renderer_;
-  std::ostringstream discard_;
-  Driver driver_;
 };
 
 std::atomic<bool> g_stop{false};
@@ -327,7 +319,6 @@ engine::SdlRenderer& GameWindow::Renderer() { return *parts_->renderer; }
 
 bool GameWindow::Open(int width, int height) {
   Parts& p = *parts_;
-  if (auto* prefs = world_.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
   StartupPictures pictures(width, height);
   if (!p.window.Open(kTitle, width, height)) return false;
   int outW = 0, outH = 0;
@@ -346,7 +337,13 @@ bool GameWindow::Open(int width, int height) {
   world_.GetAudio().SetClipProvider(art::ClipProvider(world_.GetAudio().IsSilent()));
   if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
   p.ahead = art::TableNames();
-  p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
+  p.keys = std::make_unique<Keys>(p.window);
+  // A change of deck colours is seen at once: the cached faces are made again.
+  summit::PlayerSettings::Instance()->AddListener(world_.PersistentRoot(), [&p, fourColour = art::FourColourDeck()]() mutable {
+    if (fourColour == art::FourColourDeck()) return;
+    fourColour = art::FourColourDeck();
+    p.renderer->ForgetImages();
+  });
   world_.SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     spdlog::error("OPEN URL FAIL: {}", SDL_GetError());

@@ -240,6 +240,12 @@ const std::map<std::string, Shape, std::less<>>& Icons() {
          const float front = SdBox(x, y, n * 0.58f, n * 0.53f, n * 0.17f, n * 0.25f, n * 0.04f);
          return Union(Subtract(back, front - n * 0.04f), front);
        }},
+      {"ui/icon_stats", [](float x, float y, float n) {
+         float d = SdBox(x, y, n * 0.5f, n * 0.8f, n * 0.34f, n * 0.035f);
+         d = Union(d, SdBox(x, y, n * 0.29f, n * 0.64f, n * 0.07f, n * 0.13f, n * 0.02f));
+         d = Union(d, SdBox(x, y, n * 0.5f, n * 0.53f, n * 0.07f, n * 0.24f, n * 0.02f));
+         return Union(d, SdBox(x, y, n * 0.71f, n * 0.42f, n * 0.07f, n * 0.35f, n * 0.02f));
+       }},
       {"ui/icon_mail", [](float x, float y, float n) {
          const float body = std::fabs(SdBox(x, y, n * 0.5f, n * 0.52f, n * 0.34f, n * 0.24f, n * 0.04f)) - n * 0.045f;
          const float flap = Union(SdSegment(x, y, n * 0.18f, n * 0.32f, n * 0.5f, n * 0.56f, n * 0.045f),

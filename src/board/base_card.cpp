@@ -209,9 +209,9 @@ void BaseCard::MatchedError() {
   // rather than the long way round to 350.
   auto& pivot = *PokerTransform;
   engine::tween::NewSequence(&pivot)
-      .Append(engine::tween::Rotate(pivot, {0, y, 10}, BoardTiming::kShakeIn))
-      .Append(engine::tween::Rotate(pivot, {0, y, -10}, BoardTiming::kShakeSwing))
-      .Append(engine::tween::Rotate(pivot, {0, y, 0}, BoardTiming::kShakeOut))
+      .Append(engine::tween::Spin(pivot, {0, y, 10}, BoardTiming::kShakeIn))
+      .Append(engine::tween::Spin(pivot, {0, y, -10}, BoardTiming::kShakeSwing))
+      .Append(engine::tween::Spin(pivot, {0, y, 0}, BoardTiming::kShakeOut))
       .SetLoops(BoardTiming::kShakeLoops)
       .SetId(ShakeId());
 }

@@ -264,14 +264,8 @@ bool GameDesk::BuildDesk(std::string& error) {
     error = path + ": HandCount must be at least 1";  // play begins with the first card drawn
     return false;
   }
-  float scale = levelConfig->Scale;
-  if (const float a = GetWorld()->NarrowScreenScale(); a < 1) {
-    scale *= a;
-    auto* hand = HandCardSystem::Instance();
-    hand->_LeftHandGroup->CalcSize({a, a, a});
-    hand->_RightHandGroup->CalcSize({a, a, a});
-  }
-  SetLocalScale(scale);
+  // Screens narrower than 16:9 shrink the desk to fit their width.
+  GetWorld()->AddLayout(this, [this, scale = levelConfig->Scale] { SetLocalScale(scale * GetWorld()->NarrowScreenScale()); });
 
   auto* manager = CardManager::Instance();
   const bool random = !IsRandom();
@@ -355,7 +349,8 @@ void GameDesk::Deal() {
     card->SetActive(true);
     card->UpdateFaceWithConfig();
     card->SetWorldPosition(kDealFrom);
-    card->SetLocalEuler(kDealPose);
+    // Cards turn from edge-on as they fly in, unless the player asked for less motion.
+    card->SetLocalEuler(PlayerSettings::IsReducedMotion() ? engine::Vec3{0, 0, card->Config.EulerAngles} : kDealPose);
     const engine::Vec2 at = card->Config.GetPosition();
     auto& deal = tw::NewSequence(card)
                      .Append(tw::LocalMove(*card, {at.x, at.y, 0}, T::kDealMove))
@@ -418,7 +413,7 @@ void GameDesk::LevelCompleted() {
 
 void GameDesk::ShowConfettiWin() {
   auto& resources = GetWorld()->GetResources();
-  if (!resources.HasTemplate(kConfetti)) return;
+  if (!resources.HasTemplate(kConfetti) || PlayerSettings::IsReducedMotion()) return;
   std::vector<engine::Vec3> points{{0, 1.73f, 0}, {-6.42f, 1.73f, 0}, {4.33f, 1.73f, 0}, {0, -0.21f, 0}, {5.9f, -0.51f, 0}};
   auto& look = GetWorld()->LookRandom();
   for (size_t i = points.size(); i > 1; --i) std::swap(points[i - 1], points[static_cast<size_t>(look.Range(0, static_cast<int>(i)))]);
@@ -483,16 +478,12 @@ void GameDesk::GiveUp() {
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->DestoryWhenFaild({});
     hand->_RightHandGroup->DestoryWhenFaild({});
-    auto& look = GetWorld()->LookRandom();
     auto showResult = [this] {
       spdlog::info("ASDSADSA: the level is lost; its result opens");  // fixed text: tests read it
       OpenResult(false);
     };
     for (size_t i = 0; i < Pokers.size(); ++i) {
-      BaseCard* card = Pokers[i];
-      card->SetPokerFaceAllShow();
-      tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-      auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+      engine::Tween& rise = HandGroup::RiseAway(*Pokers[i], i);
       if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
     }
     if (Pokers.empty()) showResult();

@@ -9,6 +9,7 @@
 #include "board/effects.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "core/quest_reports.h"
 #include "core/saturating.h"
@@ -64,6 +65,7 @@ void PlayStreaksSystem::AddStreakCoin(engine::Vec3 position, int link) {
 
 void PlayStreaksSystem::StreaksOnce() {
   RealLinkCount += 1;
+  PlayStats::CountCollect(RealLinkCount);
   StreaksLevel += TheBoosters().MultipleStreaks();
   if (StreaksLevel < _link) {
     UpdateStepProgressBarUI(false);

@@ -6,6 +6,7 @@
 #include "core/quest_reports.h"
 #include "core/saturating.h"
 #include "data/local_data_json.h"
+#include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
@@ -17,6 +18,20 @@ namespace {
 constexpr const char* kBrokenSuffix = ".broken.";
 constexpr const char* kReadOnlyTitle = "Progress cannot be saved";
 constexpr const char* kReadOnlyText = "The game's data folder is read-only: you can play on, but nothing you win is kept.";
+
+// What the statistics count as a booster used: not the tickets and currencies.
+bool IsPlayBooster(BoosterType type) {
+  switch (type) {
+    case BoosterType::FreePlay:
+    case BoosterType::Coins:
+    case BoosterType::FreeWheelPlay:
+    case BoosterType::FreeSlotsPlay:
+    case BoosterType::UnlimitedPlay:
+    case BoosterType::ExpiredPlay:
+    case BoosterType::CoinBank: return false;
+    default: return true;
+  }
+}
 }  // namespace
 
 JoinChoice ChooseJoin(const MapData& map, const UserData& user) {
@@ -110,11 +125,22 @@ void DadidirudData::ReportSave(bool ok, const char* reason) {
 }
 
 bool DadidirudData::SaveAsOne(const std::function<void()>& change) {
-  ++holdSaves_;
-  change();
-  if (--holdSaves_ > 0 || !savePending_) return true;
-  savePending_ = false;
-  return SaveDadidirud();
+  bool saved = true;
+  auto run = [&] {
+    ++holdSaves_;
+    change();
+    if (--holdSaves_ > 0 || !savePending_) return;
+    savePending_ = false;
+    saved = SaveDadidirud();
+  };
+  // Rows that other records add to the store meanwhile (a play result) join the same commit.
+  engine::PrefsStore* store = Store();
+  if (!store || holdSaves_ > 0) {
+    run();
+    return saved;
+  }
+  const bool committed = store->WriteAsOne(run);
+  return saved && (committed || !store->IsPersistent());
 }
 
 bool DadidirudData::SaveDadidirud() {
@@ -202,6 +228,7 @@ void DadidirudData::NotifyDiamond() {
 
 void DadidirudData::AddMoney(long long money) {
   data_.UserData.coin = AddToBalance(data_.UserData.coin, money);
+  PlayStats::CountCoins(money);
   SaveDadidirud();
   NotifyMoney();
 }
@@ -210,6 +237,7 @@ bool DadidirudData::SubMoney(long long money) {
   // A negative price would pay the player instead.
   if (money < 0 || money > data_.UserData.coin) return false;
   data_.UserData.coin -= money;
+  PlayStats::CountCoins(-money);
   SaveDadidirud();
   NotifyMoney();
   return true;
@@ -219,6 +247,7 @@ long long DadidirudData::ForceSubMoney(long long money) {
   const long long taken = std::min(std::max(0LL, money), std::max(0LL, data_.UserData.coin));
   if (taken == 0) return 0;
   data_.UserData.coin -= taken;
+  PlayStats::CountCoins(-taken);
   SaveDadidirud();
   NotifyMoney();
   return taken;
@@ -280,6 +309,7 @@ void DadidirudData::PayRewards(std::span<const WheelData> rewards, CommoditySour
 
 bool DadidirudData::UseBoosterCommodity(BoosterType type, long long number) {
   if (!data_.PackData.GetCommodity(type).Use(number)) return false;
+  if (IsPlayBooster(type)) PlayStats::CountBoosters(number);
   if (type == BoosterType::CoinBank) SubDiamond(number);
   if (type == BoosterType::Coins) SubMoney(number);
   SaveDadidirud();

@@ -4,9 +4,20 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace engine {
 
 namespace {
+// Table and column names go into the SQL text, so only plain names are taken.
+bool IsPlainName(const std::string& name) {
+  if (name.empty() || !std::islower(static_cast<unsigned char>(name[0]))) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+  });
+}
+
 // A path as the file part of an SQLite URI: the characters URIs reserve are escaped.
 std::string UriPath(const std::filesystem::path& file) {
   std::string out;
@@ -223,9 +234,10 @@ bool PrefsStore::Set(const std::string& key, const std::string& value) {
   sqlite3_reset(set_);
   if (rc != SQLITE_DONE) {
     spdlog::error("PREFS WRITE FAIL: {}: {}", key, sqlite3_errmsg(db_));
+    changeFailed_ = true;
     return false;
   }
-  return true;
+  return true;  // inside a change: written into it, durable once the change is
 }
 
 bool PrefsStore::Delete(const std::string& key) {
@@ -245,6 +257,93 @@ bool PrefsStore::Delete(const std::string& key) {
 bool PrefsStore::DeleteAll() {
   memory_.clear();
   return IsPersistent() && Exec("DELETE FROM prefs;");
+}
+
+bool PrefsStore::MakeTable(const std::string& table, const Row& row) {
+  auto& columns = tableColumns_[table];
+  if (columns.empty()) {
+    std::string create = "CREATE TABLE IF NOT EXISTS " + table + "(";
+    for (size_t i = 0; i < row.size(); ++i) create += (i ? ", " : "") + row[i].first + " INTEGER NOT NULL DEFAULT 0";
+    if (!Exec((create + ");").c_str())) return false;
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + table + ");").c_str(), -1, &info, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(info) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+    }
+    sqlite3_finalize(info);
+  }
+  for (const auto& [column, value] : row) {
+    if (std::find(columns.begin(), columns.end(), column) != columns.end()) continue;
+    if (!Exec(("ALTER TABLE " + table + " ADD COLUMN " + column + " INTEGER NOT NULL DEFAULT 0;").c_str())) return false;
+    columns.push_back(column);
+  }
+  return true;
+}
+
+bool PrefsStore::AddRow(const std::string& table, const Row& row) {
+  const bool plain = IsPlainName(table) && !row.empty() &&
+                     std::all_of(row.begin(), row.end(), [](const auto& cell) { return IsPlainName(cell.first); });
+  if (!plain) {
+    spdlog::error("PREFS ROW REFUSED: {} takes plain lower-case names", table);
+    changeFailed_ = changeFailed_ || changeDepth_ > 0;
+    return false;
+  }
+  if (!IsPersistent()) {
+    memoryRows_[table].emplace_back(row.begin(), row.end());
+    return false;
+  }
+  std::string names, places;
+  for (size_t i = 0; i < row.size(); ++i) {
+    names += (i ? ", " : "") + row[i].first;
+    places += (i ? ", ?" : "?") + std::to_string(i + 1);
+  }
+  sqlite3_stmt* insert = nullptr;
+  bool ok = MakeTable(table, row) &&
+            sqlite3_prepare_v2(db_, ("INSERT INTO " + table + "(" + names + ") VALUES(" + places + ");").c_str(), -1, &insert,
+                               nullptr) == SQLITE_OK;
+  for (size_t i = 0; ok && i < row.size(); ++i) sqlite3_bind_int64(insert, static_cast<int>(i + 1), row[i].second);
+  ok = ok && sqlite3_step(insert) == SQLITE_DONE;
+  sqlite3_finalize(insert);
+  if (!ok) {
+    spdlog::error("PREFS WRITE FAIL: a row of {}: {}", table, sqlite3_errmsg(db_));
+    changeFailed_ = true;
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::map<std::string, int64_t>> PrefsStore::Rows(const std::string& table) const {
+  std::vector<std::map<std::string, int64_t>> rows;
+  if (!IsPlainName(table)) return rows;
+  sqlite3_stmt* select = nullptr;
+  // A table that was never made has no rows; that is not worth a log line.
+  if (db_ && sqlite3_prepare_v2(db_, ("SELECT * FROM " + table + " ORDER BY rowid;").c_str(), -1, &select, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      auto& row = rows.emplace_back();
+      for (int c = 0; c < sqlite3_column_count(select); ++c) row[sqlite3_column_name(select, c)] = sqlite3_column_int64(select, c);
+    }
+  }
+  sqlite3_finalize(select);
+  // A store that cannot be written adds what it kept in memory to what the file holds.
+  if (auto kept = memoryRows_.find(table); kept != memoryRows_.end()) rows.insert(rows.end(), kept->second.begin(), kept->second.end());
+  return rows;
+}
+
+bool PrefsStore::WriteAsOne(const std::function<void()>& writes) {
+  if (!IsPersistent()) {
+    writes();
+    return false;
+  }
+  if (changeDepth_++ == 0) {
+    changeFailed_ = !Exec("BEGIN IMMEDIATE;");
+  }
+  writes();
+  if (--changeDepth_ > 0) return !changeFailed_;
+  if (changeFailed_) {
+    Exec("ROLLBACK;");
+    spdlog::error("PREFS CHANGE ROLLED BACK: a write inside it failed");
+    return false;
+  }
+  return Exec("COMMIT;");
 }
 
 bool PrefsStore::Append(const std::string& journal, const JournalRow& row, size_t keep) {

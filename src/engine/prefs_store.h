@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,20 @@ class PrefsStore {
   bool DeleteAll();
   std::vector<std::string> Keys() const;
 
+  // Tables of whole-number rows in the same file, `table(column INTEGER, ...)`, made on first use
+  // and given any column a row brings that they lack; names are lower-case letters, digits and
+  // underscores. AddRow is durable when it returns true, as Set is; without a file the rows are
+  // kept in memory.
+  using Row = std::vector<std::pair<std::string, int64_t>>;
+  bool AddRow(const std::string& table, const Row& row);
+  // Every row in the order it was added; a column the row was added without reads 0.
+  std::vector<std::map<std::string, int64_t>> Rows(const std::string& table) const;
+
+  // Runs `writes` as one transaction: a stop at any moment leaves all of their writes stored or
+  // none, and a write that fails inside it takes the whole change back. A call inside another
+  // joins it. Writes inside answer whether they went into the change; the result here says
+  // whether the whole change is durable.
+  bool WriteAsOne(const std::function<void()>& writes);
   // Journals: tables `name(at, name, value)` in the same file, made on first use, that keep only
   // their newest `keep` rows. A journal's name is lower-case letters and underscores. Appending is
   // durable when it returns true; without a file the rows are kept in memory.
@@ -58,6 +73,7 @@ class PrefsStore {
 
  private:
   bool Exec(const char* sql);
+  bool MakeTable(const std::string& table, const Row& row);
   bool OpenWritable();
   bool OpenReadOnly();
   void Load();
@@ -72,6 +88,10 @@ class PrefsStore {
   std::filesystem::path file_;
   bool readOnly_ = false;
   std::map<std::string, std::string> memory_;  // mirrors the table; the only copy when not persistent
+  std::map<std::string, std::vector<std::map<std::string, int64_t>>> memoryRows_;  // only when not persistent
+  std::map<std::string, std::vector<std::string>> tableColumns_;                  // of the tables known so far
+  int changeDepth_ = 0;
+  bool changeFailed_ = false;
   std::map<std::string, std::vector<JournalRow>> journals_;  // only when not persistent, oldest first
   std::set<std::string> madeJournals_;
 

@@ -141,6 +141,10 @@ class TweenRunner {
   size_t Count() const;
   void OnNodeDeleted(const Node* node);
   void Clear() { tweens_.clear(); }
+  // The player's wish for less motion: jumps move straight, turns take their end pose at once and
+  // spins do not turn at all (tween::Rotate, tween::Spin). Tweens made before a change keep theirs.
+  void SetReducedMotion(bool on) { reducedMotion_ = on; }
+  bool ReducedMotion() const { return reducedMotion_; }
 
  private:
   void Compact();
@@ -148,6 +152,7 @@ class TweenRunner {
   std::vector<Tween*> Matching(Pred pred) const;
   std::vector<std::unique_ptr<Tween>> tweens_;
   int depth_ = 0;  // compaction waits until no operation of the runner is on the stack
+  bool reducedMotion_ = false;
 };
 
 // Tweens of node properties. Rotations interpolate Euler degrees component by component, so
@@ -161,6 +166,8 @@ Tween& MoveY(Node& node, float y, float duration);
 Tween& Jump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween& LocalJump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween& Rotate(Node& node, Vec3 euler, float duration);
+// A rotation for the look alone (tumbles, spins on the way out): still when motion is reduced.
+Tween& Spin(Node& node, Vec3 euler, float duration);
 Tween& Scale(Node& node, Vec3 to, float duration);
 Tween& Scale(Node& node, float to, float duration);
 Tween& Fade(Node& node, float to, float duration);

@@ -80,6 +80,18 @@ bool Button::IsPressable() const {
 }
 
 namespace {
+// Registers its layout when it joins the world, so that it may be made before its tree does.
+class LayoutHook final : public Node {
+ public:
+  explicit LayoutHook(std::function<void()> layout) : Node("Layout"), layout_(std::move(layout)) {}
+
+ protected:
+  void Awake() override { GetWorld()->AddLayout(this, layout_); }
+
+ private:
+  std::function<void()> layout_;
+};
+
 bool Contains(const Node& node, Vec2 point) {
   Vec2 size{0, 0}, pivot{0.5f, 0.5f};
   if (node.sprite) {
@@ -106,6 +118,8 @@ Button* FindIn(Node& node, const std::string& command) {
   return button && button->command == command && button->IsPressable() ? button : nullptr;
 }
 }  // namespace
+
+void AddLayout(Node& parent, std::function<void()> layout) { parent.AddNew<LayoutHook>(std::move(layout)); }
 
 Node* UiHitTest(World& world, Vec2 point) {
   const auto items = BuildDrawList(world);

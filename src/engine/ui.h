@@ -43,6 +43,9 @@ class Button : public Node {
   std::vector<std::function<void()>> listeners_;
 };
 
+// Lays out what `parent` shows for the screen as it is, once `parent` is in the world and again
+// whenever the screen's layout changes (World::AddLayout), until `parent` is destroyed.
+void AddLayout(Node& parent, std::function<void()> layout);
 // A surface that wants to know where it was tapped (a slider's track), in world units.
 class PointTapTarget {
  public:

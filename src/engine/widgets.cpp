@@ -24,6 +24,36 @@ size_t CodePoints(const std::string& s) {
 }
 }  // namespace
 
+BarChart::BarChart(std::string name, Vec2 size, Color lower, Color upper)
+    : Node(std::move(name)), size_(size), lowerColor_(lower), upperColor_(upper) {
+  AddImage(*this, "line", {size.x, 4}, Color{1, 1, 1, 0.5f})->SetLocalPosition({0, -size.y / 2, 0});
+}
+
+void BarChart::SetValues(const std::vector<std::pair<int, int>>& values) {
+  for (Node* bar : lower_) bar->Destroy();
+  for (Node* bar : upper_) bar->Destroy();
+  lower_.clear();
+  upper_.clear();
+  int largest = 0;
+  for (auto [a, b] : values) largest = std::max(largest, std::max(a, 0) + std::max(b, 0));
+  const float slot = values.empty() ? 0 : size_.x / static_cast<float>(values.size());
+  const float unit = largest > 0 ? size_.y / static_cast<float>(largest) : 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const float x = -size_.x / 2 + slot * (static_cast<float>(i) + 0.5f);
+    const float low = static_cast<float>(std::max(values[i].first, 0)) * unit;
+    const float high = static_cast<float>(std::max(values[i].second, 0)) * unit;
+    auto bar = [&](const char* part, float bottom, float height, Color color) {
+      Node* quad = AddImage(*this, part, {slot * 0.7f, height}, color);
+      quad->sprite->pivot = {0.5f, 0};
+      quad->SetLocalPosition({x, -size_.y / 2 + bottom, 0});
+      quad->SetActive(height > 0);
+      return quad;
+    };
+    lower_.push_back(bar("lower", 0, low, lowerColor_));
+    upper_.push_back(bar("upper", low, high, upperColor_));
+  }
+}
+
 Node* FindNodeById(World& world, uint64_t id) {
   if (id == 0) return nullptr;
   if (world.SceneRoot()) {

@@ -137,6 +137,23 @@ class Slider : public Node, public DragTarget, public PointTapTarget {
   Node* knob_ = nullptr;
 };
 
+// Bars of two stacked series, one pair of values per bar, drawn as plain quads from a base line:
+// the lower series at the bottom, the upper one on top of it, each bar as high as its total over
+// the largest total. A bar without values draws nothing above the line.
+class BarChart : public Node {
+ public:
+  BarChart(std::string name, Vec2 size, Color lower, Color upper);
+  void SetValues(const std::vector<std::pair<int, int>>& values);
+  // The quads of bar i: its lower and its upper part (height 0 when the value is 0).
+  std::pair<const Node*, const Node*> Bar(size_t i) const { return {lower_[i], upper_[i]}; }
+  size_t Count() const { return lower_.size(); }
+
+ private:
+  Vec2 size_;
+  Color lowerColor_, upperColor_;
+  std::vector<Node*> lower_, upper_;
+};
+
 // The node with this id in the world's trees, or null once it is gone.
 Node* FindNodeById(World& world, uint64_t id);
 

@@ -184,6 +184,7 @@ void World::OnNodeDeleted(Node* node) {
   scheduler_.OnNodeDeleted(node);
   std::erase_if(activities_, [&](const Activity& a) { return a.owner == node; });
   std::erase_if(tapHandlers_, [&](const Handler& h) { return h.owner == node; });
+  std::erase_if(layouts_, [&](const Layout& l) { return l.owner == node; });
   std::erase_if(services_, [&](const auto& entry) { return entry.second.owner == node; });
   if (node->singletonCount_ > 0) {
     for (auto it = singletons_.begin(); it != singletons_.end();) {
@@ -286,8 +287,24 @@ void World::ProvideService(std::type_index type, void* implementation, Node* own
 }
 
 void World::SetScreenSize(int width, int height) {
-  screenWidth_ = std::max(width, 1);
-  screenHeight_ = std::max(height, 1);
+  const int w = std::max(width, 1), h = std::max(height, 1);
+  if (w == screenWidth_ && h == screenHeight_) return;
+  screenWidth_ = w;
+  screenHeight_ = h;
+  Relayout();
+}
+
+void World::AddLayout(Node* owner, std::function<void()> layout) {
+  layout();
+  layouts_.push_back({owner, std::move(layout)});
+}
+
+void World::Relayout() {
+  const auto layouts = layouts_;  // a layout may add others
+  for (const auto& l : layouts) {
+    const bool alive = std::any_of(layouts_.begin(), layouts_.end(), [&](const Layout& known) { return known.owner == l.owner; });
+    if (alive) l.fn();
+  }
 }
 
 float World::CameraHalfWidth() const {

@@ -98,7 +98,13 @@ class World {
   static constexpr float kCameraHalfHeight = 5.4f;
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
+  // A change of size lays the screen out again (see AddLayout).
   void SetScreenSize(int width, int height);
+  // `layout` places what `owner` shows for the screen as it is: it runs at once and again after
+  // every change of the screen's size or of anything else Relayout is called for (a mirrored
+  // layout), until the owner is destroyed.
+  void AddLayout(Node* owner, std::function<void()> layout);
+  void Relayout();
   float CameraHalfWidth() const;
   // How much a layout made for 16:9 shrinks to fit the screen's width: 1 on 16:9 and wider
   // screens, below 1 on narrower ones.
@@ -184,6 +190,11 @@ class World {
     TapHandler fn;
   };
   std::vector<Handler> tapHandlers_;
+  struct Layout {
+    Node* owner;
+    std::function<void()> fn;
+  };
+  std::vector<Layout> layouts_;
   std::function<void(Node&)> clickHook_;
   std::function<bool(const std::string&)> urlOpener_;
   bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "shell/player_settings.h"
 
 namespace summit {
 
@@ -35,7 +36,17 @@ float ICloud::DriftTime(float x, bool right) {
 
 void ICloud::Start() {
   dir = GetWorld()->LookRandom().Range(0, 10) % 2 == 0;
-  Drift();
+  // Clouds stand still while the player asks for less motion, and drift on when that ends.
+  auto follow = [this] {
+    const bool drifting = GetWorld()->Tweens().IsTweening(this);
+    if (PlayerSettings::IsReducedMotion()) {
+      engine::tween::KillTarget(*this);
+    } else if (!drifting) {
+      Drift();
+    }
+  };
+  follow();
+  PlayerSettings::Instance()->AddListener(*this, follow);
 }
 
 // Clouds step a few times a second, all in the same frames, so that a map that waits for the

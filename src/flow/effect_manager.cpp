@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "flow/cloud.h"
 #include "flow/top_user_ui.h"
+#include "shell/player_settings.h"
 
 namespace summit {
 
@@ -15,6 +16,8 @@ namespace tw = engine::tween;
 namespace E = EffectTiming;
 
 namespace {
+constexpr float kReducedRise = 0.3f;  // of a label's usual rise, with less motion
+
 template <class T>
 void AddTemplate(engine::World& world, const char* path) {
   world.GetResources().RegisterTemplate(path, [] { return std::make_unique<T>(); });
@@ -59,8 +62,9 @@ void EffectManager::Rise(IEffect& effect, float height, float seconds, std::func
   effect.alpha = 0;
   tw::Fade(effect, 1, E::kFadeIn).SetId(FadeId(effect));
   tw::Fade(effect, 0, E::kFadeOut).SetDelay(seconds - E::kFadeOut).SetId(FadeId(effect));
-  // Quick at first, so that amounts shown one after another stand apart.
-  tw::MoveY(effect, height, seconds).SetRelative().SetEase(engine::Ease::OutCubic).OnComplete([&effect, then = std::move(then)] {
+  // Quick at first, so that amounts shown one after another stand apart; a short way with less motion.
+  const float rise = PlayerSettings::IsReducedMotion() ? height * kReducedRise : height;
+  tw::MoveY(effect, rise, seconds).SetRelative().SetEase(engine::Ease::OutCubic).OnComplete([&effect, then = std::move(then)] {
     if (then) then();
     effect.Destroy();
   });
@@ -98,8 +102,10 @@ void EffectManager::CreateCoinCombo(engine::Vec3 position, long long value, cons
   combo->ShowEffect(position, value, 1);
   combo->SetCombox(caption, 1);
   MakeRoom(*combo);
-  combo->SetLocalScale(0.7f);
-  tw::Scale(*combo, 1, E::kComboPop).SetEase(engine::Ease::OutBack);
+  if (!PlayerSettings::IsReducedMotion()) {  // it pops in, unless the player asks for less motion
+    combo->SetLocalScale(0.7f);
+    tw::Scale(*combo, 1, E::kComboPop).SetEase(engine::Ease::OutBack);
+  }
   Rise(*combo, E::kComboRise, E::kComboTime, std::move(then));
 }
 

@@ -28,6 +28,7 @@
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
 #include "shell/game_manager.h"
+#include "shell/player_settings.h"
 #include "tutorial/guide_helper.h"
 #include "tutorial/hint_helper.h"
 #include "tutorial/lessons.h"
@@ -47,22 +48,29 @@ constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
 constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
 constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
 constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
+// What the boosters' row covers, its store buttons' left edges to the bar's last badge, and the
+// room it keeps beside the collected pile and the screen's edge.
+constexpr float kRowLeft = kStoreX - IBoosterUI::kSize / 2, kRowRight = kBarX + 2 * kBoosterSpacing + IBoosterUI::kSize / 2 + 15;
+constexpr float kRowGap = 10;
+constexpr float kVideoX = 675, kUndoX = 485, kBuyStepX = 675, kEndX = 865;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
   auto* button = parent.AddNew<engine::Button>(name, command, kButtonSize);
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
+  // One line above the price: a caption that wrapped would run into it.
   if (auto* text = button->FindChild("Caption")) {
     text->label->fontSize = 32;  // "+5 Cards" on one line
-    text->SetLocalPosition({0, 14, 0});
+    text->label->box = {kButtonSize.x + 40, 44};
+    text->SetLocalPosition({0, 18, 0});
   }
   return button;
 }
 
 engine::Node* AddPrice(engine::Button& button) {
-  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 40});
-  price->SetLocalPosition({0, -26, 0});
+  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 36});
+  price->SetLocalPosition({0, -24, 0});
   return price;
 }
 }  // namespace
@@ -96,7 +104,9 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
 
 void GameScene::Awake() {
   MonoSingleton::Awake();
-  if (!IsDuplicate()) engine::ProvideService<CardTable>(this, *this);
+  if (IsDuplicate()) return;
+  engine::ProvideService<CardTable>(this, *this);
+  GetWorld()->AddLayout(this, [this] { LayOutHud(); });
 }
 
 ScheduleData GameScene::Schedule() const { return JoinGameHelper::Instance()->GetSchedule(); }
@@ -108,6 +118,9 @@ void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFaile
 void GameScene::OnLevelOver() {
   TipManager::Instance()->Clear();
   SkipTutorialButton->SetActive(false);
+  SetButtonLayerVisable(false);  // nothing of the table's rows stays up behind the result
+  HintButton->SetActive(false);
+  panelBooster->Parent()->SetActive(false);
   // A tip still up when the level ends leaves with it.
   if (auto* gm = GameManager::Instance()) {
     for (BaseDialog* dialog : std::vector<BaseDialog*>(gm->Dialogs())) {
@@ -128,27 +141,17 @@ void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
 
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
-  // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
-  // screen's edges, and hidden buttons still lie beyond the bottom edge.
-  const engine::World* world = engine::World::Current();
-  const float a = world ? world->NarrowScreenScale() : 1.0f;
   // Right of the collected pile: the store boosters, then the level's booster bar.
   auto* boosterRow = hud->AddNew<engine::Node>("panelBoosters");
-  boosterRow->SetLocalPosition({0, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
-  boosterRow->SetLocalScale(a);
   for (BoosterType type : {BoosterType::Wild, BoosterType::Rocket}) {
     auto* store = boosterRow->AddNew<IBoosterStoreUI>();
     store->boosterType = type;
-    store->SetLocalPosition({kStoreX + kBoosterSpacing * static_cast<float>(StoreItems.size()), 0, 0});
     store->SetActive(false);  // until the level starts
     StoreItems.push_back(store);
   }
   panelBooster = boosterRow->AddNew<engine::Node>("panelBooster");
-  panelBooster->SetLocalPosition({kBarX, 0, 0});
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");
-  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
-  streak->SetLocalScale(a);
   auto* bar = streak->AddNew<engine::Node>("imgStreakBar");
   auto* frame = engine::AddImage(*bar, "imgStreakFrame", {620, 36}, engine::Color::Rgb(0x0b2418), "ui/bar_frame");
   frame->sprite->cornerRadius = 18;
@@ -160,10 +163,8 @@ void GameScene::BuildHud() {
   imgStreak = fill;
 
   auto* row = hud->AddNew<engine::Node>("panelButtons");
-  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
-  row->SetLocalScale(a);
   // Above the five cards for coins: the two ways to more cards, one over the other.
-  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", 675);
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", kVideoX);
   VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
   engine::SetText(AddPrice(*VideoStepButton), "5 s break");
   VideoStepButton->AddListener([this] { ClickVideoStep(); });
@@ -177,29 +178,69 @@ void GameScene::BuildHud() {
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
-  BuildCornerButtons(*hud, a);
+  BuildCornerButtons(*hud);
+  // The level's number, low between the two piles.
+  txtLevel = engine::AddText(*hud, "txtLevel", "", 34, {260, 50}, engine::Color::Rgb(0xd9efe0));
+  txtLevel->label->bold = true;
+  txtLevel->label->outline = 2;
 }
 
 // The skip button of the first lesson at the top left; the hint button at the bottom right,
 // above the row of buttons.
-void GameScene::BuildCornerButtons(engine::Node& hud, float a) {
-  const engine::World* world = engine::World::Current();
-  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+void GameScene::BuildCornerButtons(engine::Node& hud) {
   SkipTutorialButton = hud.AddNew<engine::Button>("SkipTutorialButton", "skip-tutorial", engine::Vec2{220, 84});
-  SkipTutorialButton->SetLocalPosition({-halfWidth + 150 * a, kHalfCanvasHeight - 175 * a, 0});
-  SkipTutorialButton->SetLocalScale(a);
   SkipTutorialButton->sprite->color = engine::Color::Rgb(0x8a8f98);
   SkipTutorialButton->SetCaption("Skip");
   SkipTutorialButton->AddListener([this] { ClickSkilTutorial(); });
   SkipTutorialButton->SetActive(false);
 
   HintButton = hud.AddNew<engine::Button>("HintButton", "hint", engine::Vec2{112, 112});
-  HintButton->SetLocalPosition({halfWidth - 90 * a, -kHalfCanvasHeight + 250 * a, 0});
-  HintButton->SetLocalScale(a);
   HintButton->sprite->color = engine::Color::Rgb(0xe0a526);
   HintButton->sprite->cornerRadius = 56;
   engine::AddImage(*HintButton, "icon", {76, 76}, engine::Color::White(), "ui/icon_hint")->SetLocalPosition({0, 2, 0});
   HintButton->AddListener([] { HintHelper::Instance()->ShowHint(); });
+}
+
+// Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
+// screen's edges, and hidden buttons still lie beyond the bottom edge. The left-handed layout
+// mirrors the row and the corner buttons.
+void GameScene::LayOutHud() {
+  const engine::World& world = *GetWorld();
+  const float a = world.NarrowScreenScale();
+  const float mirror = PlayerSettings::Mirror();
+  const float halfWidth = world.CameraHalfWidth() * engine::Canvas::kUnitsPerWorld;
+  auto* streak = imgStreak->Parent()->Parent();
+  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
+  streak->SetLocalScale(a);
+  auto* row = UndoButton->Parent();
+  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
+  row->SetLocalScale(a);
+  for (auto [button, x] : {std::pair{VideoStepButton, kVideoX}, {UndoButton, kUndoX}, {BuyStepButton, kBuyStepX}, {CloseButton, kEndX}}) {
+    button->SetLocalPosition({x * mirror, button->LocalPosition().y, 0});
+  }
+  // The boosters' row stands right of the collected pile, which keeps its place as narrower screens
+  // shrink it; where the row would reach the pile it moves out and shrinks to stay on the screen.
+  const float pileRight = (HandCardSystem::kCollectedPilePosition.x + BaseCard::PokerWidth / 2 * a) * engine::Canvas::kUnitsPerWorld + kRowGap;
+  float rowScale = a, rowShift = 0;
+  if (kRowLeft * a < pileRight) {
+    rowScale = std::min(a, (halfWidth - kRowGap - pileRight) / (kRowRight - kRowLeft));
+    rowShift = pileRight - kRowLeft * rowScale;
+  }
+  auto* boosterRow = panelBooster->Parent();
+  boosterRow->SetLocalPosition({rowShift * mirror, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
+  boosterRow->SetLocalScale(rowScale);
+  for (size_t i = 0; i < StoreItems.size(); ++i) {
+    StoreItems[i]->SetLocalPosition({(kStoreX + kBoosterSpacing * static_cast<float>(i)) * mirror, 0, 0});
+  }
+  // The bar's buttons run to the right of its origin, so mirrored it starts where it used to end.
+  const float barSpan = kBoosterSpacing * 2;
+  panelBooster->SetLocalPosition({mirror > 0 ? kBarX : -(kBarX + barSpan), 0, 0});
+  SkipTutorialButton->SetLocalPosition({(-halfWidth + 150 * a) * mirror, kHalfCanvasHeight - 175 * a, 0});
+  SkipTutorialButton->SetLocalScale(a);
+  HintButton->SetLocalPosition({(halfWidth - 90 * a) * mirror, -kHalfCanvasHeight + 250 * a, 0});
+  HintButton->SetLocalScale(a);
+  txtLevel->SetLocalPosition({0, -kHalfCanvasHeight + 60 * a, 0});
+  txtLevel->SetLocalScale(a);
 }
 
 void GameScene::WritePrices() {
@@ -216,6 +257,8 @@ engine::Tween* GameScene::Slide(engine::Node* button, float height, float durati
 
 void GameScene::SetLevel() {
   buyStep = 1;
+  const int level = JoinGameHelper::Instance()->GetSchedule().level;
+  engine::SetText(txtLevel, level == 0 ? "LESSON" : "LEVEL " + std::to_string(level));
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
@@ -266,6 +309,8 @@ void GameScene::SetButtonLayerVisable(bool visable) {
 }
 
 void GameScene::SetOverButtons(bool visable) {
+  const GameDesk* desk = GameDesk::TryInstance();
+  if (visable && desk && desk->IsGameOver) return;
   const float height = visable ? kShownHeight : kHiddenHeight;
   Slide(VideoStepButton, visable ? kVideoShownHeight : kHiddenHeight, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
@@ -285,6 +330,8 @@ void GameScene::GiveOutOfCardsGuide() {
 
 void GameScene::SetUndoButtonVisable(bool visable) {
   if (JoinGameHelper::Instance()->IsFirstPlay()) return;
+  const GameDesk* desk = GameDesk::TryInstance();
+  if (visable && desk && desk->IsGameOver) return;  // a level that has ended takes nothing back
   Slide(UndoButton, visable ? kUndoShownHeight : kHiddenHeight, kUndoSlide);
 }
 

@@ -38,6 +38,7 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   engine::Node* txtUndoPrice = nullptr;
   engine::Node* txtBuyStepPrice = nullptr;
   engine::Node* imgStreak = nullptr;
+  engine::Node* txtLevel = nullptr;
   int64_t undoCoins = 2000;
   int64_t stepCoins = 2000;
   int buyStep = 1;
@@ -88,7 +89,8 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void Awake() override;
   void BuildHud();
   bool IsLevelPlaying() const;
-  void BuildCornerButtons(engine::Node& hud, float a);
+  void BuildCornerButtons(engine::Node& hud);
+  void LayOutHud();
   void WritePrices();
   engine::Tween* Slide(engine::Node* button, float height, float duration, float delay = 0);
   // The first times the draw pile runs out: the tip on buying cards, then the one on the video.

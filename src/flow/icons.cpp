@@ -9,6 +9,8 @@
 #include "data/map_data.h"
 #include "data/user_data.h"
 #include "engine/world.h"
+#include "flow/stats_dialog.h"
+#include "rewards/mini_games.h"
 #include "rewards/news_config.h"
 #include "services/facebook_manager.h"
 #include "services/leaderboard_manager.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr float kIconSize = 120;
 constexpr float kEdgeMargin = 100;
 constexpr float kIconPitch = 170;
-constexpr float kNarrowColumn = 480;  // between the island map's columns of levels at 320 and 640
 const engine::Color kIconColor = engine::Color::Rgb(0x2b5d8c);
 }  // namespace
 
@@ -122,6 +123,8 @@ void IconPoker::OnClick() {
   PushNoti(tip ? 1 : 0);
 }
 
+IconStats::IconStats() : DialogIcon("IconStats", "stats", "ui/icon_stats", "Stats", StatsDialog::kPath) {}
+
 IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {
   EnableUpdate();
 }
@@ -165,37 +168,39 @@ void IconLeaderboard::OnClick() {
 }
 
 void AddMapIcons(engine::Node& canvas, bool profileIcons) {
-  // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs are; there
-  // the edges hold levels, so the icons stand between the island's two outer columns of levels.
-  const engine::World* world = engine::World::Current();
-  const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
-  const float scale = world ? world->NarrowScreenScale() : 1;
-  const float edge = scale < 1 ? kNarrowColumn : std::min(960.0f, halfWidth) - kEdgeMargin;
-  float y = -engine::Canvas::kHalfHeight + kEdgeMargin * scale;
-  std::vector<Icon*> left = {canvas.AddNew<IconHome>()};
+  std::vector<Icon*> left = {canvas.AddNew<IconHome>(), canvas.AddNew<IconStats>()};
   if (profileIcons) left.insert(left.end(), {canvas.AddNew<IconLeaderboard>(), canvas.AddNew<IconSetting>(), canvas.AddNew<IconFacebook>()});
-  for (Icon* icon : left) {
-    icon->SetLocalPosition({-edge, y, 0});
-    icon->SetLocalScale(scale);
-    y += kIconPitch * scale;
-  }
-  Icon* icons[] = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
-                   canvas.AddNew<IconBonus>(), canvas.AddNew<IconBag>(), canvas.AddNew<IconPoker>()};
-  // Down the right side from below the top bar, closer together when there are many: a second
-  // column would stand on the island's levels.
-  constexpr float kTop = 330, kLowest = -360;
-  std::vector<Icon*> shown;
-  for (Icon* icon : icons) {
-    icon->SetActive(icon->IsAvailable());
-    if (icon->ActiveSelf()) shown.push_back(icon);
-  }
-  const float pitch = shown.size() < 2 ? kIconPitch : std::min(kIconPitch, (kTop - kLowest) / static_cast<float>(shown.size() - 1));
-  y = kTop * scale;
-  for (Icon* icon : shown) {
-    icon->SetLocalPosition({edge, y, 0});
-    icon->SetLocalScale(scale);
-    y -= pitch * scale;
-  }
+  std::vector<Icon*> right = {canvas.AddNew<IconQuest>(), canvas.AddNew<IconAchievement>(), canvas.AddNew<IconInbox>(),
+                              canvas.AddNew<IconBonus>(), canvas.AddNew<IconBag>(),         canvas.AddNew<IconPoker>()};
+  for (Icon* icon : right) icon->SetActive(icon->IsAvailable());
+  engine::AddLayout(canvas, [left, right] {
+    // Along the screen's own edges, smaller on screens narrower than 16:9 as the dialogs and the
+    // island's path are.
+    const engine::World* world = engine::World::Current();
+    const float halfWidth = world ? world->CameraHalfWidth() * engine::Canvas::kUnitsPerWorld : 960;
+    const float scale = world ? world->NarrowScreenScale() : 1;
+    const float edge = std::min(960.0f, halfWidth) - kEdgeMargin * scale;
+    float y = -engine::Canvas::kHalfHeight + kEdgeMargin * scale;
+    for (Icon* icon : left) {
+      icon->SetLocalPosition({-edge, y, 0});
+      icon->SetLocalScale(scale);
+      y += kIconPitch * scale;
+    }
+    // Down the right side from below the top bar, closer together when there are many: a second
+    // column would stand on the island's levels.
+    constexpr float kTop = 330, kLowest = -360;
+    std::vector<Icon*> shown;
+    for (Icon* icon : right) {
+      if (icon->ActiveSelf()) shown.push_back(icon);
+    }
+    const float pitch = shown.size() < 2 ? kIconPitch : std::min(kIconPitch, (kTop - kLowest) / static_cast<float>(shown.size() - 1));
+    y = kTop * scale;
+    for (Icon* icon : shown) {
+      icon->SetLocalPosition({edge, y, 0});
+      icon->SetLocalScale(scale);
+      y -= pitch * scale;
+    }
+  });
 }
 
 }  // namespace summit

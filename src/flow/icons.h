@@ -56,6 +56,12 @@ class IconBag : public DialogIcon {
 };
 
 // Its badge counts the complete achievements the player has not looked at yet.
+class IconStats : public DialogIcon {
+ public:
+  IconStats();
+};
+
+
 class IconAchievement : public DialogIcon {
  public:
   IconAchievement();

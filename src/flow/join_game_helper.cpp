@@ -5,6 +5,7 @@
 #include "board/board_data.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "flow/islands.h"
@@ -79,6 +80,7 @@ void JoinGameHelper::JoinGame(const ScheduleData& schedule, const LevelInfoData&
   levelPlayerData = levelInfo;
   paidFee_ = fee;
   paidFee_.schedule = schedule;
+  PlayStats::Instance()->BeginLevel(schedule, fee.coins);
   AnalyticsManager::Instance()->LogLevelPlay(schedule);
   GameManager::Instance()->OnLoadScene(SceneName::DADIDIRUD);
 }

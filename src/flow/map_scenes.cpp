@@ -142,6 +142,11 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
   AddClouds(*map);
   island = map->AddNew<IsLand>(world);
+  // Narrower screens than 16:9 draw the path smaller, as they do the icons beside it, so that the
+  // island's outer columns stay on the screen and clear of the icon columns along its edges.
+  engine::AddLayout(*island, [this] {
+    if (const engine::World* w = engine::World::Current()) island->SetLocalScale(w->NarrowScreenScale());
+  });
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();

@@ -52,10 +52,12 @@ TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
   canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, kOrder);
   auto* bar = canvas->AddNew<engine::Node>("bar");
   // Narrower screens than 16:9 shrink the bar with the rest, its top still on the screen's edge.
-  const engine::World* world = engine::World::Current();
-  const float a = world ? world->NarrowScreenScale() : 1.0f;
-  bar->SetLocalPosition({0, engine::Canvas::kHalfHeight - (engine::Canvas::kHalfHeight - kBarHeight) * a, 0});
-  bar->SetLocalScale(a);
+  engine::AddLayout(*bar, [bar] {
+    const engine::World* world = engine::World::Current();
+    const float a = world ? world->NarrowScreenScale() : 1.0f;
+    bar->SetLocalPosition({0, engine::Canvas::kHalfHeight - (engine::Canvas::kHalfHeight - kBarHeight) * a, 0});
+    bar->SetLocalScale(a);
+  });
   panel = bar->AddNew<engine::Node>("panel");
   // The middle stays free for the card table's streak bar.
   auto* avatar = panel->AddNew<UserAvatar>();

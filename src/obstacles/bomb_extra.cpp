@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/base_card.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/operating_helper.h"
@@ -92,8 +93,12 @@ void BombExtra::RemoveAnimtor(std::function<void()> action) {
   card->SetPokerFaceAllShow();
   auto* world = card->GetWorld();
   const engine::Vec3 tumble = world->LookRandom().InsideUnitSphere() * (360.0f * 3);
-  tw::Rotate(*card, tumble, T::kBombFallSpin).SetRelative();
-  tw::Move(*card, WorldPosition() + kFallBy, T::kBombFall).OnComplete([card, action = std::move(action)] {
+  tw::Spin(*card, tumble, T::kBombFallSpin).SetRelative();
+  // Off the bottom of the screen; with less motion a short drop, fading out.
+  const bool reduced = PlayerSettings::IsReducedMotion();
+  if (reduced) tw::Fade(*card, 0, T::kBombFall);
+  const engine::Vec3 fall = reduced ? engine::Vec3{0, -BoardDistance::kReducedTravel, 0} : kFallBy;
+  tw::Move(*card, WorldPosition() + fall, T::kBombFall).OnComplete([card, action = std::move(action)] {
     if (action) action();
     card->Destroy();
   });

@@ -11,6 +11,7 @@
 #include "services/facebook_manager.h"
 #include "shell/game_manager.h"
 #include "shell/message_box.h"
+#include "shell/settings_rows.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -53,6 +54,8 @@ SettingDialog::SettingDialog() : BaseDialog("SettingDialog", kPanel) {
   btAchievement = profile[2];
   btQuit = AddButtonRow("rowQuit", {{"btQuit", "quit", "Quit", [this] { ClickQuit(); }}})[0];
   btQuit->sprite->color = Color::Rgb(0xb5483b);
+  // The player's own settings below, where the list scrolls to them.
+  AddPlayerSettingsRows([this](const std::string& name, float height) { return AddRow(name, height); }, kList.x - 60, false);
 }
 
 engine::Node* SettingDialog::AddRow(const std::string& name, float height) {
@@ -142,11 +145,15 @@ void SettingDialog::ClickQuit() {
     GetWorld()->Quit();
     return;
   }
-  gm->ShowMessageBox("Quit the level", "Are you sure you want to quit level?", MESSAGETYPE::YES_NO, [] {
+  AskToQuitLevel();
+  gm->OnHideDialog(this);
+}
+
+void SettingDialog::AskToQuitLevel() {
+  GameManager::Instance()->ShowMessageBox(kQuitTitle, kQuitQuestion, MESSAGETYPE::YES_NO, [] {
     GameDesk* desk = GameDesk::TryInstance();
     if (desk && desk->IsPlaying && !desk->IsGameOver) desk->GiveUp();
   });
-  gm->OnHideDialog(this);
 }
 
 void SettingDialog::ClickHelp() { GameManager::Instance()->OnShowDialog(HelpDialog::kPath); }

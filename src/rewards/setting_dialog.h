@@ -38,6 +38,10 @@ class SettingDialog : public BaseDialog {
   void ChangeVolumeMusic(float value);
   void ChangeVolumeSound(float value);
   void ClickQuit();
+  // The question that gives up the level being played, as Quit asks it in a level.
+  static void AskToQuitLevel();
+  static constexpr const char* kQuitTitle = "Quit the level";
+  static constexpr const char* kQuitQuestion = "Are you sure you want to quit level?";
   void ClickHelp();
   void ClickPolicy();
   void ClickSupport();

@@ -49,12 +49,13 @@ TEST(DeskLayering, OverlappingCardsOfEqualHeightShareALayerAndTheRightOneCovers)
   EXPECT_EQ(Entries(table.Desk().Uppers), (std::vector<int>{1}));
 }
 
-TEST(DeskLayering, ScreensNarrowerThan16By9ShrinkTheDeskAndLowerThePiles) {
+TEST(DeskLayering, ScreensNarrowerThan16By9ShrinkTheDeskAndKeepThePilesOnTheBottomEdge) {
   struct Case {
     int width, height;
     float scale, pileY;
   };
-  for (auto c : {Case{1920, 1080, 1, -4.2f}, Case{2560, 1080, 1, -4.2f}, Case{1440, 1080, 0.75f, -4.5f}}) {
+  // The piles' cards end 0.12 above the bottom edge (-5.4), whatever their scale.
+  for (auto c : {Case{1920, 1080, 1, -4.05f}, Case{2560, 1080, 1, -4.05f}, Case{1440, 1080, 0.75f, -4.3575f}}) {
     Table table({.level = "board/pair.json", .width = c.width, .height = c.height});
     table.Load();
     EXPECT_NEAR(table.Desk().LocalScale().x, c.scale, 1e-4) << c.width;

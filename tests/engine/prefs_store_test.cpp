@@ -114,3 +114,49 @@ TEST(PrefsJournal, AStoreWithoutAFileKeepsItsJournalsInMemory) {
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.Append("events", {i, "E", i}, 2)) << "reported, not pretended";
   EXPECT_EQ(store.Newest("events", 10), (std::vector<engine::JournalRow>{{4, "E", 4}, {3, "E", 3}}));
 }
+
+TEST(PrefsStore, RowsOfATableSurviveReopeningAndGainNewColumns) {
+  const fs::path dir = TempFolder();
+  {
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(dir / "prefs.db"));
+    EXPECT_TRUE(store.AddRow("plays", {{"at", 5}, {"won", 1}}));
+    EXPECT_TRUE(store.AddRow("plays", {{"at", 9}, {"won", 0}, {"stars", 3}}));  // a column added later
+  }
+  engine::PrefsStore store;
+  ASSERT_TRUE(store.Open(dir / "prefs.db"));
+  const auto rows = store.Rows("plays");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::map<std::string, int64_t>{{"at", 5}, {"won", 1}, {"stars", 0}}));
+  EXPECT_EQ(rows[1], (std::map<std::string, int64_t>{{"at", 9}, {"won", 0}, {"stars", 3}}));
+  EXPECT_TRUE(store.Rows("never_made").empty());
+  for (const char* bad : {"Plays", "plays; DROP TABLE prefs", "", "9lives"}) EXPECT_FALSE(store.AddRow(bad, {{"at", 1}})) << bad;
+  EXPECT_FALSE(store.AddRow("plays", {{"at) VALUES(1); --", 1}}));
+  EXPECT_EQ(store.Rows("plays").size(), 2u);
+  store.Close();
+  fs::remove_all(dir);
+}
+
+TEST(PrefsStore, AChangeIsStoredWholeOrNotAtAll) {
+  const fs::path dir = TempFolder();
+  {
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(dir / "prefs.db"));
+    EXPECT_TRUE(store.WriteAsOne([&] {
+      store.Set("record", "won");
+      store.WriteAsOne([&] { store.AddRow("plays", {{"won", 1}}); });  // joins the outer change
+    }));
+    // A write refused inside a change takes the whole change back.
+    EXPECT_FALSE(store.WriteAsOne([&] {
+      store.Set("record", "won twice");
+      store.AddRow("plays", {{"won", 1}});
+      store.AddRow("Bad", {{"won", 1}});
+    }));
+  }
+  engine::PrefsStore store;
+  ASSERT_TRUE(store.Open(dir / "prefs.db"));
+  EXPECT_EQ(store.Get("record").value_or(""), "won");
+  EXPECT_EQ(store.Rows("plays").size(), 1u);
+  store.Close();
+  fs::remove_all(dir);
+}

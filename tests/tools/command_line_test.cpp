@@ -107,6 +107,23 @@ TEST_F(ProgramRuns, AnUnknownOptionEndsWithStatusTwoAndWritesNothing) {
   }
 }
 
+TEST_F(ProgramRuns, TheSolverWithEachPrintsEveryDealsAnswerBeforeTheSummary) {
+  std::string solver;
+  for (const std::string& program : Programs()) solver = fs::path(program).filename() == "solver" ? program : solver;
+  ASSERT_FALSE(solver.empty());
+  const Output run = RunIn(solver, "--assets '" SUMMIT_SOURCE_DIR "/assets' --level 0 --seeds 3 --seed 5 --each");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::vector<std::string> seeds;
+  std::string line, last;
+  for (; std::getline(lines, line); last = line) {
+    if (line.rfind("seed ", 0) == 0) seeds.push_back(line.substr(0, line.find(':')));
+  }
+  EXPECT_EQ(seeds, (std::vector<std::string>{"seed 5", "seed 6", "seed 7"})) << run.out;
+  EXPECT_EQ(last.rfind("level 0: 3 deals", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("seed 5: won, draws "), std::string::npos) << run.out;  // the lesson is always won
+}
+
 // The table every case below reads: a required operand, a number, a flag, a size and a text.
 tools::Args SampleArgs() {
   return tools::Args("sample", "A tool for the tests.",

@@ -1,7 +1,11 @@
 #include "lib/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "lib/solver_rules.h"
 
@@ -28,157 +32,475 @@ namespace {
 using rules::Rules;
 using rules::State;
 
-// The states of one search: an open-addressing set that stores each state whole, so two states
-// never merge by accident.
+// The index of the lowest entry in `m`, which is not empty.
 template <class Mask>
-class StateSet {
-  using S = State<Mask>;
-
- public:
-  void Clear() {
-    if (++generation_ == 0) {  // the stamps wrapped: start them again
-      std::fill(used_.begin(), used_.end(), 0u);
-      generation_ = 1;
-    }
-    size_ = 0;
+int Lowest(Mask m) {
+  if constexpr (sizeof(Mask) > 8) {
+    const auto lo = static_cast<uint64_t>(m);
+    return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<uint64_t>(m >> 64));
   }
-  size_t Size() const { return size_; }
-  bool Insert(const S& s) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
-    return Place(s);
+  return std::countr_zero(static_cast<uint64_t>(m));
+}
+
+using Counts = uint8_t __attribute__((vector_size(16)));  // by rank, and (the bound's draws) wild ones
+using Lanes = int16_t __attribute__((vector_size(16)));
+constexpr Counts kRanks = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0};
+
+// What is left on the desk, counted the way the bound below needs it.
+struct Tally {
+  std::array<uint8_t, 26> numbers{};  // number cards that land on the pile, by colour × 13 + rank
+  uint8_t spare = 0;                  // wild and golden cards, cobwebs and bombs
+  uint8_t usingUp = 0;                // cobwebs and bombs
+  std::array<uint8_t, 2> colours{};   // colour cards, by colour
+};
+
+// A bound from ranks alone. Within a run of takes every card lands on the one before it, a
+// neighbour; so the cards of a set of ranks S with no two neighbours each land on a distinct
+// neighbour of S: a desk card, a drawn card, the top, a wild card, or a card a cobweb or bomb
+// lays bare again. When the desk holds more cards of S than all of those, the position is lost.
+template <class Mask>
+class RankBound {
+ public:
+  explicit RankBound(const Rules<Mask>& rules) {
+    for (size_t i = 0; i < rules.Size(); ++i) parts_.push_back(PartOf(rules.EntryAt(i)));
+    const int draws = rules.Draws();
+    before_.assign(static_cast<size_t>(draws) + 1, Counts{});
+    for (int j = 0; j < draws; ++j) {
+      Counts counts = before_[static_cast<size_t>(j)];
+      const int top = rules.DrawTop(j);
+      if (top >= 0 && top <= 12) ++counts[top];
+      if (top == rules::kWildTop || top == rules::kGoldenTop) ++counts[13];
+      before_[static_cast<size_t>(j) + 1] = counts;
+    }
+  }
+
+  Tally Count(Mask left) const {
+    Tally t;
+    Change(t, left, 1);
+    return t;
+  }
+  // Takes the entries of `gone` off the tally.
+  void Remove(Tally& t, Mask gone) const { Change(t, gone, -1); }
+
+  // Zero when the desk could still be cleared with at most `draws` more draws of the player, as
+  // far as ranks tell; else at least how many more draws that would take (each draw brings one
+  // neighbour at most).
+  int Shortfall(const State<Mask>& s, const Tally& t, int draws) const {
+    const int first = s.DrawIndex() + 1;
+    // A colour card that takes nothing makes the game draw, and so does a cobweb or bomb taken
+    // while the pile holds only the top.
+    const int drawing = t.colours[0] + t.colours[1] + (s.Below() == rules::kEmpty ? t.usingUp : 0);
+    const int last = std::max(first, std::min(static_cast<int>(before_.size()) - 1, first + draws + drawing));
+    const Counts drawn = before_[static_cast<size_t>(last)] - before_[static_cast<size_t>(first)];
+    Counts black, red;  // the number cards left by rank
+    std::memcpy(&black, t.numbers.data(), sizeof black);
+    std::memcpy(&red, t.numbers.data() + 13, sizeof red);
+    black &= kRanks;
+    red &= kRanks;
+    // A colour card left may take the cards of its colour.
+    const Counts need = (t.colours[0] ? Counts{} : black) + (t.colours[1] ? Counts{} : red);
+    Counts land = (black + red + drawn) & kRanks;
+    int spare = t.spare + drawn[13];
+    const int top = s.Top();
+    if (top <= 12) ++land[top];
+    if (top == rules::kWildTop || top == rules::kGoldenTop) ++spare;
+    uint64_t halves[2];
+    std::memcpy(halves, &need, sizeof halves);
+    const int total = static_cast<int>((halves[0] * 0x0101010101010101ull >> 56) + (halves[1] * 0x0101010101010101ull >> 56));
+    if (total <= spare) return 0;
+    return std::max(0, Remembered(need, land) - spare);
   }
 
  private:
-  static uint64_t Hash(const S& s) {
-    const uint64_t lo = static_cast<uint64_t>(s.removed);
-    uint64_t hi = 0;
-    if constexpr (sizeof(Mask) > 8) hi = static_cast<uint64_t>(s.removed >> 64);
-    uint64_t h = (lo ^ s.rest << 40 ^ s.rest >> 24) * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    return h ^ (h >> 31);
-  }
-  bool Place(const S& s) {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
-      if (used_[i] != generation_) {
-        used_[i] = generation_;
-        slots_[i] = s;
-        ++size_;
-        return true;
-      }
-      if (slots_[i] == s) return false;
+  struct Part {
+    uint8_t number = 26, spare = 0, usingUp = 0, colour = 2;
+  };
+  void Change(Tally& t, Mask entries, int by) const {
+    for (; entries; entries &= entries - 1) {
+      const Part& p = parts_[static_cast<size_t>(Lowest(entries))];
+      if (p.number < 26) t.numbers[p.number] = static_cast<uint8_t>(t.numbers[p.number] + by);
+      t.spare = static_cast<uint8_t>(t.spare + by * p.spare);
+      t.usingUp = static_cast<uint8_t>(t.usingUp + by * p.usingUp);
+      if (p.colour < 2) t.colours[p.colour] = static_cast<uint8_t>(t.colours[p.colour] + by);
     }
+  }
+  static Part PartOf(const rules::Entry& e) {
+    Part p;
+    if (e.card >= 0 || e.bomb) {
+      p.spare = 1;  // lays the card below the top bare again
+      p.usingUp = 1;
+    } else if (e.kind == Kind::Number) {
+      p.number = static_cast<uint8_t>(e.colour * 13 + e.rank);
+    } else if (e.kind == Kind::Wild || e.kind == Kind::Golden) {
+      p.spare = 1;
+    } else if (e.kind == Kind::Colour) {
+      p.colour = static_cast<uint8_t>(e.colour);
+    }
+    return p;
+  }
+  // MostUnmet, remembered for the counts seen last with the same hash: positions far apart in the
+  // search often count alike.
+  int Remembered(const Counts& need, const Counts& land) const {
+    uint64_t words[4];
+    std::memcpy(words, &need, 16);
+    std::memcpy(words + 2, &land, 16);
+    const uint64_t h = ((words[0] * 0x9E3779B97F4A7C15ull ^ words[1]) * 0xC2B2AE3D27D4EB4Full ^ words[2]) * 0x165667B19E3779F9ull ^ words[3];
+    Memo& memo = memos_[(h ^ h >> 29) & (memos_.size() - 1)];
+    if (memo.filled && std::memcmp(memo.words, words, sizeof words) == 0) return memo.unmet;
+    std::memcpy(memo.words, words, sizeof words);
+    memo.filled = true;
+    memo.unmet = MostUnmet(need, land);
+    return memo.unmet;
+  }
+  // The largest count of cards of S less their neighbours, over the sets S of ranks with no two
+  // neighbours (around the circle: king and ace are neighbours), 0 for the empty set. Going round
+  // from rank 1, the state is whether the last two ranks are in S; ranks 0 and 1 are fixed three
+  // ways, one lane each, to close the circle. A rank without cards to take is never worth putting
+  // in S.
+  static int MostUnmet(const Counts& need, const Counts& land) {
+    constexpr int16_t kNone = -10000;
+    const int16_t in0 = need[0] > 0 ? 0 : kNone, in1 = need[1] > 0 ? 0 : kNone;  // lanes 1 and 2
+    Lanes v00 = {0, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    Lanes v01 = {kNone, kNone, in1, kNone, kNone, kNone, kNone, kNone};
+    Lanes v10 = {kNone, in0, kNone, kNone, kNone, kNone, kNone, kNone};
+    for (size_t r = 1; r < 12; ++r) {  // settles rank r, choosing whether rank r + 1 is in
+      const int16_t l = land[r], n = need[r];
+      const Lanes n00 = Max(v00, v10 - l), n01 = Max(v00, v10) - l;
+      v10 = v01 + n;
+      v00 = n00;
+      v01 = need[r + 1] > 0 ? n01 : Lanes{} + kNone;
+    }
+    const int16_t need0 = need[0], land0 = land[0], land12 = land[12];
+    const Lanes rank0 = {0, need0, static_cast<int16_t>(-land0), 0, 0, 0, 0, 0};  // rank 12 out of S
+    const Lanes out12 = Max(v00 - Lanes{0, land12, 0, 0, 0, 0, 0, 0}, v10 - land12) + rank0;
+    const Lanes in12 = v01 + static_cast<int16_t>(need[12] - land0);  // not with rank 0 in
+    return std::max({0, int{out12[0]}, int{out12[1]}, int{out12[2]}, int{in12[0]}, int{in12[2]}});
+  }
+  static Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
+
+  struct Memo {
+    uint64_t words[4];
+    int unmet;
+    bool filled = false;
+  };
+  mutable std::vector<Memo> memos_ = std::vector<Memo>(4096);
+  std::vector<Part> parts_;  // per entry
+  std::vector<Counts> before_;  // per draw index, the draws before it
+};
+
+// A 16-bit value for each state reached, kept in the unused top bits of `rest`: an open-addressing
+// table that stores each state whole, so two states never merge by accident. A state may instead
+// be filed by all but its bombs' deadlines, or also but its draw index: the slot then holds one
+// of the states that differ only in those, and spare bits of `rest` mark the slot.
+template <class Mask>
+class StateTable {
+  using S = State<Mask>;
+  static constexpr uint64_t kKey = (uint64_t(1) << 48) - 1;  // the bits of `rest` a state uses
+  static constexpr uint64_t kEmpty = kKey;                    // no state has all of them set
+  static constexpr uint64_t kAnyIndex = uint64_t(1) << 39, kAnyDeadline = uint64_t(1) << 38;  // bits no state uses
+
+ public:
+  enum class File { Whole, AnyIndex, AnyDeadline };
+  static constexpr uint16_t kNew = 0xFFFF;
+  struct Slot {
+    Mask removed = 0;
+    uint64_t rest = kEmpty;
+    S Held() const { return {removed, rest & kKey & ~(kAnyIndex | kAnyDeadline)}; }
+    uint16_t Value() const { return static_cast<uint16_t>(rest >> 48); }
+    void Keep(const S& s, uint16_t value) { rest = s.rest | (rest & (kAnyIndex | kAnyDeadline)) | static_cast<uint64_t>(value) << 48; }
+  };
+
+  size_t Size() const { return size_; }
+  // The slot filed for `s`, made holding `s` with the value kNew when there is none.
+  Slot& Get(const S& s, File file = File::Whole) {
+    if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
+    const uint64_t key = Key(s, file);
+    Slot& slot = slots_[Place(s.removed, key)];
+    if ((slot.rest & kKey) == kEmpty) {
+      ++size_;
+      slot.removed = s.removed;
+      slot.rest = key;
+      slot.Keep(s, kNew);
+    }
+    return slot;
+  }
+  // Starts fetching the slot of `s` from memory, to be found sooner.
+  void Prefetch(const S& s, File file) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Start(s.removed, Key(s, file))]);
+  }
+  // The slot filed for `s`, or none.
+  const Slot* Find(const S& s, File file) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[Place(s.removed, Key(s, file))];
+    return (slot.rest & kKey) == kEmpty ? nullptr : &slot;
+  }
+
+ private:
+  static uint64_t Key(const S& s, File file) {
+    return file == File::AnyIndex      ? (s.rest & ~(S::kIndexBits | S::kDeadlineBits)) | kAnyIndex | kAnyDeadline
+           : file == File::AnyDeadline ? (s.rest & ~S::kDeadlineBits) | kAnyDeadline
+                                       : s.rest;
+  }
+  size_t Start(Mask removed, uint64_t key) const {
+    const uint64_t lo = static_cast<uint64_t>(removed);
+    uint64_t hi = 0;
+    if constexpr (sizeof(Mask) > 8) hi = static_cast<uint64_t>(removed >> 64);
+    const uint64_t h = (lo ^ key << 40 ^ key >> 24) * 0x9E3779B97F4A7C15ull ^ (hi + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return (h ^ (h >> 31)) & (slots_.size() - 1);
+  }
+  size_t Place(Mask removed, uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = Start(removed, key);
+    while ((slots_[i].rest & kKey) != kEmpty && !(slots_[i].removed == removed && KeyOf(slots_[i].rest) == key)) i = (i + 1) & mask;
+    return i;
+  }
+  static uint64_t KeyOf(uint64_t rest) {
+    const uint64_t loose = (rest & kAnyIndex ? S::kIndexBits : 0) | (rest & kAnyDeadline ? S::kDeadlineBits : 0);
+    return rest & kKey & ~loose;
   }
   void Grow() {
-    std::vector<S> old;
-    for (size_t i = 0; i < slots_.size(); ++i) {
-      if (used_[i] == generation_) old.push_back(slots_[i]);
+    std::vector<Slot> old(std::max<size_t>(size_t(1) << 14, slots_.size() * 2));  // room for a small desk at once
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if ((slot.rest & kKey) != kEmpty) slots_[Place(slot.removed, KeyOf(slot.rest))] = slot;
     }
-    const size_t capacity = std::max<size_t>(1024, slots_.size() * 2);
-    slots_.assign(capacity, S{});
-    used_.assign(capacity, 0u);
-    size_ = 0;
-    for (const S& s : old) Place(s);
   }
-  std::vector<S> slots_;
-  std::vector<uint32_t> used_;  // the generation that filled the slot
-  uint32_t generation_ = 1;
+  std::vector<Slot> slots_;
   size_t size_ = 0;
 };
 
-// Level by level of draws: every state reachable by takes alone from one level's states, then
-// the next draw from each of them.
+// Positions by the draws of the player needed to reach them: each is taken up in the round of
+// that many draws plus what the bound says it still needs, so the first win taken up uses the
+// fewest draws, and every position is searched once.
 template <class Mask>
-SolveResult SolveWith(const Rules<Mask>& rules, uint64_t stateLimit) {
+class Rounds {
   using S = State<Mask>;
-  SolveResult result;
-  const auto start = rules.Start();
-  if (!start) return result;
-  StateSet<Mask> seen, nextSeen;
-  std::vector<S> level{*start};
-  while (!level.empty()) {
-    // A state of one level of draws never appears in another, so each level has its own set.
-    std::vector<S> stack = level, reached;
-    seen.Clear();
-    for (const S& st : level) seen.Insert(st);
-    while (!stack.empty()) {
-      const S st = stack.back();
-      stack.pop_back();
-      reached.push_back(st);
-      if (st.removed == rules.Full()) {
-        result.winnable = true;
-        result.draws = st.DrawIndex();  // the game draws by itself now and then, so not always `d`
-        result.states += seen.Size();
-        return result;
-      }
-      for (size_t i = 0; i < rules.Size(); ++i) {
-        if (!rules.CanTake(st, i)) continue;
-        const auto next = rules.Take(st, i);
-        if (next && seen.Insert(*next)) stack.push_back(*next);
-      }
-      if (result.states + seen.Size() > stateLimit) {
-        result.decided = false;
-        result.states += seen.Size();
-        return result;
-      }
-    }
-    result.states += seen.Size();
-    std::vector<S> next;
-    nextSeen.Clear();
-    for (const S& st : reached) {
-      const auto drawn = rules.Draw(st);
-      if (drawn && nextSeen.Insert(*drawn)) next.push_back(*drawn);
-    }
-    level.swap(next);
-  }
-  return result;
-}
+  using File = typename StateTable<Mask>::File;
+  struct Item {
+    S state;
+    Tally tally;
+    int draws;
+  };
+  using Waiting = std::vector<std::vector<Item>>;  // by round
 
-// Depth first, taking before drawing, every state visited once: decides big desks quickly when
-// they can be won, without the promise of the fewest draws.
-template <class Mask>
-SolveResult DecideWith(const Rules<Mask>& rules, uint64_t stateLimit) {
-  using S = State<Mask>;
-  SolveResult result;
-  result.fewest = false;
-  const auto start = rules.Start();
-  if (!start) return result;
-  StateSet<Mask> seen;
-  std::vector<S> stack{*start};
-  seen.Insert(*start);
-  while (!stack.empty()) {
-    const S st = stack.back();
-    stack.pop_back();
-    if (st.removed == rules.Full()) {
-      result.winnable = true;
-      result.draws = st.DrawIndex();
-      result.states = seen.Size();
-      return result;
-    }
-    if (const auto drawn = rules.Draw(st); drawn && seen.Insert(*drawn)) stack.push_back(*drawn);  // tried last
-    for (size_t i = 0; i < rules.Size(); ++i) {
-      if (!rules.CanTake(st, i)) continue;
-      const auto next = rules.Take(st, i);
-      if (next && seen.Insert(*next)) stack.push_back(*next);
-    }
-    if (seen.Size() > stateLimit) {
-      result.decided = false;
-      result.states = seen.Size();
-      return result;
+ public:
+  Rounds(const Rules<Mask>& rules, uint64_t stateLimit)
+      : rules_(rules), bound_(rules), limit_(stateLimit), lastKeep_(rules.LastKeepDraw()) {
+    for (int b = 0; b < rules::kTrackedBombs; ++b) {
+      if (const int card = rules.BombCard(b); card >= 0) bombCards_.push_back(static_cast<size_t>(card));
     }
   }
-  result.states = seen.Size();
-  return result;
-}
 
+  // The win with the fewest draws of the player, if there is one, and of those the one that
+  // turns the fewest cards (the game draws by itself now and then); `Full` tells whether the
+  // search gave up.
+  std::optional<S> Solve(const S& start) {
+    Waiting waiting(static_cast<size_t>(rules_.Draws()) + 1);
+    waiting[0].push_back({start, bound_.Count(rules_.Full() & ~start.removed), 0});
+    std::optional<S> won;
+    for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
+      const int r = static_cast<int>(round);
+      std::vector<Item> stack = std::exchange(waiting[round], {});
+      while (!stack.empty()) {
+        const Item item = std::move(stack.back());
+        stack.pop_back();
+        if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
+        const File file = FileOf(item);
+        if (const Known known = Check(item, file); known != Known::New) {
+          if (known == Known::DrawOnly) Draw(item, r, stack, waiting);
+          continue;
+        }
+        if (item.state.removed == rules_.Full()) {
+          won = item.state;
+          if (won->DrawIndex() == r) break;  // no win of this round turns fewer
+          continue;
+        }
+        // The bound is asked only of positions not searched before (many are reached again); each
+        // draw more brings one neighbour at most, so the position waits as many rounds as it falls short.
+        if (const int wait = r + bound_.Shortfall(item.state, item.tally, r - item.draws); wait != r) {
+          if (wait < static_cast<int>(waiting.size())) waiting[static_cast<size_t>(wait)].push_back(item);
+          continue;
+        }
+        seen_.Get(item.state, file).Keep(item.state, static_cast<uint16_t>(item.draws));
+        ++visits_;
+        if (seen_.Size() > limit_) {
+          full_ = true;
+          return std::nullopt;
+        }
+        Expand(item, r, stack, waiting);
+      }
+    }
+    return won;
+  }
+  bool Full() const { return full_; }
+  // The rounds searched to the end: no win takes fewer draws of the player.
+  int Finished() const { return finished_; }
+  uint64_t States() const { return visits_; }
+
+ private:
+  // Of two positions alike but for when their bombs go off, the one with more time for each can
+  // do all the other can. Of two alike but for the draw index, the earlier one, when it has used
+  // no more draws of the player for its index, can too: the same takes, and then drawing on to
+  // where the later one draws, or where the game draws for it. So the later one's takes need not
+  // be searched; its draw still is, as the earlier one's way on may pass through it. Not while a
+  // bomb that lies covered may come open (sooner in the earlier one), a draw that leaves the top
+  // lies ahead, or a take may make the game draw with the card below the top still to matter.
+  File FileOf(const Item& item) const {
+    const S& s = item.state;
+    for (size_t b = 0; b < bombCards_.size(); ++b) {
+      if (!(s.removed >> bombCards_[b] & 1) && s.Deadline(static_cast<int>(b)) == 0) return File::AnyDeadline;
+    }
+    const bool gameDraws = item.tally.colours[0] + item.tally.colours[1] > 0 || s.Below() == rules::kEmpty;
+    return s.DrawIndex() >= lastKeep_ && !(gameDraws && item.tally.usingUp > 0) ? File::AnyIndex : File::AnyDeadline;
+  }
+  enum class Known { New, Searched, DrawOnly };
+  // Whether a position searched already does all `item` can, or all but its draw.
+  Known Check(const Item& item, File file) const {
+    const auto* slot = seen_.Find(item.state, file);
+    if (!slot || slot->Value() == seen_.kNew) return Known::New;
+    const S held = slot->Held();
+    const int draws = slot->Value(), index = held.DrawIndex(), at = item.state.DrawIndex();
+    if (!LaterBombs(held, item.state)) return Known::New;
+    if (index == at && draws <= item.draws) return Known::Searched;
+    return index < at && draws - index <= item.draws - at ? Known::DrawOnly : Known::New;
+  }
+  // Whether every bomb of `a` goes off no sooner than that of `b`.
+  static bool LaterBombs(const S& a, const S& b) {
+    for (int bomb = 0; bomb < rules::kTrackedBombs; ++bomb) {
+      if (a.Deadline(bomb) < b.Deadline(bomb)) return false;
+    }
+    return true;
+  }
+  // A position reached in `round` goes on the stack, unless it has used more draws than the round
+  // allows: then it waits for the round its draws call for. Past the last round it is lost.
+  static void Admit(Item&& item, int round, std::vector<Item>& stack, Waiting& waiting) {
+    if (item.draws <= round) {
+      stack.push_back(std::move(item));
+    } else if (item.draws < static_cast<int>(waiting.size())) {
+      waiting[static_cast<size_t>(item.draws)].push_back(std::move(item));
+    }
+  }
+  void Draw(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
+    if (const auto drawn = rules_.Draw(item.state)) Admit({*drawn, item.tally, item.draws + 1}, round, stack, waiting);
+  }
+  // The positions one move on: the draw below the takes, and the takes in desk order.
+  void Expand(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
+    const S& s = item.state;
+    Draw(item, round, stack, waiting);
+    const size_t before = stack.size();
+    for (Mask fit = rules_.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
+      const size_t i = static_cast<size_t>(Lowest(fit));
+      if (!rules_.CanTake(s, i)) continue;
+      const auto next = rules_.Take(s, i);
+      if (!next) continue;
+      Item child{*next, item.tally, item.draws};
+      bound_.Remove(child.tally, next->removed & ~s.removed);
+      seen_.Prefetch(child.state, FileOf(child));
+      Admit(std::move(child), round, stack, waiting);
+    }
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
+  }
+
+  const Rules<Mask>& rules_;
+  RankBound<Mask> bound_;
+  StateTable<Mask> seen_;  // the positions searched, with the fewest draws they were reached with
+  uint64_t limit_;
+  std::vector<size_t> bombCards_;  // of the bombs tracked
+  int lastKeep_;                   // the last draw that leaves the top
+  bool full_ = false;
+  int finished_ = 0;
+  uint64_t visits_ = 0;
+};
+
+// Depth first, taking before drawing, within a number of draws; every position shown lost is
+// remembered with the draws it had, so it is searched again only when given more.
 template <class Mask>
-SolveResult SolveOrDecide(const Deal& deal, uint64_t stateLimit) {
+class Search {
+  using S = State<Mask>;
+
+ public:
+  Search(const Rules<Mask>& rules, uint64_t stateLimit) : rules_(rules), bound_(rules), limit_(stateLimit) {}
+
+  // Whether the desk can be cleared from `s` with at most `draws` draws of the player.
+  bool Win(const S& s, int draws) { return Win(s, bound_.Count(rules_.Full() & ~s.removed), draws); }
+  bool Win(const S& s, const Tally& t, int draws) {
+    ++visits_;
+    if (s.removed == rules_.Full()) {
+      won_ = s;
+      spare_ = draws;
+      return true;
+    }
+    if (full_) return false;
+    if (const uint16_t lost = lost_.Get(s).Value(); lost != lost_.kNew && lost >= draws) return false;
+    if (bound_.Shortfall(s, t, draws) > 0) return false;
+    for (Mask fit = rules_.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
+      const size_t i = static_cast<size_t>(Lowest(fit));
+      if (!rules_.CanTake(s, i)) continue;
+      const auto next = rules_.Take(s, i);
+      if (!next) continue;
+      Tally nt = t;
+      bound_.Remove(nt, next->removed & ~s.removed);
+      if (Win(*next, nt, draws)) return true;
+    }
+    if (draws > 0) {
+      if (const auto drawn = rules_.Draw(s); drawn && Win(*drawn, t, draws - 1)) return true;
+    }
+    if (lost_.Size() >= limit_) {
+      full_ = true;
+      return false;
+    }
+    auto& lost = lost_.Get(s);
+    if (lost.Value() == lost_.kNew || lost.Value() < draws) lost.Keep(s, static_cast<uint16_t>(draws));
+    return false;
+  }
+  bool Full() const { return full_; }
+
+  const S& Won() const { return won_; }
+  int Spare() const { return spare_; }
+  uint64_t States() const { return visits_; }
+
+ private:
+  const Rules<Mask>& rules_;
+  RankBound<Mask> bound_;
+  StateTable<Mask> lost_;  // the most draws each position was shown lost with
+  uint64_t limit_;
+  bool full_ = false;
+  S won_{};
+  int spare_ = 0;
+  uint64_t visits_ = 0;
+};
+
+// The fewest draws by rounds. When that outgrows the state limit, depth first finds a win quickly
+// if there is one, and then wins with fewer and fewer draws while the limit allows; the last one
+// is the fewest when the rounds searched already rule out fewer.
+template <class Mask>
+SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   const Rules<Mask> rules(deal);
-  SolveResult fewest = SolveWith(rules, stateLimit / 4);
-  if (fewest.decided) return fewest;
-  SolveResult decided = DecideWith(rules, stateLimit);
-  decided.states += fewest.states;
-  return decided;
+  SolveResult result;
+  const auto start = rules.Start();
+  if (!start) return result;
+  Rounds<Mask> rounds(rules, stateLimit / 2);
+  const auto won = rounds.Solve(*start);
+  result.states = rounds.States();
+  if (!rounds.Full()) {
+    result.winnable = won.has_value();
+    result.draws = won ? won->DrawIndex() : -1;
+    return result;
+  }
+  Search<Mask> search(rules, stateLimit / 2);
+  result.fewest = false;
+  for (int draws = rules.Draws(); draws >= rounds.Finished() && search.Win(*start, draws); --draws) {
+    result.winnable = true;
+    result.draws = search.Won().DrawIndex();
+    draws -= search.Spare();
+    result.fewest = draws == rounds.Finished() && result.draws == draws;  // no game draws: none turns fewer
+  }
+  result.decided = result.winnable || !search.Full();
+  result.states += search.States();
+  return result;
 }
+
+constexpr size_t kMostDraws = 250;  // the tables keep draw counts and rounds in a byte
 
 size_t EntryCount(const Deal& deal) {
   return deal.desk.size() + static_cast<size_t>(std::count_if(deal.desk.begin(), deal.desk.end(), [](const Deal::Card& c) { return c.rope; }));
@@ -188,14 +510,15 @@ size_t EntryCount(const Deal& deal) {
 
 SolveResult Solve(const Deal& deal, uint64_t stateLimit) {
   const size_t entries = EntryCount(deal);
-  if (deal.desk.empty() || deal.draw.empty() || entries > 128) {
+  const bool searchable = entries <= 128 && deal.draw.size() <= kMostDraws;
+  if (deal.desk.empty() || deal.draw.empty() || !searchable) {
     SolveResult result;
-    result.decided = entries <= 128;
+    result.decided = searchable;
     result.winnable = deal.desk.empty();
     result.draws = deal.desk.empty() ? 0 : -1;
     return result;
   }
-  return entries <= 64 ? SolveOrDecide<uint64_t>(deal, stateLimit) : SolveOrDecide<unsigned __int128>(deal, stateLimit);
+  return entries <= 64 ? SolveWith<uint64_t>(deal, stateLimit) : SolveWith<unsigned __int128>(deal, stateLimit);
 }
 
 }  // namespace content

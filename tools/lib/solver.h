@@ -53,14 +53,16 @@ struct SolveResult {
   bool winnable = false;
   bool fewest = true;   // `draws` is the fewest possible (else only some winning way's)
   int draws = -1;       // draws after the first card, when winnable
-  uint64_t states = 0;
+  uint64_t states = 0;  // positions searched
 };
 
-// Complete search: explores every reachable state, level by level of draws, so the first win
-// found uses the fewest draws. Desks too big for that within a quarter of the state limit are
-// decided depth first instead, which finds a win quickly when there is one. Where the game's
-// outcome is random (a fox's extra cards, a rocket's targets, the card below a used-up top), the
-// search assumes the worst.
+// Complete search for the win with the fewest draws of the player (and of those, the one that
+// turns the fewest cards, as the game draws by itself now and then): positions are searched round
+// by round of draws, each once, and only in the round from which a bound from ranks lets them
+// finish. Desks too big for that within half the state limit are decided depth first instead,
+// which finds a win quickly when there is one and then wins with fewer draws while the other half
+// lasts. Where the game's outcome is random (a fox's extra cards, a rocket's targets, the card
+// below a used-up top), the search assumes the worst.
 SolveResult Solve(const Deal& deal, uint64_t stateLimit = 8'000'000);
 
 struct PlayResult {

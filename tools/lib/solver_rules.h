@@ -5,6 +5,7 @@
 // the card, and the card itself.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,8 @@ inline constexpr int kEmpty = 16;  // below the top: nothing, so using the top u
 // the last card drawn (from bit 40).
 template <class Mask>
 struct State {
+  static constexpr uint64_t kDeadlineBits = ((uint64_t(1) << 24) - 1) << 12;
+  static constexpr uint64_t kIndexBits = uint64_t(0xFF) << 40;  // of draw indices below 256
   Mask removed;
   uint64_t rest;
   int Top() const { return static_cast<int>(rest & 15); }
@@ -92,14 +95,20 @@ class Rules {
       if (deal.desk[i].bomb) bombs_.push_back(static_cast<int>(i));
     }
     for (size_t i = 0; i < entries_.size(); ++i) full_ |= Bit(i);
-    tracksBelow_ = std::any_of(deal.desk.begin(), deal.desk.end(), [](const Deal::Card& c) { return c.rope || c.bomb; });
     for (int code : deal.draw) draws_.push_back(TopOfDraw(code));
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const bool paired = entries_[i].kind == Kind::Fork || entries_[i].kind == Kind::Snake;
+      for (int top = 0; top < 16; ++top) fitting_[static_cast<size_t>(top)] |= paired || (entries_[i].accepts >> top & 1) ? Bit(i) : 0;
+      if (entries_[i].card >= 0 || entries_[i].bomb) usingUp_ |= Bit(i);
+    }
   }
 
   size_t Size() const { return entries_.size(); }
   Mask Full() const { return full_; }
   int Draws() const { return static_cast<int>(draws_.size()); }
   static Mask Bit(size_t i) { return Mask(1) << i; }
+  // The entries that may be taken on this top, once open (fork and snake need each other instead).
+  Mask Fitting(int top) const { return fitting_[static_cast<size_t>(top)]; }
   bool Open(Mask removed, size_t i) const { return !(removed >> i & 1) && (blockers_[i] & ~removed) == 0; }
 
   // The position before the first move, or none when a bomb allows no move at all.
@@ -169,7 +178,17 @@ class Rules {
     }
     return best;
   }
-  int BombCard(int bomb) const { return bombs_[static_cast<size_t>(bomb)]; }
+  // The desk card of a tracked bomb (0 to 2), or -1.
+  int BombCard(int bomb) const { return static_cast<size_t>(bomb) < bombs_.size() ? bombs_[static_cast<size_t>(bomb)] : -1; }
+  // The last draw that leaves the top as it was, or -1.
+  int LastKeepDraw() const {
+    for (int j = Draws() - 1; j >= 0; --j) {
+      if (draws_[static_cast<size_t>(j)] == kKeepTop) return j;
+    }
+    return -1;
+  }
+  const Entry& EntryAt(size_t i) const { return entries_[i]; }
+  int DrawTop(int index) const { return draws_[static_cast<size_t>(index)]; }
   // The desk card a player taps to take entry `i`.
   int CardOf(size_t i) const { return entries_[i].card >= 0 ? entries_[i].card : static_cast<int>(i); }
 
@@ -244,7 +263,10 @@ class Rules {
   // Ends every move: arms the bombs that have come open, disarms the taken ones, and fails when one
   // is overdue.
   std::optional<S> Settle(S s) const {
-    if (!tracksBelow_) s.SetBelow(0);  // nothing uses the top up: states need not differ by it
+    // The card below matters only once the top is used up; states need not differ by it before
+    // a cobweb or bomb that fits the top is left.
+    if ((usingUp_ & ~s.removed & fitting_[static_cast<size_t>(s.Top())]) == 0) s.SetBelow(0);
+    if (bombs_.empty()) return s;
     const int move = std::popcount(static_cast<uint64_t>(s.removed)) + PopHigh(s.removed) + s.DrawIndex();
     for (size_t b = 0; b < bombs_.size(); ++b) {
       const size_t card = static_cast<size_t>(bombs_[b]);
@@ -265,13 +287,14 @@ class Rules {
   }
 
   int bombMoves_;
-  bool tracksBelow_ = false;  // some cobweb or bomb can use the top up
   std::vector<Entry> entries_;
   std::vector<Mask> blockers_;      // per entry, what must be gone before it can be taken
   std::vector<Mask> cardBlockers_;  // per desk card, the cards lying on it
   std::vector<int> bombs_;
   std::vector<int> draws_;
   Mask full_ = 0;
+  std::array<Mask, 16> fitting_{};
+  Mask usingUp_ = 0;  // cobwebs and bombs
 };
 
 }  // namespace content::rules
