@@ -1,5 +1,5 @@
 // Lays out every card face, back and special face on a table and saves a picture of it: the
-// art's contact sheet.
+// art's contact sheet. With --islands it shows each island's chooser picture, map and table instead.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -37,6 +37,18 @@ engine::Node* AddCard(engine::Node& parent, const std::string& front, const std:
   return card;
 }
 
+// Each island's chooser picture, map and table side by side, five islands to a column.
+void AddIslands(engine::Node& canvas) {
+  constexpr int kIslands = 10;
+  for (int w = 1; w <= kIslands; ++w) {
+    const float left = (w - 1) / 5 == 0 ? -940 : 20, top = 430 - static_cast<float>((w - 1) % 5) * 212;
+    const std::string n = std::to_string(w);
+    engine::AddImage(canvas, "chooser", {190, 139}, engine::Color::White(), "map/island" + n)->SetLocalPosition({left + 95, top, 0});
+    engine::AddImage(canvas, "map", {340, 191}, engine::Color::White(), "bg/island" + n)->SetLocalPosition({left + 380, top, 0});
+    engine::AddImage(canvas, "table", {340, 191}, engine::Color::White(), "bg/table" + n)->SetLocalPosition({left + 730, top, 0});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +56,7 @@ int main(int argc, char** argv) {
                    {{"OUT.png", "", "the picture to write", tools::kRequired},
                     {"--specials", "", "the card backs, special faces, a flip in steps and the obstacles instead of the faces"},
                     {"--faces", "", "the fifty-two faces (the default)"},
+                    {"--islands", "", "each island's chooser picture, map and card table instead of cards"},
                     {"--boosters", "", "every booster's picture and its small form instead of the faces"},
                     {"--four-colour", "", "the four-colour deck"},
                     {"--screen", "WxH", "the picture's size", "1920x1080", tools::Kind::Size}});
@@ -51,7 +64,10 @@ int main(int argc, char** argv) {
   const std::string& out = args.Text("OUT.png");
   const auto [width, height] = args.Screen("--screen");
   art::SetFourColourDeck(args.Given("--four-colour"));
-  const std::string mode = args.Given("--boosters") ? "boosters" : args.Given("--specials") ? "specials" : "faces";
+  const std::string mode = args.Given("--islands")    ? "islands"
+                           : args.Given("--boosters") ? "boosters"
+                           : args.Given("--specials") ? "specials"
+                                                      : "faces";
   engine::InstallLogging(true);
   engine::WorldOptions options;
   options.screenWidth = width;
@@ -63,7 +79,9 @@ int main(int argc, char** argv) {
   auto* canvas = root.AddNew<engine::Canvas>("Canvas", engine::SortingLayer::Default, 0);
   engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
   const std::string back = "Prefabs/Pokers/BackgroundPoker";
-  if (mode == "boosters") {
+  if (mode == "islands") {
+    AddIslands(*canvas);
+  } else if (mode == "boosters") {
     // Every booster icon, with its small form beside it.
     const std::vector<std::string> kinds = art::BoosterIconKinds();
     for (size_t i = 0; i < kinds.size(); ++i) {

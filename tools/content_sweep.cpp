@@ -9,37 +9,44 @@
 
 #include "app/application.h"
 #include "lib/args.h"
+#include "lib/parallel.h"
 #include "lib/sweep.h"
 
 int main(int argc, char** argv) {
   tools::Args args("content_sweep",
                    "Deals every shipped level many times, decides each deal with perfect play, plays it with the\n"
-                   "heuristic and the plain player and prints a line per level; with --out it also writes the results.",
+                   "heuristic, the casual and the plain player and prints a line per level; with --out it also writes the results.",
                    {{"--assets", "DIR", "the game's assets", app::DefaultAssetsFolder()},
                     {"--deals", "N", "deals per level", "200", tools::Kind::Number},
                     {"--from", "L", "the first level", "0", tools::Kind::Number},
-                    {"--to", "L", "the last level", "100", tools::Kind::Number},
+                    {"--to", "L", "the last level", "200", tools::Kind::Number},
+                    {"--jobs", "N", "levels swept at once, each in a process of its own", "1", tools::Kind::Number},
                     {"--out", "FILE", "where to write the results (the committed ones: assets/Games/Levels/sweep.json)"}});
   if (auto status = args.Parse(argc, argv)) return *status;
   const std::string& assets = args.Text("--assets");
   const int deals = args.Int("--deals"), from = args.Int("--from"), to = args.Int("--to");
   spdlog::set_level(spdlog::level::off);
+  const auto results = tools::RunInProcesses(std::max(0, to - from + 1), args.Int("--jobs"), [&](int i) -> std::string {
+    const int level = from + i;
+    const auto s = content::SweepLevel(assets, level, deals);
+    if (!s) return "";
+    std::printf("level %3d  cards %2d  hand %2d  perfect %5.1f%%  heuristic %5.1f%%  casual %5.1f%%  greedy %5.1f%%  draws %4.1f  %6.1f ms%s\n",
+                level, s->cards, s->handCount, 100 * s->perfect, 100 * s->heuristic, 100 * s->casual, 100 * s->greedy, s->draws,
+                s->solveMs, s->perfect < content::PerfectPlayFloor(level) ? "  BELOW THE ISLAND'S FLOOR" : "");
+    std::fflush(stdout);
+    return content::ToJson(*s).dump();
+  });
   nlohmann::ordered_json levels = nlohmann::ordered_json::array();
   int failures = 0;
-  for (int level = from; level <= to; ++level) {
-    const auto s = content::SweepLevel(assets, level, deals);
-    if (!s) {
-      std::fprintf(stderr, "level %d: not shipped or does not start\n", level);
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (results[i].empty()) {
+      std::fprintf(stderr, "level %d: not shipped or does not start\n", from + static_cast<int>(i));
       ++failures;
       continue;
     }
-    const bool low = s->perfect < content::PerfectPlayFloor(level);
-    failures += low ? 1 : 0;
-    std::printf("level %3d  cards %2d  hand %2d  perfect %5.1f%%  heuristic %5.1f%%  greedy %5.1f%%  draws %4.1f  %6.1f ms%s\n",
-                level, s->cards, s->handCount, 100 * s->perfect, 100 * s->heuristic, 100 * s->greedy, s->draws, s->solveMs,
-                low ? "  BELOW THE ISLAND'S FLOOR" : "");
-    std::fflush(stdout);
-    levels.push_back(content::ToJson(*s));
+    const auto entry = nlohmann::ordered_json::parse(results[i]);
+    failures += content::FromJson(entry).perfect < content::PerfectPlayFloor(entry.value("level", 0)) ? 1 : 0;
+    levels.push_back(entry);
   }
   if (!args.Given("--out")) return failures == 0 ? 0 : 1;
   std::ofstream file(args.Text("--out"), std::ios::binary);

@@ -11,6 +11,7 @@
 #include "lib/args.h"
 #include "lib/economy.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/solver.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   const int seeds = args.Int("--seeds");
   request.world = request.level <= 20 ? 1 : (request.level - 1) / 20 + 1;
   spdlog::set_level(spdlog::level::off);
-  int dealt = 0, perfect = 0, heuristic = 0, undecided = 0;
+  int dealt = 0, perfect = 0, heuristic = 0, casual = 0, greedy = 0, undecided = 0;
   double solveMs = 0, draws = 0, earnings = 0, winEarnings = 0;
   std::optional<summit::LevelInfoData> info;
   {
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     }
     const auto play = content::PlayHeuristic(*deal);
     heuristic += play.won ? 1 : 0;
+    casual += content::PlayCasual(*deal, request.seed).won ? 1 : 0;
+    greedy += content::PlayGreedy(*deal).won ? 1 : 0;
     if (info) {
       const double coins = static_cast<double>(content::PlayEarnings(*info, play, static_cast<int>(deal->draw.size())));
       earnings += coins;
@@ -77,9 +80,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level %d did not start\n", request.level);
     return 1;
   }
-  std::printf("level %d: %d deals, perfect %.1f%% (%.1f draws when won), heuristic %.1f%%, %.1f ms per solve%s",
+  std::printf("level %d: %d deals, perfect %.1f%% (%.1f draws when won), heuristic %.1f%%, casual %.1f%%, greedy %.1f%%, %.1f ms per solve%s",
               request.level, dealt, 100.0 * perfect / dealt, perfect ? draws / perfect : 0.0, 100.0 * heuristic / dealt,
-              solveMs / dealt, undecided ? " (some undecided)" : "");
+              100.0 * casual / dealt, 100.0 * greedy / dealt, solveMs / dealt, undecided ? " (some undecided)" : "");
   if (info) {
     std::printf(", heuristic earns %.0f per play (%.0f per win), ticket %d", earnings / dealt,
                 heuristic ? winEarnings / heuristic : 0.0, info->LevelTicketCoins);

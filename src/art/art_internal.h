@@ -18,12 +18,16 @@ constexpr float kCardW = 167, kCardH = 246;
 std::optional<engine::Image> CardImage(std::string_view name, float scale);
 std::optional<engine::Image> UiImage(std::string_view name, float scale);
 std::optional<engine::Image> SceneImage(std::string_view name, float scale);
-std::optional<engine::Image> IslandImage(std::string_view name, float scale);  // islands.cpp
+std::optional<engine::Image> IslandImage(std::string_view name, float scale);  // islands.cpp: maps, chooser, tables
 std::optional<engine::Image> MiniGameImage(std::string_view name, float scale);  // minigames.cpp
 std::optional<engine::Image> GuideImage(std::string_view name, float scale);   // guide_art.cpp
 // "ui/booster/<kind>" and the small "ui/booster_mini/<kind>", by the kind's member name.
 std::optional<engine::Image> BoosterIcon(std::string_view name, float scale);    // booster_icons.cpp
 std::optional<engine::Image> AvatarImage(std::string_view name, float scale);    // avatars.cpp
+
+// The card table's felt: a soft lit centre, a darker rim, soft blotches and a fine grain, and with
+// `ornament` a faint oval line; `color` white gives a neutral felt for tinting.
+Raster FeltRaster(float scale, Rgba color, bool ornament);
 
 // The white rounded card on which faces are drawn; `u` is one design unit in pixels.
 Raster CardBase(float scale, float& u, Rgba top = Hex(0xffffff), Rgba bottom = Hex(0xf2efe6));

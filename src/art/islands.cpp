@@ -5,33 +5,33 @@
 #include <vector>
 
 #include "art/art_internal.h"
+#include "art/island_motifs.h"
 
-// The islands of the map: "bg/island<w>" is island w's map behind its path of level buttons,
-// "map/island<w>" its picture on the world chooser. Each island has its own land, sea and
-// scattered features, so that no two islands look alike; islands past the last theme reuse the
-// themes with another coastline.
+// The islands: "bg/island<w>" is island w's map behind its path of level buttons, "map/island<w>"
+// its picture on the world chooser and "bg/table<w>" the card table of its levels. Each island is
+// drawn after its name: its land, sea, landmark and scattered features, and its table's felt with
+// the same features pressed faintly into it. Islands past the last theme reuse the themes with
+// another coastline.
 
 namespace art::detail {
 
 namespace {
 
-enum class Feature { Trees, Mesas, Pines, Lava, Crystals };
-
-struct Theme {
-  unsigned seaDeep, seaShallow, sand, low, high, rock, cap;
-  Feature feature;
-  unsigned featureA, featureB;
-};
-
-constexpr std::array<Theme, 5> kThemes = {{
-    {0x1b6ea8, 0x49bfe6, 0xf3e2a9, 0x86c95c, 0x3f8f3a, 0x8c8a76, 0xffffff, Feature::Trees, 0x2f7a32, 0x5cae45},
-    {0x17628f, 0x4fc2d6, 0xf7dba2, 0xe8ad68, 0xb8643a, 0x8a4b2a, 0xf3c98b, Feature::Mesas, 0xa4522c, 0x5f9a45},
-    {0x24507c, 0x86cbe8, 0xeaf3f8, 0xdbe9f3, 0xaac6dc, 0x8aa6bf, 0xffffff, Feature::Pines, 0x2f6b52, 0xffffff},
-    {0x22141f, 0x5a2732, 0x4d3b37, 0x5e3b31, 0x3a2521, 0x2a1b19, 0xff8a2a, Feature::Lava, 0xff7a1a, 0xffd36b},
-    {0x15123a, 0x3d3690, 0xcdbcf2, 0x7563bd, 0x4a3a8a, 0x362a6b, 0xf2e8ff, Feature::Crystals, 0x7ef9ff, 0xff8ad8},
+constexpr std::array<IslandTheme, 10> kThemes = {{
+    // sea deep, shallow, sand, low land, high land, rock, top; motif colours; felt
+    {Motif::Bella, 0x1670a8, 0x46d2e0, 0xf7e6ae, 0x86d65c, 0x2f8f3a, 0x5f8f4a, 0xa6de6a, 0x2f9a3a, 0xff5c8d, 0xffd54a, 0x1e7a46},
+    {Motif::Skull, 0x0f2f3c, 0x2e7880, 0xcdbf9c, 0x77705f, 0x4d483f, 0x3a3530, 0x5a544a, 0xeae3cf, 0x1d1a18, 0x5a4632, 0x3b3347},
+    {Motif::Pyramid, 0x1664a2, 0x3fc8d2, 0xf8e4ac, 0xf0c67e, 0xdca255, 0xc4843e, 0xf2d28e, 0xf6d48c, 0xb07a3c, 0x3f9a45, 0x8c6a2e},
+    {Motif::Ice, 0x1c3d6c, 0x86cbe8, 0xe8f3fa, 0xdcebf6, 0xb3cfe4, 0x8fb0cc, 0xffffff, 0x2f6b52, 0xffffff, 0xa9dcf5, 0x2f77a6},
+    {Motif::Volcano, 0x1c1216, 0x4c2a2a, 0x3e3131, 0x52403a, 0x33251f, 0x251b18, 0x2a1c18, 0xff7a1a, 0xffd36b, 0x6a605a, 0x3a1d19},
+    {Motif::FungFu, 0x14506a, 0x4fb8ae, 0xefe0b8, 0xa3cf8a, 0x5f9a7a, 0x7d8b86, 0xf0f4f0, 0xc8342c, 0x2f3a3a, 0xffb3c9, 0x9a2527},
+    {Motif::Easter, 0x0e4c8c, 0x3fa6d8, 0xe8dbb0, 0xc2c872, 0x8a9a4c, 0x6a5a4a, 0x5d7a48, 0x857a70, 0x4c443d, 0x9c4a33, 0x3e6a6a},
+    {Motif::Candy, 0x6b4ab8, 0x9cd9f2, 0xfff0f6, 0xffb3d6, 0xf27bb3, 0xd54c8c, 0xffffff, 0xff3b6b, 0x4fc3f7, 0x8be36b, 0xb0407a},
+    {Motif::Tigridia, 0x0e4958, 0x3fb0a0, 0xf1d890, 0x4f9a3a, 0xe08a2a, 0xa8602a, 0xf0a040, 0xff4b2b, 0xffd54a, 0x2a1810, 0xa9511c},
+    {Motif::Tortoise, 0x0d5a7a, 0x45c2c9, 0xf2e2b0, 0x94a545, 0x62722d, 0x4a4023, 0x8a9a3a, 0xa3b864, 0x4a4023, 0xe0c878, 0x524d24},
 }};
 
-const Theme& ThemeOf(int world) { return kThemes[static_cast<size_t>((world - 1) % static_cast<int>(kThemes.size()))]; }
+const IslandTheme& ThemeOf(int world) { return kThemes[static_cast<size_t>((world - 1) % static_cast<int>(kThemes.size()))]; }
 uint32_t SeedOf(int world) { return 7919u * static_cast<uint32_t>(world) + 31u; }
 
 // The number after `prefix`, or 0.
@@ -47,6 +47,7 @@ int WorldIn(std::string_view name, std::string_view prefix) {
 struct Shape {
   bool wide;    // the map's island fills the frame; the chooser's is a round island in the sea
   float reach;  // how far the land reaches, in half-frames
+  float coast;  // how ragged the coast is
 };
 
 // Height above the sea at (u, v), both -1..1 across the frame: above 0 is land, about 1 the top.
@@ -61,24 +62,64 @@ float Height(float u, float v, uint32_t seed, Shape shape) {
   }
   const float coast = Fbm(u * 2.4f + 11, v * 2.4f + 5, seed, 5) - 0.5f;
   const float hills = Fbm(u * 4.5f + 3, v * 4.5f + 17, seed + 7, 4);
-  const float base = 1 - d + (shape.wide ? 0.22f : 0.45f) * coast;
+  const float base = 1 - d + shape.coast * coast;
   return base <= 0 ? base : base * (0.6f + 0.8f * hills);
 }
 
+// Distance inside a hexagonal plate `size` across to its nearest edge, and the plate's own number.
+float HexEdge(float x, float y, float size, uint32_t& cell) {
+  const float radius = size * 0.5f;
+  const float q = (0.57735f * x - 0.33333f * y) / radius, s = 0.66667f * y / radius;
+  // The nearest plate: the axial coordinates rounded as cube coordinates.
+  float rq = std::round(q), rs = std::round(s), rt = std::round(-q - s);
+  const float dq = std::fabs(rq - q), ds = std::fabs(rs - s), dt = std::fabs(rt + q + s);
+  if (dq > ds && dq > dt) {
+    rq = -rs - rt;
+  } else if (ds > dt) {
+    rs = -rq - rt;
+  }
+  cell = Hash(static_cast<uint32_t>(static_cast<int>(rq) * 73 + static_cast<int>(rs) * 7919 + 100000));
+  const float ax = std::fabs(x - radius * 1.73205f * (rq + rs * 0.5f)), ay = std::fabs(y - radius * 1.5f * rs);
+  return radius * 0.86603f - std::max(ax, ax * 0.5f + ay * 0.86603f);
+}
+
+// What the land looks like under the features: a few islands mark their ground itself.
+Rgba GroundMark(const IslandTheme& t, Rgba land, float x, float y, float e, float unit, uint32_t seed) {
+  switch (t.motif) {
+    case Motif::Tigridia: {  // the hills above the jungle are striped like a tiger, along their slopes
+      const float band = std::fmod(e * 11 + 0.6f * Fbm(x / (25 * unit), y / (25 * unit), seed + 3, 3), 1.0f);
+      return band < 0.22f ? Mix(land, Hex(t.c), 0.85f * Smooth(0.4f, 0.5f, e)) : land;
+    }
+    case Motif::FungFu: {  // terraced fields on the slopes
+      const float band = std::fmod(e * 14, 1.0f);
+      return e < 0.7f && band < 0.18f ? Shade(land, 0.86f) : land;
+    }
+    case Motif::Tortoise: {  // the plates of the shell
+      uint32_t cell = 0;
+      const float edge = HexEdge(x, y, 46 * unit, cell);
+      const Rgba plate = Shade(land, 0.9f + 0.2f * static_cast<float>(cell & 255u) / 255.0f);
+      return edge < 1.6f * unit ? Mix(plate, Hex(t.rock), 0.8f) : Mix(plate, Hex(t.cap), 0.25f * Smooth(8 * unit, 20 * unit, edge));
+    }
+    case Motif::Ice: {  // blue cracks in the ice
+      const float crack = std::fabs(Fbm(x / (50 * unit), y / (50 * unit), seed + 11, 3) - 0.5f);
+      return crack < 0.012f ? Mix(land, Hex(0x7fb2d8), 0.7f) : land;
+    }
+    default: return land;
+  }
+}
+
 // Sea, beach, land by height with light from the top left, and the theme's high ground.
-void PaintGround(Raster& r, const Theme& t, uint32_t seed, Shape shape, float scale) {
+void PaintGround(Raster& r, const IslandTheme& t, uint32_t seed, Shape shape, float scale, std::vector<float>& height) {
   const int w = r.W(), h = r.H();
-  std::vector<float> height(static_cast<size_t>(w) * h);
+  height.assign(static_cast<size_t>(w) * h, 0);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
       height[static_cast<size_t>(y) * w + x] = Height(u, v, seed, shape);
     }
   }
-  auto at = [&](int x, int y) {
-    return height[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)];
-  };
-  const float beach = 0.05f;
+  auto at = [&](int x, int y) { return height[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)]; };
+  const float beach = 0.05f, unit = static_cast<float>(h) / 432;
   r.Paint([&](float fx, float fy) {
     const int x = static_cast<int>(fx), y = static_cast<int>(fy);
     const float e = at(x, y);
@@ -90,20 +131,24 @@ void PaintGround(Raster& r, const Theme& t, uint32_t seed, Shape shape, float sc
       if (e > -0.025f) sea = Mix(sea, Hex(0xffffff), 0.55f * (1 + e / 0.025f));  // surf
       return sea;
     }
-    if (e < beach) return Mix(Hex(t.sand), Shade(Hex(t.sand), 0.92f), e / beach);
+    if (e < beach) {
+      Rgba sand = Mix(Hex(t.sand), Shade(Hex(t.sand), 0.92f), e / beach);
+      // Candy Island's shore is striped like a candy cane.
+      if (t.motif == Motif::Candy && std::fmod((fx + fy) / (7 * unit), 2.0f) < 1) sand = Mix(sand, Hex(t.a), 0.7f);
+      return sand;
+    }
     // Light from the top left: the slope towards it is brighter.
     const float slope = (at(x - 1, y - 1) - at(x + 1, y + 1)) * static_cast<float>(w) * 0.02f;
     const float light = std::clamp(1.0f - slope * 1.6f, 0.72f, 1.18f);
-    const float k = Smooth(beach, 0.95f, e);
-    Rgba land = Mix(Hex(t.low), Hex(t.high), k);
+    Rgba land = Mix(Hex(t.low), Hex(t.high), Smooth(beach, 0.95f, e));
     if (e > 0.78f) land = Mix(land, Hex(t.rock), Smooth(0.78f, 0.9f, e));
     if (e > 0.95f) land = Mix(land, Hex(t.cap), Smooth(0.95f, 1.05f, e));
+    land = GroundMark(t, land, fx, fy, e, unit, seed);
     // Contour lines every so often, faint, as on a map.
-    const float band = std::fmod(e * 9, 1.0f);
-    if (band < 0.04f) land = Shade(land, 0.93f);
+    if (std::fmod(e * 9, 1.0f) < 0.04f) land = Shade(land, 0.93f);
     return Shade(land, light);
   });
-  if (t.feature == Feature::Lava) {
+  if (t.motif == Motif::Volcano) {
     // Glowing cracks where a second noise crosses its middle.
     r.Paint([&](float fx, float fy) {
       const float e = at(static_cast<int>(fx), static_cast<int>(fy));
@@ -111,72 +156,15 @@ void PaintGround(Raster& r, const Theme& t, uint32_t seed, Shape shape, float sc
       const float u = fx / w * 2 - 1, v = fy / h * 2 - 1;
       const float crack = std::fabs(Fbm(u * 3.2f + 1, v * 3.2f + 9, seed + 29, 4) - 0.5f);
       const float glow = Smooth(0.035f, 0.0f, crack);
-      return WithAlpha(Mix(Hex(t.featureA), Hex(t.featureB), Smooth(0.012f, 0.0f, crack)), glow * 0.95f);
+      return WithAlpha(Mix(Hex(t.a), Hex(t.b), Smooth(0.012f, 0.0f, crack)), glow * 0.95f);
     });
   }
 }
 
-void Tree(Raster& r, float x, float y, float s, const Theme& t) {
-  r.FillColor([&](float px, float py) { return SdBox(px, py, x, y + s * 0.55f, s * 0.1f, s * 0.25f); }, Hex(0x6b4a2b),
-              x - s, y - s, x + s, y + s * 1.2f);
-  r.FillColor([&](float px, float py) { return SdCircle(px, py, x, y, s * 0.55f); }, Hex(t.featureA), x - s, y - s, x + s, y + s);
-  r.FillColor([&](float px, float py) { return SdCircle(px, py, x - s * 0.15f, y - s * 0.18f, s * 0.3f); },
-              WithAlpha(Hex(t.featureB), 0.9f), x - s, y - s, x + s, y + s);
-}
-
-void Mesa(Raster& r, float x, float y, float s, const Theme& t, uint32_t hash) {
-  if (hash % 3 == 0) {
-    // A cactus: a stem and two arms.
-    const Rgba green = Hex(t.featureB);
-    auto cactus = [&](float px, float py) {
-      float d = SdSegment(px, py, x, y + s * 0.5f, x, y - s * 0.5f, s * 0.14f);
-      d = Union(d, SdSegment(px, py, x - s * 0.32f, y - s * 0.2f, x - s * 0.32f, y + s * 0.05f, s * 0.1f));
-      d = Union(d, SdSegment(px, py, x - s * 0.32f, y + s * 0.05f, x, y + s * 0.05f, s * 0.1f));
-      d = Union(d, SdSegment(px, py, x + s * 0.3f, y - s * 0.3f, x + s * 0.3f, y - s * 0.05f, s * 0.1f));
-      return Union(d, SdSegment(px, py, x + s * 0.3f, y - s * 0.05f, x, y - s * 0.05f, s * 0.1f));
-    };
-    r.FillColor(cactus, green, x - s, y - s, x + s, y + s);
-    return;
-  }
-  // A flat-topped rock with bands.
-  const std::vector<P2> mesa = {{x - s * 0.9f, y + s * 0.45f}, {x - s * 0.55f, y - s * 0.4f}, {x + s * 0.6f, y - s * 0.4f},
-                                {x + s * 0.95f, y + s * 0.45f}};
-  r.Fill([&](float px, float py) { return SdPolygon(px, py, mesa); },
-         [&](float, float py) {
-           const float band = std::fmod((py - y + s) / (s * 0.3f), 1.0f);
-           return Shade(Hex(t.featureA), band < 0.5f ? 1.0f : 0.85f);
-         },
-         x - s, y - s, x + s, y + s);
-}
-
-void Pine(Raster& r, float x, float y, float s, const Theme& t) {
-  const std::vector<P2> tree = {{x, y - s * 0.8f}, {x + s * 0.5f, y + s * 0.45f}, {x - s * 0.5f, y + s * 0.45f}};
-  r.FillColor([&](float px, float py) { return SdPolygon(px, py, tree); }, Hex(t.featureA), x - s, y - s, x + s, y + s);
-  const std::vector<P2> snow = {{x, y - s * 0.8f}, {x + s * 0.2f, y - s * 0.3f}, {x - s * 0.2f, y - s * 0.3f}};
-  r.FillColor([&](float px, float py) { return SdPolygon(px, py, snow); }, Hex(t.featureB), x - s, y - s, x + s, y);
-}
-
-void Rock(Raster& r, float x, float y, float s, const Theme& t) {
-  r.FillColor([&](float px, float py) { return SdEllipse(px, py, x, y, s * 0.45f, s * 0.28f); }, Shade(Hex(t.rock), 1.4f),
-              x - s, y - s, x + s, y + s);
-  r.FillColor([&](float px, float py) { return SdEllipse(px, py, x - s * 0.1f, y - s * 0.08f, s * 0.25f, s * 0.12f); },
-              WithAlpha(Hex(t.featureB), 0.5f), x - s, y - s, x + s, y + s);
-}
-
-void Crystal(Raster& r, float x, float y, float s, const Theme& t, uint32_t hash) {
-  const Rgba color = Hex(hash % 2 ? t.featureA : t.featureB);
-  r.Fill([&](float px, float py) { return SdCircle(px, py, x, y, s * 0.8f); },
-         [&](float px, float py) { return WithAlpha(color, 0.35f * (1 - Len(px - x, py - y) / (s * 0.8f))); }, x - s, y - s, x + s,
-         y + s, 2);
-  const std::vector<P2> gem = {{x, y - s * 0.7f}, {x + s * 0.25f, y}, {x, y + s * 0.35f}, {x - s * 0.25f, y}};
-  r.FillColor([&](float px, float py) { return SdPolygon(px, py, gem); }, color, x - s, y - s, x + s, y + s);
-  const std::vector<P2> face = {{x, y - s * 0.7f}, {x + s * 0.25f, y}, {x, y}};
-  r.FillColor([&](float px, float py) { return SdPolygon(px, py, face); }, WithAlpha(Hex(0xffffff), 0.45f), x - s, y - s, x + s,
-              y + s);
-}
-
-// The theme's features scattered on land, one per cell at most, never on the beach.
-void Scatter(Raster& r, const Theme& t, uint32_t seed, Shape shape, float size, float cell, float share) {
+// The theme's features scattered over the land (and icebergs over the sea), one per cell at
+// most, never on the beach or the landmark.
+void Scatter(Raster& r, const IslandTheme& t, uint32_t seed, const std::vector<float>& height, float size, float cell, float share,
+             float keepOutRadius) {
   const int w = r.W(), h = r.H();
   for (float cy = cell / 2; cy < h; cy += cell) {
     for (float cx = cell / 2; cx < w; cx += cell) {
@@ -184,27 +172,53 @@ void Scatter(Raster& r, const Theme& t, uint32_t seed, Shape shape, float size, 
       if (static_cast<float>(hash & 1023u) / 1023.0f > share) continue;
       const float x = cx + (static_cast<float>((hash >> 10) & 255u) / 255.0f - 0.5f) * cell * 0.8f;
       const float y = cy + (static_cast<float>((hash >> 18) & 255u) / 255.0f - 0.5f) * cell * 0.8f;
-      const float e = Height(x / w * 2 - 1, y / h * 2 - 1, seed, shape);
-      if (e < 0.12f || e > 0.9f) continue;
+      const int ix = std::clamp(static_cast<int>(x), 0, w - 1), iy = std::clamp(static_cast<int>(y), 0, h - 1);
+      const float e = height[static_cast<size_t>(iy) * w + ix];
+      if (Len(x - w / 2.0f, (y - h / 2.0f) * 1.3f) < keepOutRadius) continue;
       const float s = size * (0.8f + 0.4f * static_cast<float>((hash >> 26) & 15u) / 15.0f);
-      switch (t.feature) {
-        case Feature::Trees: Tree(r, x, y, s, t); break;
-        case Feature::Mesas: Mesa(r, x, y, s, t, hash); break;
-        case Feature::Pines: Pine(r, x, y, s, t); break;
-        case Feature::Lava: Rock(r, x, y, s, t); break;
-        case Feature::Crystals: Crystal(r, x, y, s, t, hash); break;
+      if (e < -0.12f && t.motif == Motif::Ice && (hash >> 7) % 3 == 0) {
+        DrawSeaFeature(r, t, x, y, s, hash);
+        continue;
       }
+      if (e < 0.12f || e > 0.9f) continue;
+      DrawFeature(r, t, x, y, s, hash);
     }
   }
 }
 
 engine::Image Picture(int world, int w, int h, Shape shape, float featureSize, float cell, float share, float scale) {
-  const Theme& t = ThemeOf(world);
+  const IslandTheme& t = ThemeOf(world);
   const uint32_t seed = SeedOf(world);
   Raster r(w, h, Hex(t.seaDeep));
-  PaintGround(r, t, seed, shape, scale);
-  Scatter(r, t, seed, shape, featureSize, cell, share);
+  std::vector<float> height;
+  PaintGround(r, t, seed, shape, scale, height);
+  const P2 centre{w / 2.0f, h / 2.0f};
+  // The flippers of the chooser's tortoise lie under its shell; the map's stand out of its corners.
+  const P2 shell = shape.wide ? P2{w * 0.62f, h * 0.62f} : P2{shape.reach * w / 2, shape.reach * 0.92f * h / 2};
+  const float headX = shape.wide ? w - h * 0.06f : centre.x + shell.x * 1.08f;
+  if (!shape.wide) DrawTortoiseLimbs(r, t, height, centre, shell, headX);
+  const float landmark = shape.wide ? h * 0.34f : h * 0.36f;
+  const bool hasLandmark = DrawLandmark(r, t, w / 2.0f, h * (shape.wide ? 0.5f : 0.52f), landmark);
+  Scatter(r, t, seed, height, featureSize, cell, share, hasLandmark ? landmark * 0.62f : 0);
+  if (shape.wide) DrawTortoiseLimbs(r, t, height, centre, shell, headX);
   return r.ToImage();
+}
+
+// The card table: the island's felt with its features pressed faintly into it.
+engine::Image Table(int world, float scale) {
+  const IslandTheme& t = ThemeOf(world);
+  Raster felt = FeltRaster(scale, Hex(t.felt), true);
+  Raster stamps(felt.W(), felt.H());
+  const float cell = static_cast<float>(felt.H()) / 4.2f;
+  for (int row = 0; row * cell < felt.H() + cell; ++row) {
+    for (int col = 0; col * cell < felt.W() + cell; ++col) {
+      const uint32_t hash = Hash(static_cast<uint32_t>(row * 131 + col * 17) ^ SeedOf(world));
+      const float x = (static_cast<float>(col) + (row % 2 ? 0.5f : 0.0f)) * cell, y = static_cast<float>(row) * cell;
+      DrawTableMotif(stamps, t, x, y, cell * 0.38f, hash);
+    }
+  }
+  felt.Stamp(stamps, Hex(t.motif == Motif::Ice || t.motif == Motif::Candy ? 0xffffff : 0xfff6e0, 0.13f));
+  return felt.ToImage();
 }
 
 }  // namespace
@@ -215,13 +229,15 @@ std::optional<engine::Image> IslandImage(std::string_view name, float scale) {
     constexpr float kShare = 0.4f;
     const int w = Px(1920 * kShare, scale), h = Px(1080 * kShare, scale);
     const float u = static_cast<float>(h) / 432;
-    return Picture(world, w, h, {true, 0.97f}, 11 * u, 30 * u, 0.5f, scale * kShare);
+    return Picture(world, w, h, {true, 0.97f, 0.22f}, 11 * u, 30 * u, 0.5f, scale * kShare);
   }
   if (const int world = WorldIn(name, "map/island")) {
     const int w = Px(260, scale), h = Px(190, scale);
     const float u = static_cast<float>(h) / 190;
-    return Picture(world, w, h, {false, 0.78f}, 11 * u, 24 * u, 0.55f, scale);
+    const bool shell = ThemeOf(world).motif == Motif::Tortoise;
+    return Picture(world, w, h, {false, shell ? 0.62f : 0.78f, shell ? 0.08f : 0.45f}, 11 * u, 24 * u, 0.55f, scale);
   }
+  if (const int world = WorldIn(name, "bg/table")) return Table(world, scale);
   return std::nullopt;
 }
 

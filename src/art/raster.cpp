@@ -115,6 +115,16 @@ P2 Raster::Text(const std::string& text, float cx, float cy, float pixelSize, bo
   return {static_cast<float>(bw), static_cast<float>(bh)};
 }
 
+void Raster::Stamp(const Raster& layer, Rgba tint) {
+  const size_t pixels = std::min(p_.size(), layer.p_.size()) / 4;
+  for (size_t i = 0; i < pixels; ++i) {
+    const float* s = &layer.p_[i * 4];
+    if (s[3] <= 0) continue;
+    const float light = (0.3f * s[0] + 0.59f * s[1] + 0.11f * s[2]) / s[3];
+    Over(static_cast<int>(i % static_cast<size_t>(w_)), static_cast<int>(i / static_cast<size_t>(w_)), tint, s[3] * (0.25f + 0.75f * light));
+  }
+}
+
 engine::Image Raster::ToImage(int border) const {
   engine::Image img;
   img.width = w_;

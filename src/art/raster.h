@@ -117,6 +117,10 @@ class Raster {
     d[3] = a + d[3] * k;
   }
 
+  // Paints `tint` wherever `layer` (a picture of the same size) is painted, as strongly as it is
+  // opaque and light: a pattern pressed into the picture.
+  void Stamp(const Raster& layer, Rgba tint);
+
   // Text in DejaVu Sans: the glyphs' tight box is placed with its centre at (cx, cy). Returns the
   // box's width and height in pixels (zero when no font is available).
   P2 Text(const std::string& text, float cx, float cy, float pixelSize, bool bold, Rgba color, bool upsideDown = false,

@@ -145,9 +145,9 @@ class CoarseNoise {
   std::vector<float> grid_;
 };
 
-// Felt: a soft lit centre, a darker rim, soft blotches and a fine grain; `color` white gives a
-// neutral felt for tinting.
-std::optional<engine::Image> Felt(float scale, Rgba color, bool ornament) {
+}  // namespace
+
+Raster FeltRaster(float scale, Rgba color, bool ornament) {
   const Size s = BackgroundSize(scale);
   Raster r(s.w, s.h, color);
   const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
@@ -165,8 +165,10 @@ std::optional<engine::Image> Felt(float scale, Rgba color, bool ornament) {
     auto oval = [&](float x, float y) { return std::fabs(SdEllipse(x, y, cx, cy, rx, ry)) - 1.2f * scale; };
     r.Fill(oval, [](float, float) { return Hex(0xffffff, 0.12f); }, cx - rx - 4, cy - ry - 4, cx + rx + 4, cy + ry + 4, 1.5f);
   }
-  return r.ToImage();
+  return r;
 }
+
+namespace {
 
 // A sea chart: waves around an island, light and neutral for tinting.
 std::optional<engine::Image> Map(float scale) {
@@ -206,20 +208,13 @@ std::optional<engine::Image> Island(float scale) {
   return r.ToImage();
 }
 
-constexpr std::array<unsigned, 6> kTables = {0x1e7a46, 0x1f5f99, 0x7a1f2e, 0x4e2a7a, 0x0f6f6a, 0x6d4c2f};
-
 }  // namespace
 
 std::optional<engine::Image> SceneImage(std::string_view name, float scale) {
   if (name == "bg/loading") return Loading(scale);
-  if (name == "bg/table") return Felt(scale, Hex(0xffffff), true);
+  if (name == "bg/table") return FeltRaster(scale, Hex(0xffffff), true).ToImage();
   if (name == "bg/map") return Map(scale);
   if (name == "bg/island") return Island(scale);
-  constexpr std::string_view kTable = "bg/table";
-  if (name.size() == kTable.size() + 1 && name.substr(0, kTable.size()) == kTable) {
-    const int i = name.back() - '1';
-    if (i >= 0 && i < static_cast<int>(kTables.size())) return Felt(scale, Hex(kTables[static_cast<size_t>(i)]), true);
-  }
   return std::nullopt;
 }
 

@@ -15,12 +15,17 @@ struct Theme {
   const char* name;
   unsigned sky, land, path;
 };
-constexpr std::array<Theme, 5> kThemes = {{
-    {"Meadow Peaks", 0x7cc6e8, 0x4f9a4a, 0xf1e3b5},
-    {"Sunstone Mesa", 0xf3c27a, 0xc9783f, 0xfbe7c4},
-    {"Frost Summit", 0xb9dcf2, 0xe9f3fb, 0x7fa9c9},
-    {"Ember Crown", 0x5c2a3a, 0x7d3427, 0xf0a347},
-    {"Twilight Spires", 0x3b2f6b, 0x5a4a9a, 0xd9c7ff},
+constexpr std::array<Theme, 10> kThemes = {{
+    {"Bella Island", 0x7cc6e8, 0x4f9a4a, 0xf1e3b5},
+    {"Skull Island", 0x5f7f8a, 0x4d483f, 0xeae3cf},
+    {"Pyramid Island", 0xf3c27a, 0xdca255, 0xfbe7c4},
+    {"Ice Island", 0xb9dcf2, 0xe9f3fb, 0x5f8fb5},
+    {"Volcano Island", 0x5c2a3a, 0x52403a, 0xf0a347},
+    {"Fung Fu Island", 0x9fd6d0, 0x4d8e4a, 0xf7d36b},
+    {"Easter Island", 0x8fc8ec, 0x6b9046, 0xf4ead0},
+    {"Candy Island", 0xf6c7e2, 0xf27bb3, 0xffffff},
+    {"Tigridia Island", 0x8fd8c8, 0x2f6f2b, 0xffd54a},
+    {"Tortoise Island", 0x8fd6e0, 0x62722d, 0xf2e2b0},
 }};
 constexpr int kMaxIslands = 100;
 

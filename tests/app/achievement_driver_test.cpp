@@ -27,6 +27,7 @@ std::string Record(int levels, const std::function<void(DadidirudLocalData&)>& a
   DadidirudLocalData d = DadidirudLocalData::New(summit::testing::Ticks(kNow));
   d.UserData.isFirstPlay = false;
   d.UserData.tip.isInboxTip = true;  // the one-time tip on closing a level detail is behind them
+  d.UserData.tip.isBuyStepCard = d.UserData.tip.isBuyVideoCard = true;  // and those of an emptied draw pile
   d.UserData.isRate = true;
   for (int level = 1; level <= levels; ++level) {
     LevelMapData won;

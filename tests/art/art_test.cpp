@@ -84,14 +84,14 @@ TEST(CardArt, NamedPicturesExistAndOtherNamesDoNot) {
                                     "ui/icon_settings", "ui/dot", "ui/dot_on", "ui/field", "bg/loading", "bg/table", "bg/map",
                                     "bg/island", "map/marker", "map/level", "map/cloud"};
   for (int id = 2; id <= kCardBackCount; ++id) names.push_back(CardBackName(id));
-  for (int i = 1; i <= 6; ++i) names.push_back("bg/table" + std::to_string(i));
+  for (int i = 1; i <= 10; ++i) names.push_back("bg/table" + std::to_string(i));
   std::set<size_t> seen;
   for (const auto& name : names) {
     auto img = MakeImage(name, 0.25f);
     ASSERT_TRUE(img && img->Valid()) << name;
     EXPECT_TRUE(seen.insert(Fingerprint(*img)).second) << name << " looks like another picture";
   }
-  for (const char* name : {"", "a0", "a14", "e1", "a1x", "Prefabs/Pokers/Backs/0", "Prefabs/Pokers/Backs/9", "bg/table7", "ui/nothing"}) {
+  for (const char* name : {"", "a0", "a14", "e1", "a1x", "Prefabs/Pokers/Backs/0", "Prefabs/Pokers/Backs/9", "bg/table0", "ui/nothing"}) {
     EXPECT_FALSE(MakeImage(name, 1).has_value()) << name;
   }
   EXPECT_FALSE(MakeImage("a1", 0).has_value());

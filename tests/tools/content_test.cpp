@@ -1,11 +1,15 @@
 // Checks of the shipped levels: every level parses, fits the view, deals with a card to play and
-// every card reachable; the committed sweep still describes the committed files and lies within
-// each island's bounds; the lessons work with their fixed draw piles; and a player who wins most
-// levels can afford every island from the starting coins.
+// every card reachable, and has a desk and draw pile of its own; the committed sweep still
+// describes the committed files and lies within each island's bounds; the lessons work with their
+// fixed draw piles; a strong player can afford every island from what it earned before, and a
+// casual one never runs out on the first two islands; a lucky win pays a handful of tickets.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+
+#include <map>
+#include <set>
 
 #include "config/level_config.h"
 #include "config/level_info_data.h"
@@ -20,7 +24,7 @@
 namespace {
 
 const std::string kAssets = std::string(SUMMIT_SOURCE_DIR) + "/assets";
-constexpr int kLastLevel = 100;
+constexpr int kLastLevel = 200;
 
 struct Quiet {
   Quiet() { spdlog::set_level(spdlog::level::off); }
@@ -80,6 +84,23 @@ TEST(ShippedLevels, DealWithACardToPlayAndEveryCardReachable) {
   }
 }
 
+// No two levels play alike: past the lessons, no level has the desk and the draw pile of another.
+TEST(ShippedLevels, EveryLevelHasADeskAndDrawPileOfItsOwn) {
+  std::map<std::string, int> seen;
+  for (int level = 0; level <= kLastLevel; ++level) {
+    std::string error;
+    const auto config = summit::LevelConfig::Parse(content::ReadFile(content::LevelPath(kAssets, level)).value_or(""), error);
+    ASSERT_TRUE(config) << "level " << level;
+    std::vector<std::tuple<float, float, float, int>> desk;
+    for (const auto& card : config->Cards) desk.emplace_back(card.Position.x, card.Position.y, card.EulerAngles, card.zIndex);
+    std::sort(desk.begin(), desk.end());
+    std::string key = std::to_string(config->HandCount) + "/" + std::to_string(config->Scale);
+    for (const auto& [x, y, turn, z] : desk) key += " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(turn) + "," + std::to_string(z);
+    const auto [where, fresh] = seen.emplace(key, level);
+    EXPECT_TRUE(fresh || level <= 2) << "level " << level << " has the desk and draw pile of level " << where->second;
+  }
+}
+
 TEST(ShippedLevels, EachIntroductionShowsItsKindOnAnOpenCard) {
   Quiet quiet;
   const auto introductions = content::Introductions(kAssets);
@@ -103,7 +124,7 @@ TEST(ShippedLevels, EachIntroductionShowsItsKindOnAnOpenCard) {
 TEST(ShippedLevels, WinsOfTheHeuristicPlayerAreWinsOnTheGamesTable) {
   Quiet quiet;
   int played = 0;
-  for (int level : {6, 9, 13, 17, 34, 46, 63, 64, 70, 72, 84, 89}) {
+  for (int level : {6, 9, 13, 17, 34, 46, 63, 64, 70, 72, 84, 89, 104, 118, 125, 143, 151, 166, 172, 188, 196}) {
     for (unsigned long long seed = 1; seed <= 4; ++seed) {
       content::DealtTable table({kAssets, content::WorldOfLevel(level), level, seed, false});
       ASSERT_TRUE(table.GetDeal()) << "level " << level;
@@ -118,7 +139,7 @@ TEST(ShippedLevels, WinsOfTheHeuristicPlayerAreWinsOnTheGamesTable) {
       ++played;
     }
   }
-  EXPECT_GT(played, 20);
+  EXPECT_GT(played, 30);
 }
 
 TEST(ShippedLevels, TheCommittedSweepFitsTheFilesAndTheIslandFloors) {
@@ -149,13 +170,49 @@ TEST(ShippedLevels, LessonsWorkWithTheirFixedDrawPiles) {
   EXPECT_EQ(content::Rank(content::DealFromGame({kAssets, 1, 1, 1, true})->draw.front()), 5);  // a '6'
 }
 
-TEST(ShippedLevels, AHeuristicPlayerAffordsEveryIslandFromTheStartingCoins) {
+// The heuristic player, playing every level in turn until it wins it, affords each island from
+// what it earned on the islands before and leaves none poorer than it came.
+TEST(ShippedLevels, AHeuristicPlayerAffordsEveryIslandFromWhatItEarnedBefore) {
   Quiet quiet;
-  for (int island = 1; island <= 5; ++island) {
-    const content::IslandRun run = content::PlayIsland(kAssets, island, 13000);
-    EXPECT_TRUE(run.affordable) << "island " << island << ": a ticket could not be paid";
-    EXPECT_GE(run.won, 15) << "island " << island;
-    EXPECT_GT(run.coins, 13000) << "island " << island << " ends with fewer coins than it started with";
+  const content::CoinRun run = content::PlayLevels(kAssets, 1, kLastLevel, content::Player::Heuristic, {});
+  EXPECT_TRUE(run.affordable) << "the ticket of level " << run.shortAt << " could not be paid";
+  int64_t before = 13000;
+  for (const content::IslandCoins& island : run.islands) {
+    EXPECT_GE(island.won, 18) << "island " << island.island;
+    EXPECT_GE(island.coins, before) << "island " << island.island << " leaves the player poorer";
+    before = island.coins;
+  }
+}
+
+// The casual player, with the free coins of a break every ten levels, never runs out: it keeps
+// its coins over the first two islands and loses at most a little on each island after them.
+TEST(ShippedLevels, ACasualPlayerNeverRunsOutAndLosesCoinsOnlySlowly) {
+  Quiet quiet;
+  const content::CoinRun run = content::PlayLevels(kAssets, 1, kLastLevel, content::Player::Casual, content::CasualRules());
+  EXPECT_TRUE(run.affordable) << "the ticket of level " << run.shortAt << " could not be paid";
+  int64_t before = 13000;
+  for (const content::IslandCoins& island : run.islands) {
+    EXPECT_GE(island.coins, before - (island.island <= 2 ? 0 : 1000)) << "island " << island.island;
+    before = island.coins;
+  }
+}
+
+// A lucky win pays well, but never a pile of tickets at once: the best play of the sweep's deals
+// earns at most eight tickets on every level, and the draw-pile payout rises ever more slowly.
+TEST(ShippedLevels, ALuckyWinPaysAHandfulOfTickets) {
+  const auto text = content::ReadFile(kAssets + "/Games/Levels/sweep.json");
+  ASSERT_TRUE(text);
+  const auto sweep = nlohmann::json::parse(*text);
+  for (const auto& entry : sweep["levels"]) {
+    const content::LevelSweep s = content::FromJson(entry);
+    const auto info = Economics(s.level);
+    ASSERT_TRUE(info) << "level " << s.level;
+    if (info->LevelTicketCoins > 0) {
+      EXPECT_LE(s.bestCoins, 8 * info->LevelTicketCoins) << "level " << s.level;
+    }
+    // Forty cards left pay less than four times what twenty do (a payout growing with the square
+    // of the cards left would pay eight times as much).
+    EXPECT_LT(content::LeftCardsPayout(*info, 40), 4 * content::LeftCardsPayout(*info, 20)) << "level " << s.level;
   }
 }
 
@@ -164,7 +221,7 @@ TEST(ShippedLevels, AHeuristicPlayerAffordsEveryIslandFromTheStartingCoins) {
 // the content_sweep tool).
 TEST(ShippedLevels, ASampleMeetsItsIslandFloorWhenMeasuredAgain) {
   Quiet quiet;
-  for (int level : {3, 10, 20, 27, 43, 50, 60, 73, 80, 99}) {
+  for (int level : {3, 10, 20, 27, 43, 50, 60, 73, 80, 99, 106, 130, 147, 160, 171, 190, 194, 200}) {
     const auto s = content::SweepLevel(kAssets, level, 40);
     ASSERT_TRUE(s) << "level " << level;
     EXPECT_GE(s->perfect, content::PerfectPlayFloor(level) - 0.1) << "level " << level;

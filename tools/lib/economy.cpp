@@ -4,9 +4,16 @@
 
 #include "board/streaks.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/sweep.h"
 
 namespace content {
+
+int64_t LeftCardsPayout(const summit::LevelInfoData& info, int left) {
+  int64_t coins = 0;
+  for (int i = 0; i < left; ++i) coins += summit::PlayStreaksSystem::GetNumber(&info, i);
+  return coins;
+}
 
 int64_t PlayEarnings(const summit::LevelInfoData& info, const PlayResult& play, int drawPileSize) {
   constexpr int kLinksPerGrade = 5, kPaidGrades = 3;
@@ -21,46 +28,58 @@ int64_t PlayEarnings(const summit::LevelInfoData& info, const PlayResult& play, 
       }
     }
   }
-  if (play.won) {
-    const int left = std::max(0, drawPileSize - 1 - play.draws);
-    for (int i = 0; i < left; ++i) coins += summit::PlayStreaksSystem::GetNumber(&info, i);
-    coins += info.CompletionCoin;
-  }
+  if (play.won) coins += LeftCardsPayout(info, std::max(0, drawPileSize - 1 - play.draws)) + info.CompletionCoin;
   return coins;
 }
 
-IslandRun PlayIsland(const std::string& assets, int island, int64_t startCoins, int tries) {
-  IslandRun run;
-  run.coins = run.lowest = startCoins;
-  unsigned long long seed = 1;
-  for (int level = 20 * (island - 1) + 1; level <= 20 * island; ++level) {
+const char* PlayerName(Player player) { return player == Player::Casual ? "casual" : "heuristic"; }
+
+PlayResult PlayAs(Player player, const Deal& deal, uint64_t seed) {
+  return player == Player::Casual ? PlayCasual(deal, seed) : PlayHeuristic(deal);
+}
+
+RunRules CasualRules() {
+  RunRules rules;
+  rules.freeEvery = 10;
+  rules.freeCoins = 1000;
+  return rules;
+}
+
+CoinRun PlayLevels(const std::string& assets, int first, int last, Player player, const RunRules& rules) {
+  CoinRun run;
+  int64_t coins = rules.startCoins;
+  for (int level = first; level <= last && run.affordable; ++level) {
+    const int island = WorldOfLevel(level);
+    if (run.islands.empty() || run.islands.back().island != island) run.islands.push_back({island, 0, 0, coins, coins});
+    IslandCoins& now = run.islands.back();
     const auto text = ReadFile(EconomicsPath(assets, level));
     std::string error;
     const auto info = text ? summit::LevelInfoData::Parse(*text, error) : std::nullopt;
-    if (!info) {
-      run.affordable = false;
-      return run;
-    }
-    for (int attempt = 0; attempt < tries; ++attempt) {
-      if (run.coins < info->LevelTicketCoins) {
+    for (int attempt = 0; info && attempt < rules.tries; ++attempt) {
+      if (coins < info->LevelTicketCoins) {
         run.affordable = false;
-        return run;
+        run.shortAt = level;
+        break;
       }
-      run.coins -= info->LevelTicketCoins;
-      run.lowest = std::min(run.lowest, run.coins);
-      const auto deal = DealFromGame({assets, island, level, seed++, false});
-      if (!deal) {
-        run.affordable = false;
-        return run;
-      }
-      const auto play = PlayHeuristic(*deal);
-      ++run.plays;
-      run.coins += PlayEarnings(*info, play, static_cast<int>(deal->draw.size()));
+      coins -= info->LevelTicketCoins;
+      now.lowest = std::min(now.lowest, coins);
+      const uint64_t seed = static_cast<uint64_t>(level) * 1000 + static_cast<uint64_t>(attempt) + 1;
+      const auto deal = DealFromGame({assets, island, level, seed, false});
+      if (!deal) break;
+      const auto play = PlayAs(player, *deal, seed);
+      ++now.plays;
+      coins += PlayEarnings(*info, play, static_cast<int>(deal->draw.size()));
       if (play.won) {
-        ++run.won;
+        ++now.won;
         break;
       }
     }
+    if (!info) {
+      run.affordable = false;
+      run.shortAt = level;
+    }
+    if (rules.freeEvery > 0 && level % rules.freeEvery == 0) coins += rules.freeCoins;
+    now.coins = coins;
   }
   return run;
 }

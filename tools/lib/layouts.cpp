@@ -23,6 +23,16 @@ int Int(const Params& p, const char* key, int fallback) {
 float Real(const Params& p, const char* key, float fallback) {
   return p.contains(key) && p[key].is_number() ? p[key].get<float>() : fallback;
 }
+// A list of at most `most` numbers, each held within [lo, hi]; `fallback` when there is none.
+std::vector<int> Ints(const Params& p, const char* key, std::vector<int> fallback, size_t most, int lo, int hi) {
+  std::vector<int> out;
+  if (p.contains(key) && p[key].is_array()) {
+    for (const auto& v : p[key]) {
+      if (v.is_number() && out.size() < most) out.push_back(std::clamp(v.get<int>(), lo, hi));
+    }
+  }
+  return out.empty() ? fallback : out;
+}
 
 // A horizontal row of n cards centred at x = centre, spacing `step`, all at height z.
 void Row(std::vector<Slot>& out, int n, float centre, float y, float step, int z) {
@@ -49,25 +59,35 @@ std::vector<Slot> Peaks(const Params& params) {
   return out;
 }
 
-// One peak: rows of 1, 2, ..., n from the top; the widest row lies on top.
+// One peak: rows of 1, 2, ..., n from the top; the widest row lies on top. With `top` above one,
+// the peak is cut flat: rows of top, top + 1, ... cards.
 std::vector<Slot> Pyramid(const Params& params) {
   const int rows = std::clamp(Int(params, "rows", 7), 2, 9);
+  const int top = std::clamp(Int(params, "top", 1), 1, 8);
   const float overlap = Real(params, "step", kColumnStep);
   std::vector<Slot> out;
-  for (int r = 0; r < rows; ++r) Row(out, r + 1, 0, -r * kRowStep, overlap, r + 1);
+  for (int r = 0; r < rows; ++r) Row(out, top + r, 0, -r * kRowStep, overlap, r + 1);
   return out;
 }
 
 // Rows growing and then shrinking: 1, 2, ..., n, ..., 2, 1. The widest row lies on top and every
 // other row lies on the row beyond it, so the desk opens from the middle out. The rows stand close,
 // so a card also lies on the one two rows further out.
+// With `top` above one the ends are cut flat, a hexagon of rows top, top + 1, ..., top; with
+// `count`, that many stand side by side.
 std::vector<Slot> Diamond(const Params& params) {
   const int half = std::clamp(Int(params, "half", 4), 2, 6);
+  const int top = std::clamp(Int(params, "top", 1), 1, 6);
+  const int count = std::clamp(Int(params, "count", 1), 1, 4);
+  const float apart = static_cast<float>(half + top - 1) * kColumnStep + 0.1f;
   std::vector<Slot> out;
-  for (int r = 0; r < 2 * half - 1; ++r) {
-    const int n = r < half ? r + 1 : 2 * half - 1 - r;
-    const int d = r - (half - 1);  // rows from the middle; below it lies on the row above
-    Row(out, n, 0, -r * 0.95f, kColumnStep, 2 * (half - std::abs(d)) + (d > 0 ? 1 : 0));
+  for (int k = 0; k < count; ++k) {
+    const float centre = (static_cast<float>(k) - (count - 1) / 2.0f) * apart;
+    for (int r = 0; r < 2 * half - 1; ++r) {
+      const int n = (r < half ? r + 1 : 2 * half - 1 - r) + top - 1;
+      const int d = r - (half - 1);  // rows from the middle; below it lies on the row above
+      Row(out, n, centre, -r * 0.95f, kColumnStep, 2 * (half - std::abs(d)) + (d > 0 ? 1 : 0));
+    }
   }
   return out;
 }
@@ -131,13 +151,6 @@ std::vector<Slot> Fans(const Params& params) {
   return out;
 }
 
-const std::map<std::string, std::function<std::vector<Slot>(const Params&)>>& Families() {
-  static const std::map<std::string, std::function<std::vector<Slot>(const Params&)>> families = {
-      {"peaks", Peaks}, {"pyramid", Pyramid}, {"diamond", Diamond}, {"wall", Wall},
-      {"arch", Arch},   {"towers", Towers},   {"fans", Fans}};
-  return families;
-}
-
 engine::OrientedBox BoxOf(const Slot& s, float scale) {
   engine::OrientedBox box;
   box.center = {s.x * scale, (s.y + kPositionLift) * scale, 0};
@@ -148,6 +161,84 @@ engine::OrientedBox BoxOf(const Slot& s, float scale) {
   box.half = {kCardWidth * 0.5f * scale, kCardHeight * 0.5f * scale, 0.1f * scale};
   return box;
 }
+// Gives each card of `cards` the lowest height from `lowest` up at which it overlaps no card
+// before it of the same height, so that neighbours lie on one another and no two cards overlap
+// at one height.
+void StackNeighbours(std::vector<Slot>& cards, int lowest) {
+  // A little larger than the cards, so that rounding the file's positions never makes a clash.
+  auto box = [](const Slot& s) {
+    engine::OrientedBox b = BoxOf(s, 1);
+    b.half = {b.half.x * 1.03f, b.half.y * 1.03f, b.half.z};
+    return b;
+  };
+  for (size_t i = 0; i < cards.size(); ++i) {
+    cards[i].z = lowest;
+    for (bool clash = true; clash;) {
+      clash = false;
+      for (size_t j = 0; j < i && !clash; ++j) {
+        clash = cards[j].z == cards[i].z && engine::Overlaps(box(cards[i]), box(cards[j]));
+      }
+      cards[i].z += clash ? 1 : 0;
+    }
+  }
+}
+
+// Peaks of the given depths side by side ("depths": [4, 5, 4] is a taller peak between two lower
+// ones), each a pyramid whose widest row lies on top; their widest rows meet in one row. Beneath
+// it run `base` rows, each one card shorter and lying on the row above, so the range stands on a
+// wedge. With `turn`, each summit card is turned that many degrees, alternately left and right.
+std::vector<Slot> Range(const Params& params) {
+  const std::vector<int> depths = Ints(params, "depths", {4, 4}, 6, 1, 7);
+  const int base = std::clamp(Int(params, "base", 0), 0, 4);
+  const float turn = Real(params, "turn", 0);
+  const int tallest = *std::max_element(depths.begin(), depths.end());
+  int widest = 0;
+  for (int d : depths) widest += d;
+  std::vector<Slot> out;
+  float left = -(widest - 1) / 2.0f * kColumnStep;
+  for (size_t k = 0; k < depths.size(); ++k) {
+    const int depth = depths[k];
+    const float centre = left + (depth - 1) / 2.0f * kColumnStep;
+    for (int above = 0; above < depth; ++above) {  // rows above the widest one
+      const size_t first = out.size();
+      Row(out, depth - above, centre, above * kRowStep, kColumnStep, tallest + 1 - above);
+      if (above == depth - 1 && above > 0 && turn != 0) out[first].rotation = k % 2 == 0 ? turn : -turn;
+    }
+    left += depth * kColumnStep;
+  }
+  for (int b = 1; b <= base; ++b) Row(out, widest - b, 0, -b * kRowStep, kColumnStep, tallest + 1 + b);
+  return out;
+}
+
+// Rings of cards turned to point away from the middle, like petals; the rings are ovals wider
+// than tall, the outer ring lies on top, and neighbours within a ring lie on one another.
+std::vector<Slot> Rose(const Params& params) {
+  const std::vector<int> counts = Ints(params, "rings", {8, 14}, 3, 3, 24);
+  const float stretch = Real(params, "stretch", 1.5f), centre = Real(params, "centre", 0);
+  std::vector<Slot> out;
+  if (centre > 0) out.push_back({0, 0, 0, 1});  // a card in the middle, under every ring
+  for (size_t l = 0; l < counts.size(); ++l) {
+    const float ry = Real(params, "radius", 2.3f) + static_cast<float>(l) * Real(params, "step", 2.1f), rx = ry * stretch;
+    const int n = counts[l];
+    std::vector<Slot> ring;
+    for (int i = 0; i < n; ++i) {
+      const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n) + (l % 2 ? kPi / static_cast<float>(n) : 0);
+      const float nx = std::cos(a) / rx, ny = std::sin(a) / ry;  // the oval's outward normal
+      ring.push_back({rx * std::cos(a), ry * std::sin(a), std::atan2(-nx, ny) * 180 / kPi, 0});
+    }
+    StackNeighbours(ring, 10 * static_cast<int>(l) + 10);
+    out.insert(out.end(), ring.begin(), ring.end());
+  }
+  return out;
+}
+
+const std::map<std::string, std::function<std::vector<Slot>(const Params&)>>& Families() {
+  static const std::map<std::string, std::function<std::vector<Slot>(const Params&)>> families = {
+      {"peaks", Peaks}, {"pyramid", Pyramid}, {"diamond", Diamond}, {"wall", Wall}, {"arch", Arch},
+      {"towers", Towers}, {"fans", Fans},   {"range", Range},     {"rose", Rose}};
+  return families;
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutNames() {

@@ -86,12 +86,16 @@ std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<
   engine::Random random(plan.seed * 2654435761u + 17);
   std::vector<size_t> open, covered;
   for (size_t i = 0; i < slots.size(); ++i) (covers[i].empty() ? open : covered).push_back(i);
-  auto take = [&](std::vector<size_t>& from, std::optional<size_t> apartFrom = std::nullopt) -> std::optional<size_t> {
+  // The forks and snakes placed so far. A snake under a fork (or over it) could never leave:
+  // neither opens while the other lies, and with two pairs each snake could lie under the other's fork.
+  std::vector<size_t> pairs;
+  auto take = [&](std::vector<size_t>& from, bool apart = false) -> std::optional<size_t> {
     // Plain number cards only: one special thing per card.
     std::vector<size_t> candidates;
     for (size_t i : from) {
-      // A snake under its fork (or over it) could never leave: neither opens while the other lies.
-      const bool stacked = apartFrom && (LiesOn(covers, i, *apartFrom) || LiesOn(covers, *apartFrom, i));
+      const bool stacked = apart && std::any_of(pairs.begin(), pairs.end(), [&](size_t p) {
+        return LiesOn(covers, i, p) || LiesOn(covers, p, i);
+      });
       if (content[i].cardType == 0 && content[i].extras.empty() && !stacked) candidates.push_back(i);
     }
     if (candidates.empty()) return std::nullopt;
@@ -107,21 +111,25 @@ std::vector<SlotContent> PlaceSpecials(const LevelPlan& plan, const std::vector<
       // countdown waits until the player reaches it.
       const bool wantOpen = name == plan.introduces && n == 0;
       std::vector<size_t>& pool = wantOpen ? open : (name == "Bomb" && !covered.empty() ? covered : all);
-      auto slot = take(pool);
-      if (!slot) slot = take(all);
+      const bool paired = name == "Fork";
+      auto slot = take(pool, paired);
+      if (!slot) slot = take(all, paired);
       if (!slot) break;
       if (kind->second.cardType != 0) {
         content[*slot].cardType = kind->second.cardType;
       } else {
         content[*slot].extras.push_back({kind->second.extraType, kind->second.extraIndex});
       }
-      if (name == "Fork") {  // every fork comes with its snake
-        auto partner = take(wantOpen ? open : all, slot);
-        if (!partner) partner = take(all, slot);
+      if (paired) {  // every fork comes with its snake
+        pairs.push_back(*slot);
+        auto partner = take(wantOpen ? open : all, true);
+        if (!partner) partner = take(all, true);
         if (partner) {
           content[*partner].cardType = SpecialKinds().at("Snake").cardType;
+          pairs.push_back(*partner);
         } else {
           content[*slot].cardType = 0;  // a fork alone could never be taken
+          pairs.pop_back();
         }
       }
     }
@@ -156,20 +164,33 @@ nlohmann::ordered_json LevelJson(const LevelPlan& plan, const std::vector<Slot>&
   return level;
 }
 
+namespace {
+// What a collected card pays by its place in the run, and a card left in the draw pile at a win
+// by its place from the top (the game pays both from one table), before the island's growth.
+// Runs of a dozen pay well; beyond the table each card adds only a little, so that a lucky win
+// with half the draw pile left is a fine prize but not a pile of tickets.
+constexpr int kPayout[] = {0, 10, 20, 30, 50, 80, 110, 140, 170, 200, 220, 240, 260, 280, 300, 320};
+constexpr int kPayoutStep = 5;  // each further card
+int Grown(double coins, double growth) { return static_cast<int>(std::lround(coins * growth / 5)) * 5; }
+}  // namespace
+
 nlohmann::ordered_json EconomicsJson(const LevelPlan& plan) {
-  const int level = plan.level;
-  const int step = plan.World() - 1;
+  const int level = plan.level, place = (level - 1) % 20;
+  const double growth = 1 + 0.2 * (plan.World() - 1);  // the coins of each island, against the first
   nlohmann::ordered_json info;
-  const int defaultTicket = level == 0 ? 0 : 200 + 100 * step + 10 * ((level - 1) % 20);
-  const int defaultCompletion = level == 0 ? 0 : 150 + 75 * step + 10 * ((level - 1) % 20);
+  const int defaultTicket = level == 0 ? 0 : Grown(600 + 20 * place, growth);
+  const int defaultCompletion = level == 0 ? 0 : Grown(150 + 10 * place, growth);
   info["LevelTicketCoins"] = plan.ticket > 0 ? plan.ticket : defaultTicket;
   info["CompletionCoin"] = plan.completion > 0 ? plan.completion : defaultCompletion;
   info["LimitTime"] = 120;
   info["TimeRewardReferenceCoin"] = 10;
   info["TimeRewardMaxLimitCoin"] = 300;
-  info["StreaksRewardCoin"] = {0, 10 + 2 * step, 20 + 4 * step, 30 + 6 * step};
-  info["StreaksFormulaParameters"] = {4, 10 + 2 * step, 5 + step, 30 + 5 * step};
-  info["StreaksNodeRewardCoin"] = {100 + 25 * step, 200 + 50 * step, 300 + 75 * step};
+  nlohmann::ordered_json table = nlohmann::ordered_json::array();
+  for (int coins : kPayout) table.push_back(Grown(coins, growth));
+  info["StreaksRewardCoin"] = table;
+  // amount(n) = amount(n − 1) + P1 × ((n + 1 − P0) div 2) + P2 × (n − 1) + P3 past the table.
+  info["StreaksFormulaParameters"] = {0, 0, 0, Grown(kPayoutStep, growth)};
+  info["StreaksNodeRewardCoin"] = {Grown(100, growth), Grown(200, growth), Grown(300, growth)};
   return info;
 }
 

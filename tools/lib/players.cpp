@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "lib/solver.h"
+#include "engine/random.h"
+#include "lib/players.h"
 #include "lib/solver_rules.h"
 
 namespace content {
@@ -65,25 +66,44 @@ PlayResult Play(const Deal& deal, Choose choose) {
   return result;
 }
 
+// The heuristic player's choice: the take that opens the longest run it can see, more cards
+// opened breaking ties; an open bomb first. -1 when nothing fits.
+int HeuristicChoice(const Rules& rules, const S& s, int lookahead) {
+  if (const int defuse = DefuseBomb(rules, s); defuse >= 0) return defuse;
+  int pick = -1, bestRun = -1, bestOpens = -1;
+  for (size_t i = 0; i < rules.Size(); ++i) {
+    if (!rules.CanTake(s, i)) continue;
+    const auto after = rules.Take(s, i);
+    if (!after) continue;
+    const int runLength = LongestRun(rules, *after, lookahead);
+    const int opens = Opened(rules, s, *after);
+    if (runLength > bestRun || (runLength == bestRun && opens > bestOpens)) {
+      pick = static_cast<int>(i);
+      bestRun = runLength;
+      bestOpens = opens;
+    }
+  }
+  return pick;
+}
+
 }  // namespace
 
 PlayResult PlayHeuristic(const Deal& deal, int lookahead) {
-  return Play(deal, [lookahead](const Rules& rules, const S& s) {
-    if (const int defuse = DefuseBomb(rules, s); defuse >= 0) return defuse;
-    int pick = -1, bestRun = -1, bestOpens = -1;
+  return Play(deal, [lookahead](const Rules& rules, const S& s) { return HeuristicChoice(rules, s, lookahead); });
+}
+
+PlayResult PlayCasual(const Deal& deal, uint64_t seed, CasualSlips slips) {
+  engine::Random random(seed * 0x9E3779B97F4A7C15ull + 7);
+  return Play(deal, [&random, slips](const Rules& rules, const S& s) {
+    std::vector<int> fits;
     for (size_t i = 0; i < rules.Size(); ++i) {
-      if (!rules.CanTake(s, i)) continue;
-      const auto after = rules.Take(s, i);
-      if (!after) continue;
-      const int runLength = LongestRun(rules, *after, lookahead);
-      const int opens = Opened(rules, s, *after);
-      if (runLength > bestRun || (runLength == bestRun && opens > bestOpens)) {
-        pick = static_cast<int>(i);
-        bestRun = runLength;
-        bestOpens = opens;
-      }
+      if (rules.CanTake(s, i) && rules.Take(s, i)) fits.push_back(static_cast<int>(i));
     }
-    return pick;
+    if (fits.empty()) return -1;
+    const bool canDraw = s.DrawIndex() + 1 < rules.Draws();
+    if (canDraw && random.Value() < slips.missedMatch) return -1;
+    if (random.Value() < slips.otherCard) return fits[static_cast<size_t>(random.Range(0, static_cast<int>(fits.size())))];
+    return HeuristicChoice(rules, s, kHeuristicLookahead);
   });
 }
 

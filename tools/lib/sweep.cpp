@@ -1,5 +1,6 @@
 #include "lib/sweep.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,10 @@
 #include <sstream>
 
 #include "engine/hash.h"
+#include "config/level_info_data.h"
+#include "lib/economy.h"
 #include "lib/game_deal.h"
+#include "lib/players.h"
 #include "lib/solver.h"
 
 namespace content {
@@ -51,7 +55,9 @@ std::optional<LevelSweep> SweepLevel(const std::string& assets, int level, int d
   s.level = level;
   s.hash = *hash;
   DealRequest request{assets, WorldOfLevel(level), level, 1, level <= 2};
-  int perfect = 0, heuristic = 0, greedy = 0;
+  std::string error;
+  const auto info = summit::LevelInfoData::Parse(ReadFile(EconomicsPath(assets, level)).value_or(""), error);
+  int perfect = 0, heuristic = 0, casual = 0, greedy = 0;
   double draws = 0, ms = 0;
   for (int d = 0; d < deals; ++d) {
     request.seed = 1 + static_cast<unsigned long long>(d);
@@ -68,12 +74,16 @@ std::optional<LevelSweep> SweepLevel(const std::string& assets, int level, int d
       ++perfect;
       draws += solved.draws;
     }
-    heuristic += PlayHeuristic(*deal).won ? 1 : 0;
+    const PlayResult play = PlayHeuristic(*deal);
+    heuristic += play.won ? 1 : 0;
+    if (info) s.bestCoins = std::max(s.bestCoins, PlayEarnings(*info, play, static_cast<int>(deal->draw.size())));
+    casual += PlayCasual(*deal, request.seed).won ? 1 : 0;
     greedy += PlayGreedy(*deal).won ? 1 : 0;
   }
   if (s.deals == 0) return std::nullopt;
   s.perfect = static_cast<double>(perfect) / s.deals;
   s.heuristic = static_cast<double>(heuristic) / s.deals;
+  s.casual = static_cast<double>(casual) / s.deals;
   s.greedy = static_cast<double>(greedy) / s.deals;
   s.draws = perfect ? draws / perfect : 0;
   s.solveMs = ms / s.deals;
@@ -87,8 +97,8 @@ double Round3(double v) { return std::round(v * 1000) / 1000; }
 nlohmann::ordered_json ToJson(const LevelSweep& s) {
   return {{"level", s.level},         {"hash", s.hash},          {"cards", s.cards},
           {"handCount", s.handCount}, {"deals", s.deals},        {"perfect", Round3(s.perfect)},
-          {"heuristic", Round3(s.heuristic)}, {"greedy", Round3(s.greedy)}, {"draws", Round3(s.draws)},
-          {"solveMs", Round3(s.solveMs)}};
+          {"heuristic", Round3(s.heuristic)}, {"casual", Round3(s.casual)}, {"greedy", Round3(s.greedy)}, {"draws", Round3(s.draws)},
+          {"solveMs", Round3(s.solveMs)}, {"bestCoins", s.bestCoins}};
 }
 
 LevelSweep FromJson(const nlohmann::json& j) {
@@ -100,17 +110,23 @@ LevelSweep FromJson(const nlohmann::json& j) {
   s.deals = j.value("deals", 0);
   s.perfect = j.value("perfect", 0.0);
   s.heuristic = j.value("heuristic", 0.0);
+  s.casual = j.value("casual", 0.0);
   s.greedy = j.value("greedy", 0.0);
   s.draws = j.value("draws", 0.0);
   s.solveMs = j.value("solveMs", 0.0);
+  s.bestCoins = j.value("bestCoins", int64_t{0});
   return s;
 }
 
 double PerfectPlayFloor(int level) {
   if (level <= 2) return 1.0;  // the lessons always work
-  static constexpr double kFloors[] = {0.90, 0.85, 0.80, 0.75, 0.70};
-  const int island = WorldOfLevel(level) - 1;
-  return kFloors[std::min(island, 4)];
+  static constexpr double kFloors[] = {0.90, 0.85, 0.80, 0.75, 0.70, 0.65, 0.61, 0.58, 0.54, 0.50};
+  const int island = WorldOfLevel(level) - 1, place = (level - 1) % 20;
+  // From the sixth island on, the harder levels halfway and at the end may go below the island's
+  // floor, but never below this.
+  constexpr double kHardestFloor = 0.40;
+  if (island >= 5 && (place == 9 || place == 19)) return kHardestFloor;
+  return kFloors[std::min(island, 9)];
 }
 
 }  // namespace content

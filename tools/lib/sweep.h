@@ -16,9 +16,11 @@ struct LevelSweep {
   int deals = 0;
   double perfect = 0;    // share of deals perfect play wins with the draw pile alone
   double heuristic = 0;  // share the heuristic player wins
+  double casual = 0;     // share the casual player wins
   double greedy = 0;     // share the plainest player wins
   double draws = 0;      // fewest draws, averaged over won deals
   double solveMs = 0;
+  int64_t bestCoins = 0;  // the most one of the heuristic player's plays earned
 };
 
 int WorldOfLevel(int level);
@@ -28,13 +30,14 @@ std::optional<std::string> ReadFile(const std::string& path);
 // A hash of the two files that make the level, to tell when results no longer fit the files.
 std::optional<std::string> LevelHash(const std::string& assets, int level);
 
-// Deals `deals` seeds of the level with the game's own code and plays each three ways.
+// Deals `deals` seeds of the level with the game's own code and plays each four ways.
 std::optional<LevelSweep> SweepLevel(const std::string& assets, int level, int deals);
 
 nlohmann::ordered_json ToJson(const LevelSweep& s);
 LevelSweep FromJson(const nlohmann::json& j);
 
-// The lowest share of deals perfect play must win on each island's levels.
+// The lowest share of deals perfect play must win on a level: its island's floor, lower on the
+// harder levels of the later islands.
 double PerfectPlayFloor(int level);
 
 }  // namespace content
