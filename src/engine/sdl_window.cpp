@@ -1,8 +1,10 @@
 #include "engine/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -29,14 +31,12 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 480, 270);
-  // The software renderer shows its frames through the window system's own framebuffer; SDL would
-  // otherwise present them through an OpenGL texture, loading a whole GL stack to do so.
-  // Its vsync would only be a sleep inside every present: the game paces those frames itself.
-  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const RendererPlan plan = PlanRenderer(std::getenv("SUMMIT_RENDERER"), SDL_GetHint(SDL_HINT_RENDER_DRIVER), HasGpuDevice());
+  if (plan.kind == RendererKind::Gpu) renderer_ = Accelerated(plan);
   if (!renderer_) {
+    // The software renderer shows its frames through the window system's own framebuffer; SDL
+    // would otherwise present them through an OpenGL texture, loading a whole GL stack to do so.
+    // Its vsync would only be a sleep inside every present: the game paces those frames itself.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -45,10 +45,30 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     spdlog::error("NO RENDERER: {}", SDL_GetError());
     return false;
   }
+  spdlog::info("WINDOW: the {} renderer ({}{}{})", RendererName(), plan.reason, glRenderer_.empty() ? "" : "; OpenGL: ", glRenderer_);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_StopTextInput();
   return true;
+}
+
+SDL_Renderer* SdlWindow::Accelerated(const RendererPlan& plan) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strncmp(info.name, "opengl", 6) == 0) {
+    // The renderer's context is current: its renderer string says what draws.
+    using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (name) glRenderer_ = reinterpret_cast<const char*>(name);
+  }
+  if (plan.dropSoftwareGl && IsSoftwareGl(glRenderer_)) {
+    spdlog::info("WINDOW: the accelerated renderer is a software OpenGL ({}); our own pixels draw instead", glRenderer_);
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
+  }
+  return renderer;
 }
 
 int SdlWindow::RefreshRate() const {
