@@ -287,6 +287,7 @@ bool GameWindow::Open(int width, int height) {
   p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
   p.pacer->Stepped(Now());
+  p.pacer->Input(Now());  // the decoration moves for a while after the window opens, as after input
   return true;
 }
 
@@ -298,6 +299,7 @@ bool GameWindow::RunOnce(double maxWait) {
   bool running = true;
   for (const engine::WindowEvent& e : p.window.Wait(timeout)) {
     using Kind = engine::WindowEvent::Kind;
+    if (e.IsInput()) p.pacer->Input(Now());
     switch (e.kind) {
       case Kind::Quit: running = false; break;
       case Kind::PointerDown: p.pointer.Down(world_.ScreenToWorld(e.pixel)); break;
@@ -319,6 +321,7 @@ bool GameWindow::RunOnce(double maxWait) {
         break;
       }
       case Kind::Exposed: p.renderer->Invalidate(); break;
+      case Kind::Hover: break;
     }
   }
   if (!running) return false;

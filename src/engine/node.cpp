@@ -233,7 +233,8 @@ void Node::Destroy() {
   if (world_) world_->ScheduleDestroy(this);
 }
 
-void Node::EnableUpdate(bool on) {
+void Node::EnableUpdate(bool on, UpdateKind kind) {
+  updateKind_ = kind;
   wantsUpdate_ = on;
   if (!world_) return;
   if (on) {

@@ -114,8 +114,9 @@ void SdlWindow::Translate(const ::SDL_Event& e, std::vector<WindowEvent>& out) {
       if (e.button.button == SDL_BUTTON_LEFT) out.emplace_back(Kind::PointerUp, MousePixel(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.state & SDL_BUTTON_LMASK) out.emplace_back(Kind::PointerMove, MousePixel(e.motion.x, e.motion.y));
+      out.emplace_back((e.motion.state & SDL_BUTTON_LMASK) ? Kind::PointerMove : Kind::Hover, MousePixel(e.motion.x, e.motion.y));
       break;
+    case SDL_MOUSEWHEEL: out.emplace_back(Kind::Hover); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -15,7 +15,9 @@ namespace engine {
 // What the window reports, in output pixels (the renderer's, which may differ from the window's
 // size on high-density screens).
 struct WindowEvent {
-  enum class Kind { Quit, PointerDown, PointerMove, PointerUp, PointerCancel, Key, Text, Resized, Exposed };
+  // Hover: the pointer moved or the wheel turned, no button held: the player is about.
+  enum class Kind { Quit, PointerDown, PointerMove, PointerUp, PointerCancel, Key, Text, Resized, Exposed, Hover };
+  bool IsInput() const { return kind != Kind::Quit && kind != Kind::Resized && kind != Kind::Exposed; }
   explicit WindowEvent(Kind k, Vec2 p = {0, 0}) : kind(k), pixel(p) {}
   Kind kind;
   Vec2 pixel{0, 0};

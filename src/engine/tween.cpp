@@ -256,7 +256,15 @@ bool TweenRunner::IsTweening(const Node* target) const {
 }
 
 bool TweenRunner::HasFiniteTweens() const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsEndless(); });
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsEndless() && !t->IsDecoration(); });
+}
+
+bool TweenRunner::HasMotion() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsDecoration(); });
+}
+
+bool TweenRunner::HasDecoration() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && t->IsDecoration(); });
 }
 
 size_t TweenRunner::Count() const {

@@ -238,7 +238,7 @@ bool World::HasPendingWork() const {
 }
 
 bool World::NeedsFrames() const {
-  if (!pendingScene_.empty() || tweens_.Count() > 0 || scheduler_.SecondsUntilNextWake() <= 0) return true;
+  if (!pendingScene_.empty() || tweens_.HasMotion() || scheduler_.SecondsUntilNextWake() <= 0) return true;
   if (std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Node* n) { return n && n->ActiveInHierarchy(); })) return true;
   for (const auto& a : activities_) {
     if (a.busy && a.busy()) return true;
@@ -246,14 +246,17 @@ bool World::NeedsFrames() const {
   return false;
 }
 
-bool World::HasActiveUpdaters() const {
-  return std::any_of(updaters_.begin(), updaters_.end(), [](const Node* n) { return n && !n->destroyed_ && n->ActiveInHierarchy(); });
+bool World::HasDecoration() const { return tweens_.HasDecoration() || HasActiveUpdaters(UpdateKind::Decoration); }
+
+bool World::HasActiveUpdaters(UpdateKind kind) const {
+  return std::any_of(updaters_.begin(), updaters_.end(),
+                     [&](const Node* n) { return n && n->updateKind_ == kind && !n->destroyed_ && n->ActiveInHierarchy(); });
 }
 
 double World::SecondsUntilNextEvent() const {
   if (NeedsFrames()) return 0;
   const double wake = scheduler_.SecondsUntilNextWake();
-  return HasActiveUpdaters() ? std::min(wake, kUpdateTickInterval) : wake;
+  return HasActiveUpdaters(UpdateKind::Ticking) ? std::min(wake, kUpdateTickInterval) : wake;
 }
 
 Node* World::FindSingleton(std::type_index type) const {

@@ -72,13 +72,14 @@ class World {
   void AddActivity(Node* owner, std::function<bool()> busy);
   bool HasPendingWork() const;
   // For a window that draws only when something moves: whether the next frame should follow at
-  // once (anything animating, endless loops included, or a busy activity), and else how long until
-  // the next timed event (infinity: none). Nodes that update every frame keep the world ticking
-  // at kUpdateTickInterval when nothing else moves; what must move smoothly uses tweens or an
-  // activity.
+  // once (anything animating but decoration, endless loops included, or a busy activity), whether
+  // decoration moves (tweens marked so, decoration updaters), and else how long until the next
+  // timed event (infinity: none). Ticking updaters keep the world ticking at kUpdateTickInterval
+  // when nothing else moves; what must move smoothly uses tweens or an activity.
   static constexpr double kUpdateTickInterval = 0.1;
   bool NeedsFrames() const;
-  bool HasActiveUpdaters() const;
+  bool HasDecoration() const;
+  bool HasActiveUpdaters(UpdateKind kind) const;
   double SecondsUntilNextEvent() const;
 
   Random& PlayRandom() { return play_; }

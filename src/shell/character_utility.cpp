@@ -24,7 +24,7 @@ CharacterUtility::CharacterUtility() : MonoSingleton("CharacterUtility") {
 
 void CharacterUtility::Start() {
   // The marker bobs while it waits, for as long as it is shown.
-  engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+  engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine).SetDecoration();
 }
 
 engine::Node* CharacterUtility::LiveTarget() const {
