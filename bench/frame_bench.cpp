@@ -1,0 +1,91 @@
+// What a software frame costs at 1280 × 720, beside its floor: one memcpy of the framebuffer,
+// timed between the frames. `memcpys` is the median frame over the median copy. A whole frame
+// of each scene; the check of a scene in which nothing changed (the tracking alone); and one
+// frame of the island map's bob as the window draws it while idle.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "art/art.h"
+#include "bench_main.h"
+#include "engine/software_renderer.h"
+#include "game_scenes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The timed part of an iteration (callgrind's --toggle-collect='*TimedFrame*' counts it alone).
+template <class Frame>
+[[gnu::noinline]] void TimedFrame(Frame& draw) {
+  draw();
+}
+
+// Times `frame` and the floor in turns, so that a loaded machine slows both alike.
+template <class Frame>
+void AgainstMemcpy(benchmark::State& state, Frame draw) {
+  std::vector<uint32_t> from(static_cast<size_t>(bench::kWidth) * bench::kHeight, 0x204060), to(from.size());
+  std::vector<double> frames, copies;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    auto t1 = Clock::now();
+    TimedFrame(draw);
+    auto t2 = Clock::now();
+    copies.push_back(std::chrono::duration<double>(t1 - t0).count());
+    frames.push_back(std::chrono::duration<double>(t2 - t1).count());
+    state.SetIterationTime(frames.back());
+    from[frames.size() % from.size()] ^= 1;  // a copy of different bytes each time
+  }
+  const double frame = Median(frames), copy = Median(copies);
+  state.counters["frame_us"] = frame * 1e6;
+  state.counters["memcpy_us"] = copy * 1e6;
+  state.counters["memcpys"] = copy > 0 ? frame / copy : 0;
+}
+
+// A whole frame, every picture already made (as in the window after the first frame).
+void WholeFrame(benchmark::State& state, const char* scene) {
+  bench::GameScene game(scene);
+  engine::SoftwareRenderer renderer(bench::kWidth, bench::kHeight, art::Provider());
+  renderer.Draw(game.world);
+  AgainstMemcpy(state, [&] { renderer.Draw(game.world); });
+}
+
+// Finding that nothing changed: goal under 100 µs.
+void StillScene(benchmark::State& state, const char* scene) {
+  bench::GameScene game(scene);
+  engine::SoftwareRenderer renderer(bench::kWidth, bench::kHeight, art::Provider());
+  renderer.Draw(game.world);
+  AgainstMemcpy(state, [&] { renderer.Renderer()->DrawChanges(game.world); });
+}
+
+// One tenth of a second of the map's bob, stepped and drawn.
+void MapBob(benchmark::State& state) {
+  bench::GameScene game("map");
+  engine::SoftwareRenderer renderer(bench::kWidth, bench::kHeight, art::Provider());
+  renderer.Draw(game.world);
+  AgainstMemcpy(state, [&] {
+    game.world.Step(0.1f);
+    renderer.Renderer()->DrawChanges(game.world);
+  });
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(WholeFrame, table, "table")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, map, "map")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, chooser, "chooser")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, loading, "loading")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScene, table, "table")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScene, map, "map")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapBob)->UseManualTime()->Unit(benchmark::kMicrosecond);
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
