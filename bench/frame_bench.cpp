@@ -1,7 +1,8 @@
 // What a software frame costs at 1280 × 720, beside its floor: one memcpy of the framebuffer,
-// timed between the frames. `memcpys` is the median frame over the median copy. A whole frame
-// of each scene; the check of a scene in which nothing changed (the tracking alone); and one
-// frame of the island map's bob as the window draws it while idle.
+// timed between the frames. `memcpys` is the median frame over the median copy (goal: at most 8
+// for a whole frame). A whole frame of each scene; the check of a scene in which nothing changed
+// (the tracking alone, goal under 100 µs); and one frame of the island map's bob as the window
+// draws it while idle.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,12 +61,22 @@ void WholeFrame(benchmark::State& state, const char* scene) {
   AgainstMemcpy(state, [&] { renderer.Draw(game.world); });
 }
 
-// Finding that nothing changed: goal under 100 µs.
-void StillScene(benchmark::State& state, const char* scene) {
+// Finding that nothing changed in a frame of a still scene (goal: under 100 µs): after a frame
+// of the world, and after game code ran, when every item is looked at.
+void StillScene(benchmark::State& state, const char* scene, bool gameCodeRan) {
   bench::GameScene game(scene);
   engine::SoftwareRenderer renderer(bench::kWidth, bench::kHeight, art::Provider());
   renderer.Draw(game.world);
-  AgainstMemcpy(state, [&] { renderer.Renderer()->DrawChanges(game.world); });
+  game.world.Step(1.0f / 60);
+  renderer.Renderer()->DrawChanges(game.world);
+  AgainstMemcpy(state, [&] {
+    if (gameCodeRan) {
+      game.world.MarkAllChanged();
+    } else {
+      game.world.Step(1.0f / 60);
+    }
+    renderer.Renderer()->DrawChanges(game.world);
+  });
 }
 
 // One tenth of a second of the map's bob, stepped and drawn.
@@ -85,7 +96,8 @@ BENCHMARK_CAPTURE(WholeFrame, table, "table")->UseManualTime()->Unit(benchmark::
 BENCHMARK_CAPTURE(WholeFrame, map, "map")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, chooser, "chooser")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, loading, "loading")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StillScene, table, "table")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StillScene, map, "map")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScene, table, "table", false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScene, table_checked_whole, "table", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScene, map_checked_whole, "map", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapBob)->UseManualTime()->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -299,7 +299,10 @@ bool GameWindow::RunOnce(double maxWait) {
   bool running = true;
   for (const engine::WindowEvent& e : p.window.Wait(timeout)) {
     using Kind = engine::WindowEvent::Kind;
-    if (e.IsInput()) p.pacer->Input(Now());
+    if (e.IsInput()) {
+      p.pacer->Input(Now());
+      world_.MarkAllChanged();  // what input does happens between frames
+    }
     switch (e.kind) {
       case Kind::Quit: running = false; break;
       case Kind::PointerDown: p.pointer.Down(world_.ScreenToWorld(e.pixel)); break;

@@ -150,6 +150,9 @@ class Node {
  private:
   friend class World;
   void MarkDirty();
+  // For the world's change log: this node moved; the tree changed.
+  void NoteMoved();
+  void NoteTreeChanged();
   void JoinWorld(World* world);
   void SetActiveInTree(bool parentActive, bool wasActive);
 

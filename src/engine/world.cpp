@@ -59,6 +59,7 @@ void World::Step(float dt) {
   time_ += dt;
   if (clock_.IsSimulated()) clock_.Advance(dt);
   audio_->Update(time_);
+  const uint64_t ran = scheduler_.Ran();
   if (!pendingScene_.empty()) SwitchScene();
   RunStarts();
   RunUpdates(dt);
@@ -67,6 +68,7 @@ void World::Step(float dt) {
   scheduler_.StepRoutines();
   scheduler_.StepEndOfFrame();
   DestroyPending();
+  if (scheduler_.Ran() != ran || !keysDown_.empty()) changes_.All();  // game code ran: it may have changed anything
   keysDown_.clear();
 }
 
@@ -82,6 +84,7 @@ void World::RunStarts() {
       continue;
     }
     n->started_ = true;
+    changes_.All();
     n->Start();
   }
 }
@@ -90,7 +93,9 @@ void World::RunUpdates(float dt) {
   const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
     Node* n = updaters_[i];
-    if (n && n->started_ && !n->destroyed_ && n->ActiveInHierarchy()) n->Update(dt);
+    if (!n || !n->started_ || n->destroyed_ || !n->ActiveInHierarchy()) continue;
+    if (n->updateKind_ != UpdateKind::Clock) changes_.All();
+    n->Update(dt);
   }
   std::erase(updaters_, nullptr);
   for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = static_cast<int>(i);
@@ -180,6 +185,7 @@ void World::OnNodeDeleted(Node* node) {
   std::replace(pendingDestroy_.begin(), pendingDestroy_.end(), node, static_cast<Node*>(nullptr));
   std::erase_if(pendingDestroy_, [](Node* n) { return n == nullptr; });
   if (tearingDown_) return;
+  changes_.All();
   tweens_.OnNodeDeleted(node);
   scheduler_.OnNodeDeleted(node);
   std::erase_if(activities_, [&](const Activity& a) { return a.owner == node; });
@@ -210,6 +216,7 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 void World::SwitchScene() {
+  changes_.All();
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   DestroyTree(sceneRoot_);
@@ -283,6 +290,7 @@ void World::ProvideService(std::type_index type, void* implementation, Node* own
 }
 
 void World::SetScreenSize(int width, int height) {
+  changes_.All();
   screenWidth_ = std::max(width, 1);
   screenHeight_ = std::max(height, 1);
 }

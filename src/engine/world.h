@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/change_log.h"
 #include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/random.h"
@@ -82,6 +83,12 @@ class World {
   bool HasActiveUpdaters(UpdateKind kind) const;
   double SecondsUntilNextEvent() const;
 
+  // What changed on screen since the renderer last drew the changes.
+  ChangeLog& Changes() { return changes_; }
+  // A change made outside the world's frames (the window handling input, a view refreshed by
+  // hand): the next frame of changes checks everything.
+  void MarkAllChanged() { changes_.All(); }
+
   Random& PlayRandom() { return play_; }
   Random& LookRandom() { return look_; }
   uint64_t Seed() const { return seed_; }
@@ -114,7 +121,10 @@ class World {
   void AddTapHandler(Node* owner, TapHandler handler);
   // Keys pressed since the previous frame (letters as lower-case ASCII); the window loop feeds
   // them between frames and they are forgotten when the frame ends.
-  void PressKey(int key) { keysDown_.push_back(key); }
+  void PressKey(int key) {
+    keysDown_.push_back(key);
+    changes_.All();
+  }
   bool GetKeyDown(int key) const;
   void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
   const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
@@ -151,6 +161,7 @@ class World {
   uint64_t frame_ = 0;
   TweenRunner tweens_;
   Scheduler scheduler_;
+  ChangeLog changes_;
   Random play_, look_;
   WallClock clock_;
   Resources resources_;

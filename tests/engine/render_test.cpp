@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <SDL.h>
 
 #include "engine/sdl_renderer.h"
 #include "engine/software_renderer.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -220,7 +222,9 @@ TEST_P(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
 
 namespace {
 
-// Drawing only what changed must give the very picture a whole redraw gives.
+// Drawing only what changed must give the very picture a whole redraw gives, whether the
+// frames held only motion (the change log names what moved) or game code, or the change was made
+// between frames and announced.
 TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   engine::SoftwareRenderer fresh(192, 108, nullptr, GetParam());
   Node* back = Quad(Root(), {16, 8}, 0x204060, {0, 0, 0});
@@ -241,12 +245,31 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
       }
     }
   };
-  renderer_.Renderer()->DrawChanges(world_);
+  auto draw = [&] { return renderer_.Renderer()->DrawChanges(world_); };
+  auto frames = [&](int n) {
+    SDL_Rect drawn{0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+      world_.Step(1.0f / 60);
+      const SDL_Rect r = draw();
+      if (r.w > 0) SDL_UnionRect(&drawn, &r, &drawn);
+    }
+    return drawn;
+  };
+  auto inFrame = [&](std::function<void()> change) {  // as game code changes things
+    Root().Invoke("change", 0, std::move(change));
+    frames(1);
+  };
+  draw();
   same("first frame");
-  EXPECT_EQ(renderer_.Renderer()->DrawChanges(world_).w, 0) << "nothing changed, nothing drawn";
-  card->SetLocalEuler({0, 70, 0});
-  card->SetLocalPosition({3, 1, 0});
-  const SDL_Rect moved = renderer_.Renderer()->DrawChanges(world_);
+  EXPECT_EQ(draw().w, 0) << "nothing changed, nothing drawn";
+  EXPECT_EQ(frames(3).w, 0) << "frames in which nothing moved draw nothing";
+
+  engine::tween::LocalMove(*card, {3, 1, 0}, 0.1f);
+  engine::tween::Rotate(*card, {0, 70, 0}, 0.1f);
+  world_.Step(1.0f / 60);
+  EXPECT_FALSE(world_.Changes().IsAll()) << "motion alone names what it moved";
+  EXPECT_FALSE(world_.Changes().MovedNodes().empty());
+  const SDL_Rect moved = frames(8);
   EXPECT_GT(moved.w, 0);
   if (GetParam()) {
     EXPECT_EQ(moved.w * moved.h, 192 * 108) << "SDL's calls draw whole frames, as a double-buffered screen needs";
@@ -254,16 +277,20 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
     EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
   }
   same("card moved and turned");
-  text->label->text = "345";
-  panel->SetActive(false);
-  renderer_.Renderer()->DrawChanges(world_);
-  same("text changed, panel gone");
-  back->order = 5;  // now in front of the card
-  renderer_.Renderer()->DrawChanges(world_);
+  engine::tween::Fade(*panel, 0, 0.05f);
+  frames(5);
+  same("panel faded out of the draw list");
+
+  inFrame([&] { text->label->text = "345"; });
+  same("text changed in a frame");
+  inFrame([&] { panel->SetActive(false); });
+  same("panel gone");
+  back->order = 5;  // now in front of the card, changed between frames
+  world_.MarkAllChanged();
+  draw();
   same("order changed");
   text->Destroy();
-  world_.Step(1.0f / 60);
-  renderer_.Renderer()->DrawChanges(world_);
+  frames(1);
   same("text destroyed");
 }
 
