@@ -1,6 +1,7 @@
 // What a software frame costs at 1280 × 720, beside its floor: one memcpy of the framebuffer,
 // timed between the frames. `memcpys` is the median frame over the median copy (goal: at most 8
-// for a whole frame). A whole frame of each scene; the check of a scene in which nothing changed
+// for a whole frame), `memcpys_best` the fastest frame over the fastest copy (the two as on an
+// idle machine). A whole frame of each scene; the check of a scene in which nothing changed
 // (the tracking alone, goal under 100 µs); and one frame of the island map's bob as the window
 // draws it while idle.
 #include <benchmark/benchmark.h>
@@ -48,9 +49,11 @@ void AgainstMemcpy(benchmark::State& state, Frame draw) {
     from[frames.size() % from.size()] ^= 1;  // a copy of different bytes each time
   }
   const double frame = Median(frames), copy = Median(copies);
+  const double bestFrame = *std::min_element(frames.begin(), frames.end()), bestCopy = *std::min_element(copies.begin(), copies.end());
   state.counters["frame_us"] = frame * 1e6;
   state.counters["memcpy_us"] = copy * 1e6;
   state.counters["memcpys"] = copy > 0 ? frame / copy : 0;
+  state.counters["memcpys_best"] = bestCopy > 0 ? bestFrame / bestCopy : 0;
 }
 
 // A whole frame, every picture already made (as in the window after the first frame).
@@ -94,6 +97,7 @@ void MapBob(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(WholeFrame, table, "table")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, map, "map")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeFrame, detail, "detail")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, chooser, "chooser")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, loading, "loading")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StillScene, table, "table", false)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,8 @@ struct GameScene {
   std::ostringstream out;
   app::Driver driver{world, out};
 
-  // "loading" (half a second into the start-up), "table" (level 3, dealt), "map" (the island map)
-  // or "chooser" (the world chooser), each settled.
+  // "loading" (half a second into the start-up), "table" (level 3, dealt), "map" (the island map),
+  // "detail" (the map under level 1's detail dialog) or "chooser" (the world chooser), each settled.
   explicit GameScene(const std::string& name) : world(Options()) {
     app::Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
@@ -31,11 +31,12 @@ struct GameScene {
       return;
     }
     driver.Execute("play 1 3");
-    if (name == "map" || name == "chooser") {
-      summit::GameManager::Instance()->OnLoadScene(name == "map" ? summit::SceneName::HOME : summit::SceneName::ISLAND);
+    if (name != "table") {
+      summit::GameManager::Instance()->OnLoadScene(name == "chooser" ? summit::SceneName::ISLAND : summit::SceneName::HOME);
       driver.Execute("wait 0.1");
     }
     driver.Execute("settle");
+    if (name == "detail") driver.Execute("tap level 1"), driver.Execute("settle");
   }
   static engine::WorldOptions Options() {
     engine::WorldOptions o;

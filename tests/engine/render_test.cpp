@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +180,47 @@ TEST_P(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
   unknown->SetLocalPosition({-7, -3, 0});
   textured.Draw(world_);
   EXPECT_EQ(textured.Pixel(96 - 70, 54 + 30), 0x123456u) << "an unknown picture draws a plain quad";
+}
+
+// Pictures drawn again at a size and tint not their own are made ready once and copied after:
+// the frames must not change by it, whole, sliced, tinted, faded or mirrored.
+TEST_P(RenderTest, PicturesMadeReadyForTheirSizeAndTintDrawAsBefore) {
+  engine::SoftwareRenderer textured(192, 108, [](std::string_view name, float) -> std::optional<engine::Image> {
+    engine::Image img;
+    img.width = 23;
+    img.height = 17;
+    img.border = name == "sliced" ? 5 : 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const bool edge = y < 2 || y >= img.height - 2 || (name == "sliced" && x < 2);  // opaque rows between: drawn in bands
+        img.rgba.insert(img.rgba.end(), {uint8_t(x * 11), uint8_t(y * 15), uint8_t(x * y), uint8_t(edge ? 40 * ((x + y) % 6) : 255)});
+      }
+    }
+    return img;
+  }, GetParam());
+  Node* whole = engine::AddImage(Root(), "whole", {5.3f, 3.1f}, Color::Rgb(0xffffff), "whole");
+  whole->SetLocalPosition({-4, 2, 0});
+  Node* tinted = engine::AddImage(Root(), "tinted", {2.3f, 1.7f}, Color{0.8f, 0.5f, 1, 0.7f}, "whole");
+  tinted->SetLocalPosition({4, 2, 0});
+  Node* sliced = engine::AddImage(Root(), "sliced", {7.1f, 4.4f}, Color::Rgb(0xc0ffe0), "sliced");
+  sliced->SetLocalPosition({-3, -2.5f, 0});
+  Node* mirrored = engine::AddImage(Root(), "mirrored", {3.7f, 2.9f}, Color::Rgb(0xffffff), "whole");
+  mirrored->SetLocalPosition({5, -2.5f, 0});
+  mirrored->SetLocalScale({-1, -1, 1});
+  std::vector<uint32_t> first;
+  for (int frame = 0; frame < 4; ++frame) {
+    textured.Draw(world_);
+    std::vector<uint32_t> now;
+    for (int y = 0; y < 108; ++y) {
+      for (int x = 0; x < 192; ++x) now.push_back(textured.Pixel(x, y));
+    }
+    if (frame == 0) {
+      first = now;
+      EXPECT_NE(std::count(now.begin(), now.end(), now[0]), static_cast<long>(now.size())) << "something is drawn";
+    } else {
+      EXPECT_EQ(now, first) << "frame " << frame;
+    }
+  }
 }
 
 TEST_P(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
