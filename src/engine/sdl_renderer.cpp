@@ -20,7 +20,7 @@ std::unique_ptr<RenderBackend> BackendFor(SDL_Renderer* renderer, SDL_Surface* t
   SDL_RendererInfo info{};
   const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software) return std::make_unique<PixelBackend>(renderer, target);
-  return std::make_unique<SdlBackend>(renderer);
+  return std::make_unique<SdlBackend>(renderer, true);
 }
 
 SDL_Color Bytes(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -284,16 +284,15 @@ SDL_Rect SdlRenderer::DrawChanges(World& world) {
   SDL_Rect dirty = Changes(world, false);
   world.Changes().Clear();
   if (Empty(dirty)) return dirty;
-  if (!backend_->DrawsParts()) dirty = {0, 0, outW_, outH_};
+  if (!backend_->Drawer(outW_, outH_).DrawsParts()) dirty = {0, 0, outW_, outH_};
   DrawArea(dirty);
   return dirty;
 }
 
-bool SdlRenderer::PresentChanges(World& world) {
+SDL_Rect SdlRenderer::PresentChanges(World& world) {
   const SDL_Rect dirty = DrawChanges(world);
-  if (Empty(dirty)) return false;
-  backend_->Present(dirty);
-  return true;
+  if (!Empty(dirty)) backend_->Present(dirty);
+  return dirty;
 }
 
 void SdlRenderer::Present(World& world) {

@@ -36,9 +36,9 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Present(World& world) override;
-  // Draws what changed since the previous frame and shows it; false when nothing changed. A
-  // back end that can sends only the changed part of the screen.
-  bool PresentChanges(World& world);
+  // Draws what changed since the previous frame and shows it; the area drawn, empty when nothing
+  // changed. A back end that can sends only the changed part of the screen.
+  SDL_Rect PresentChanges(World& world);
   // Draws only what changed since the previous frame, without presenting; the area drawn. It
   // takes the world's change log in.
   SDL_Rect DrawChanges(World& world);

@@ -24,9 +24,11 @@ using engine::SortingLayer;
 using engine::Vec2;
 using engine::Vec3;
 
+using Backend = engine::SoftwareRenderer::Backend;
+
 // 192 × 108 pixels: ten pixels per world unit, the origin at pixel (96, 54); drawn by our own
-// pixels or by SDL's calls, the two back ends.
-class RenderTest : public ::testing::TestWithParam<bool> {
+// pixels or by SDL's calls, straight or into a frame kept from frame to frame as on a GPU.
+class RenderTest : public ::testing::TestWithParam<Backend> {
  protected:
   RenderTest() : world_(Options()) {
     world_.RegisterScene("Test", [](engine::World&) { return std::make_unique<Node>("Test"); });
@@ -224,7 +226,7 @@ TEST_P(RenderTest, PicturesMadeReadyForTheirSizeAndTintDrawAsBefore) {
 }
 
 TEST_P(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
-  if (GetParam()) GTEST_SKIP() << "screenshots are drawn by our own pixels";
+  if (GetParam() != Backend::OwnPixels) GTEST_SKIP() << "screenshots are drawn by our own pixels";
   Card(Root(), 0xff0000, 0x0000ff, 35);
   auto* text = engine::AddText(Root(), "text", "Summit 10 \u2665", 1.5f, {10, 2});
   text->SetLocalPosition({0, 3.5f, 0});
@@ -287,7 +289,7 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
       }
     }
   };
-  auto draw = [&] { return renderer_.Renderer()->DrawChanges(world_); };
+  auto draw = [&] { return renderer_.DrawChanges(world_); };
   auto frames = [&](int n) {
     SDL_Rect drawn{0, 0, 0, 0};
     for (int i = 0; i < n; ++i) {
@@ -313,8 +315,8 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   EXPECT_FALSE(world_.Changes().MovedNodes().empty());
   const SDL_Rect moved = frames(8);
   EXPECT_GT(moved.w, 0);
-  if (GetParam()) {
-    EXPECT_EQ(moved.w * moved.h, 192 * 108) << "SDL's calls draw whole frames, as a double-buffered screen needs";
+  if (GetParam() == Backend::SdlCalls) {
+    EXPECT_EQ(moved.w * moved.h, 192 * 108) << "SDL's calls straight on the screen draw whole frames, as double buffers need";
   } else {
     EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
   }
@@ -336,10 +338,19 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   same("text destroyed");
 }
 
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+  switch (info.param) {
+    case Backend::OwnPixels: return "OwnPixels";
+    case Backend::SdlCalls: return "SdlCalls";
+    case Backend::SdlCallsKeptFrame: return "SdlCallsKeptFrame";
+  }
+  return "Unknown";
+}
+
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(BothBackends, RenderTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SdlCalls" : "OwnPixels"; });
+INSTANTIATE_TEST_SUITE_P(EveryBackend, RenderTest, ::testing::Values(Backend::OwnPixels, Backend::SdlCalls, Backend::SdlCallsKeptFrame),
+                         BackendName);
 
 namespace {
 
