@@ -72,8 +72,7 @@ class Measure {
   void FirstFrame(const std::string& renderer) {
     if (On()) out_ << "firstFrame " << RealtimeNs() << " renderer=" << renderer << std::endl;
   }
-  size_t textureBytes = 0;
-  void Frame(engine::World& world, double seconds, bool sceneSwitched) {
+  void Frame(engine::World& world, const engine::SdlRenderer& renderer, double seconds, bool sceneSwitched) {
     if (!On() || dealt_) return;
     const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
     if (!table) return;
@@ -92,7 +91,7 @@ class Measure {
       std::sort(sorted.begin(), sorted.end());
       auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };
       out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " frames=" << sorted.size() << " p50ms=" << pct(0.5)
-           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << " textureKiB=" << textureBytes / 1024 << std::endl;
+           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << " textureKiB=" << renderer.TextureBytes() / 1024 << std::endl;
     }
   }
   void Scene(engine::World& world) {
@@ -337,8 +336,7 @@ bool GameWindow::RunOnce(double maxWait) {
   p.measure.Scene(world_);
   p.renderer->PresentChanges(world_);
   const double spent = Now() - start;
-  p.measure.textureBytes = p.renderer->TextureBytes();
-  p.measure.Frame(world_, spent, sceneBefore != world_.SceneName());
+  p.measure.Frame(world_, *p.renderer, spent, sceneBefore != world_.SceneName());
   p.measure.Settled(world_);
   // Pictures for the table are made ahead in what is left of a frame.
   if (!p.ahead.empty() && spent < kFrameInterval * 0.5) {

@@ -189,7 +189,7 @@ void Node::NoteMoved() {
 }
 
 void Node::NoteTreeChanged() {
-  if (world_) world_->MarkAllChanged();
+  if (world_) world_->OnTreeChanged();
 }
 
 void Node::SetLocalPosition(Vec3 p) {

@@ -191,15 +191,14 @@ bool PixelBackend::CopyBackdrop(const std::string& name, const Texture& t, const
     blit::Draw(target_, clip_, source, 0, 0, t.width, t.height, left, top, right, bottom, false, false, tint, true);
     return true;
   }
-  const std::string key = name + '\x1f' + std::to_string(left) + ',' + std::to_string(top) + ',' + std::to_string(right) + ',' +
-                          std::to_string(bottom) + ',' + std::to_string(outW) + 'x' + std::to_string(outH) + ',' +
-                          std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b) + ',' +
-                          std::to_string(flipX) + std::to_string(flipY);
-  if (key != backdrop_.key) {
-    backdrop_.pixels.assign(static_cast<size_t>(outW) * outH, 0);
-    const blit::Target made{backdrop_.pixels.data(), outW, outW, outH};
+  Backdrop wanted;
+  wanted.name = name, wanted.place = dst, wanted.width = outW, wanted.height = outH, wanted.flipX = flipX, wanted.flipY = flipY;
+  wanted.tint = (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+  if (!wanted.Same(backdrop_)) {
+    wanted.pixels.assign(static_cast<size_t>(outW) * outH, 0);
+    const blit::Target made{wanted.pixels.data(), outW, outW, outH};
     blit::Draw(made, blit::Clip{0, 0, outW, outH}, source, 0, 0, t.width, t.height, left, top, right, bottom, flipX, flipY, tint, true);
-    backdrop_.key = key;
+    backdrop_ = std::move(wanted);
   }
   const blit::Source whole{backdrop_.pixels.data(), outW, outH};
   blit::Draw(target_, clip_, whole, 0, 0, outW, outH, 0, 0, outW, outH, false, false, blit::Tint{}, true);
@@ -220,9 +219,7 @@ void PixelBackend::Present(const SDL_Rect& changed) {
 }
 
 void PixelBackend::ForgetPictures() {
-  backdrop_.pixels.clear();
-  backdrop_.pixels.shrink_to_fit();
-  backdrop_.key.clear();
+  backdrop_ = Backdrop{};
 }
 
 }  // namespace engine

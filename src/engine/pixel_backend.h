@@ -65,7 +65,15 @@ class PixelBackend final : public RenderBackend {
   // A background kept scaled and tinted at the output's size, copied instead of scaled each frame.
   struct Backdrop {
     std::vector<uint32_t> pixels;
-    std::string key;
+    std::string name;
+    SDL_Rect place{0, 0, 0, 0};
+    int width = 0, height = 0;
+    uint32_t tint = 0;
+    bool flipX = false, flipY = false;
+    bool Same(const Backdrop& o) const {
+      return name == o.name && place.x == o.place.x && place.y == o.place.y && place.w == o.place.w && place.h == o.place.h &&
+             width == o.width && height == o.height && tint == o.tint && flipX == o.flipX && flipY == o.flipY;
+    }
   } backdrop_;
 };
 

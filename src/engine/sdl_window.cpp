@@ -163,7 +163,8 @@ std::vector<WindowEvent> SdlWindow::Wait(double timeout) {
     got = SDL_PollEvent(&e) != 0;
   }
   if (got) Translate(e, out);
-  while (SDL_PollEvent(&e)) Translate(e, out);
+  // The wait has read the window system's events: the rest are taken without asking it again.
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(e, out);
   return out;
 }
 

@@ -75,6 +75,9 @@ void World::Step(float dt) {
 bool World::GetKeyDown(int key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
 
 void World::RunStarts() {
+  // Nodes that wait to be first active wait on until the tree changes.
+  if (pendingStart_.empty() || startsLookedAt_ == treeChanges_) return;
+  startsLookedAt_ = treeChanges_;  // a Start that changes the tree has it looked at again
   std::vector<Node*> due;
   due.swap(pendingStart_);
   for (Node* n : due) {

@@ -88,6 +88,11 @@ class World {
   // A change made outside the world's frames (the window handling input, a view refreshed by
   // hand): the next frame of changes checks everything.
   void MarkAllChanged() { changes_.All(); }
+  // Called by nodes when the tree changed: a node added, removed, moved, turned on or off, destroyed.
+  void OnTreeChanged() {
+    ++treeChanges_;
+    changes_.All();
+  }
 
   Random& PlayRandom() { return play_; }
   Random& LookRandom() { return look_; }
@@ -177,6 +182,7 @@ class World {
 
   std::vector<Node*> updaters_;
   std::vector<Node*> pendingStart_;
+  uint64_t treeChanges_ = 0, startsLookedAt_ = ~uint64_t{0};
   std::vector<Node*> pendingDestroy_;
   struct Activity {
     Node* owner;
