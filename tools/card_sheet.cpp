@@ -44,12 +44,14 @@ int main(int argc, char** argv) {
                    {{"OUT.png", "", "the picture to write", tools::kRequired},
                     {"--specials", "", "the card backs, special faces, a flip in steps and the obstacles instead of the faces"},
                     {"--faces", "", "the fifty-two faces (the default)"},
+                    {"--boosters", "", "every booster's picture and its small form instead of the faces"},
                     {"--four-colour", "", "the four-colour deck"},
                     {"--screen", "WxH", "the picture's size", "1920x1080", tools::Kind::Size}});
   if (auto status = args.Parse(argc, argv)) return *status;
   const std::string& out = args.Text("OUT.png");
   const auto [width, height] = args.Screen("--screen");
   art::SetFourColourDeck(args.Given("--four-colour"));
+  const std::string mode = args.Given("--boosters") ? "boosters" : args.Given("--specials") ? "specials" : "faces";
   engine::InstallLogging(true);
   engine::WorldOptions options;
   options.screenWidth = width;
@@ -61,7 +63,17 @@ int main(int argc, char** argv) {
   auto* canvas = root.AddNew<engine::Canvas>("Canvas", engine::SortingLayer::Default, 0);
   engine::AddImage(*canvas, "background", {1920, 1080}, engine::Color::Rgb(0x1d6b3f), "bg/table");
   const std::string back = "Prefabs/Pokers/BackgroundPoker";
-  if (!args.Given("--specials")) {
+  if (mode == "boosters") {
+    // Every booster icon, with its small form beside it.
+    const std::vector<std::string> kinds = art::BoosterIconKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      const engine::Vec3 at{-7.8f + static_cast<float>(i % 7) * 2.6f, 3.8f - static_cast<float>(i / 7) * 2.0f, 0};
+      engine::AddImage(*canvas, "icon", {130, 130}, engine::Color::White(), "ui/booster/" + kinds[i])->SetLocalPosition(at * 100.0f);
+      engine::AddImage(*canvas, "mini", {48, 48}, engine::Color::White(), "ui/booster_mini/" + kinds[i])
+          ->SetLocalPosition(at * 100.0f + engine::Vec3{95, -40, 0});
+      engine::AddText(*canvas, "name", kinds[i], 20, {240, 30})->SetLocalPosition(at * 100.0f + engine::Vec3{0, -82, 0});
+    }
+  } else if (mode == "faces") {
     // Four rows of thirteen, overlapping as on the desk.
     for (int suit = 0; suit < 4; ++suit) {
       for (int rank = 0; rank < 13; ++rank) {

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
                     {"--level", "L", "the level", "1", tools::Kind::Number},
                     {"--seeds", "N", "how many deals", "50", tools::Kind::Number},
                     {"--seed", "S", "the seed of the first deal; the others follow it", "1", tools::Kind::Number},
-                    {"--lesson", "", "deal the lesson's fixed draw pile, as the lesson does"}});
+                    {"--lesson", "", "a lesson level (levels 0 to 2 deal their lesson's fixed draw pile in any case)"}});
   if (auto status = args.Parse(argc, argv)) return *status;
   content::DealRequest request;
   request.assets = args.Text("--assets");

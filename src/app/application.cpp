@@ -1,9 +1,11 @@
 #include "app/application.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <random>
 #include <spdlog/spdlog.h>
@@ -25,7 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kUsage =
     "usage: summit [--headless] [--assets DIR] [--data DIR] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
-    "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png]";
+    "              [--screen WxH] [--script FILE|-] [--screenshot OUT.png] [--adverts ok|fail|none]\n"
+    "              [--login ok|fail]";
 
 // What --help prints after the usage; the manual page is made from it, so keep its shape: a
 // paragraph, then "options:" and one entry per option, its text indented below.
@@ -52,8 +55,26 @@ constexpr const char* kHelp =
     "      With --headless: the commands to play, one a line, from FILE or standard input.\n"
     "  --screenshot OUT.png\n"
     "      With --headless: after the script, save the current frame as a PNG picture.\n"
+    "  --adverts ok|fail|none\n"
+    "      Scripted bonus breaks instead of the five-second break dialog: each one watched to its\n"
+    "      end at once (ok), each one left early (fail), or none ever ready (none).\n"
+    "  --login ok|fail\n"
+    "      A scripted sign-in instead of the display-name dialog: every sign-in succeeds (ok), or\n"
+    "      every one fails (fail).\n"
     "  --help, -h\n"
     "      Print this help and exit.";
+
+// "WxH" with both sides in range and nothing after them.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const char* end = text.data() + text.size();
+  auto side = [&](const char* from, int& out) {
+    auto [ptr, ec] = std::from_chars(from, end, out);
+    return ec == std::errc() && out >= kMinScreen && out <= kMaxScreen ? ptr : nullptr;
+  };
+  const char* x = side(text.data(), width);
+  if (!x || x == end || *x != 'x') return false;
+  return side(x + 1, height) == end;
+}
 
 // A folder that is removed when the run ends.
 class TemporaryFolder {
@@ -80,8 +101,9 @@ int RunHeadless(engine::World& world, const Options& options) {
     status = driver.Run(std::cin);
   } else if (!options.script.empty()) {
     std::ifstream file(options.script);
-    if (!file) {
-      std::cerr << "cannot read script " << options.script << std::endl;
+    if (fs::is_directory(options.script) || !file) {
+      std::cerr << "cannot read script " << options.script << (fs::is_directory(options.script) ? ": it is a folder" : "")
+                << std::endl;
       return 2;
     }
     status = driver.Run(file);
@@ -122,14 +144,21 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (a == "--now") {
       if (!value(o.now) || !engine::ParseDateTime(o.now)) return "--now needs \"YYYY-MM-DD HH:MM:SS\"";
     } else if (a == "--screen") {
-      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.screenWidth, &o.screenHeight) != 2 || o.screenWidth <= 0 ||
-          o.screenHeight <= 0) {
-        return "--screen needs WxH";
+      if (!value(v) || !ParseScreen(v, o.screenWidth, o.screenHeight)) {
+        return "--screen needs WxH, each from " + std::to_string(kMinScreen) + " to " + std::to_string(kMaxScreen);
       }
     } else if (a == "--script") {
       if (!value(o.script)) return "--script needs a file or -";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return "--screenshot needs a file";
+    } else if (a == "--adverts") {
+      const std::map<std::string, ServiceChoice::Adverts> kinds = {
+          {"ok", ServiceChoice::Adverts::Ok}, {"fail", ServiceChoice::Adverts::Fail}, {"none", ServiceChoice::Adverts::None}};
+      if (!value(v) || !kinds.count(v)) return "--adverts needs ok, fail or none";
+      o.services.adverts = kinds.at(v);
+    } else if (a == "--login") {
+      if (!value(v) || (v != "ok" && v != "fail")) return "--login needs ok or fail";
+      o.services.login = v == "ok" ? ServiceChoice::Login::Ok : ServiceChoice::Login::Fail;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
@@ -180,6 +209,10 @@ int Main(int argc, char** argv) {
     std::cout << kUsage << "\n\n" << kHelp << std::endl;
     return 0;
   }
+  if (!options.assets.empty() && !fs::is_directory(options.assets)) {
+    std::cerr << "the assets folder " << options.assets << " does not exist\n" << kUsage << std::endl;
+    return 2;
+  }
   engine::InstallLogging(true);
   if (!options.headless && (!options.script.empty() || !options.screenshot.empty())) {
     std::cerr << "--script and --screenshot need --headless\n" << kUsage << std::endl;
@@ -213,7 +246,7 @@ int Main(int argc, char** argv) {
       const auto start = options.now.empty() ? engine::WallClock{}.NowTicks() : engine::ToTicks(*engine::ParseDateTime(options.now));
       world.Clock().SetSimulated(start);
     }
-    Bootstrap(world);
+    Bootstrap(world, options.services);
     world.LoadSceneNow(summit::SceneName::LOADING);
     status = options.headless ? RunHeadless(world, options) : RunWindow(world, options);
   }

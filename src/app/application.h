@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/bootstrap.h"
+
 namespace app {
 
 struct Options {
@@ -17,7 +19,11 @@ struct Options {
   int screenWidth = 0, screenHeight = 0;
   std::string script;
   std::string screenshot;
+  ServiceChoice services;
 };
+
+// The headless screen's sides, in pixels.
+inline constexpr int kMinScreen = 64, kMaxScreen = 8192;
 
 // Parses the command line; an error text when it is malformed.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options);

@@ -8,6 +8,8 @@
 #include "app/dump.h"
 #include "engine/prefs_store.h"
 #include "engine/ui.h"
+#include "engine/utf8.h"
+#include "engine/wall_clock.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
 #include "shell/message_box.h"
@@ -74,12 +76,14 @@ void Driver::AddCommands() {
   commands_["wait"] = [this](const Args& a) -> std::string {
     double s = 0;
     if (a.size() != 2 || !ParseNumber(a[1], s) || s < 0) return "usage: wait SECONDS";
+    if (s > kMaxWait) return "wait: at most " + std::to_string(kMaxWait) + " seconds at a time";
     Frames(std::lround(s * 60));
     return {};
   };
   commands_["settle"] = [this](const Args& a) -> std::string {
     double s = 30;
     if (a.size() > 2 || (a.size() == 2 && (!ParseNumber(a[1], s) || s < 0))) return "usage: settle [SECONDS]";
+    if (s > kMaxWait) return "settle: at most " + std::to_string(kMaxWait) + " seconds at a time";
     Settle(s);
     return {};
   };
@@ -87,12 +91,15 @@ void Driver::AddCommands() {
     if (a.size() != 2 || a[1].empty() || a[1][0] != '+') return "usage: clock +D (90s, 30m, 25h, 2d)";
     const double seconds = ParseDuration(a[1]);
     if (seconds < 0) return "usage: clock +D (90s, 30m, 25h, 2d)";
+    const double room = static_cast<double>(engine::kMaxTicks - world_.Clock().NowTicks()) / engine::kTicksPerSecond;
+    if (seconds > room) return "clock: the clock cannot pass the end of year 9999";
     world_.Clock().Advance(seconds);
     return {};
   };
   commands_["dump"] = [this](const Args& a) -> std::string {
     if (a.size() != 1) return "usage: dump";
-    out_ << BuildDump(world_).dump() << std::endl;
+    // Texts from files may hold broken UTF-8; the line is still JSON.
+    out_ << BuildDump(world_).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
     return {};
   };
   commands_["save"] = [this](const Args& a) -> std::string {
@@ -114,21 +121,28 @@ void Driver::AddCommands() {
     return "usage: tap X Y";
   };
   commands_["press"] = [this](const Args& a) -> std::string {
-    if (a.size() != 2) return "usage: press NAME";
-    auto* gm = summit::GameManager::TryInstance();
-    engine::Node* root = nullptr;
-    if (gm && gm->ShownMessageBox()) {
-      root = gm->ShownMessageBox();
-    } else if (gm && gm->FrontDialog()) {
-      root = gm->FrontDialog();
-    } else if (gm && gm->GetBaseScene()) {
-      root = gm->GetBaseScene();
+    if (a.size() >= 3) {
+      if (auto it = pressTargets_.find(a[1]); it != pressTargets_.end()) return it->second(a);
     }
-    engine::Button* button = root ? engine::FindPressable(*root, a[1]) : nullptr;
-    if (!button) return "no button '" + a[1] + "' can be pressed";
-    button->Click();
-    return {};
+    if (a.size() != 2) return "usage: press NAME";
+    return Press(a[1]);
   };
+}
+
+std::string Driver::Press(const std::string& name) {
+  auto* gm = summit::GameManager::TryInstance();
+  engine::Node* root = nullptr;
+  if (gm && gm->ShownMessageBox()) {
+    root = gm->ShownMessageBox();
+  } else if (gm && gm->FrontDialog()) {
+    root = gm->FrontDialog();
+  } else if (gm && gm->GetBaseScene()) {
+    root = gm->GetBaseScene();
+  }
+  engine::Button* button = root ? engine::FindPressable(*root, name) : nullptr;
+  if (!button) return "no button '" + name + "' can be pressed";
+  button->Click();
+  return {};
 }
 
 std::string Driver::Execute(const std::string& rawLine) {
@@ -144,13 +158,18 @@ std::string Driver::Execute(const std::string& rawLine) {
 int Driver::Run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  // A game that has quit reads no more commands.
+  while (!world_.QuitRequested() && std::getline(script, line)) {
     ++number;
     const std::string error = Execute(line);
     if (!error.empty()) {
-      std::cerr << "line " << number << ": " << error << std::endl;
+      std::cerr << "line " << number << ": " << engine::ValidUtf8(error) << std::endl;  // it may quote the line
       return 2;
     }
+  }
+  if (script.bad()) {
+    std::cerr << "line " << number + 1 << ": the script cannot be read" << std::endl;
+    return 2;
   }
   return 0;
 }

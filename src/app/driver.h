@@ -19,6 +19,8 @@ namespace app {
 class Driver {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
+  // The longest `wait` or `settle`: an hour of game time, far more than any level needs.
+  static constexpr int kMaxWait = 3600;
   Driver(engine::World& world, std::ostream& out);
   int Run(std::istream& script);
   // One command; returns an error text, empty on success.
@@ -30,6 +32,10 @@ class Driver {
   void AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
   // `tap WORD ...` forms (`tap card N`, `tap draw`); `tap X Y` is the driver's own.
   void AddTapTarget(const std::string& word, Handler handler) { tapTargets_[word] = std::move(handler); }
+  // `press WORD ARG` forms (`press booster T`); `press NAME` is the driver's own.
+  void AddPressTarget(const std::string& word, Handler handler) { pressTargets_[word] = std::move(handler); }
+  // Clicks the named active button of the message box, else the front dialog, else the scene.
+  std::string Press(const std::string& name);
   engine::World& World() { return world_; }
   std::ostream& Out() { return out_; }
 
@@ -43,6 +49,7 @@ class Driver {
   std::ostream& out_;
   std::map<std::string, Handler> commands_;
   std::map<std::string, Handler> tapTargets_;
+  std::map<std::string, Handler> pressTargets_;
 };
 
 // Commands that later subsystems add, each from its own file (commands.cpp lists them).

@@ -28,12 +28,28 @@ void DumpShell(engine::World& world, ordered_json& out) {
 }  // namespace
 
 // Each subsystem that adds or fills dump keys does it in its own dump_<subsystem>.cpp.
+void DumpAchievements(engine::World& world, ordered_json& out);
 void DumpBoard(engine::World& world, ordered_json& out);
+void DumpComfort(engine::World& world, ordered_json& out);
+void DumpBoosters(engine::World& world, ordered_json& out);
 void DumpFlow(engine::World& world, ordered_json& out);
+void DumpQuests(engine::World& world, ordered_json& out);
+void DumpRewards(engine::World& world, ordered_json& out);
+void DumpTutorial(engine::World& world, ordered_json& out);
+void DumpEffects(engine::World& world, ordered_json& out);
+void DumpServices(engine::World& world, ordered_json& out);
 
 void DumpSubsystems(engine::World& world, ordered_json& out) {
   DumpBoard(world, out);
+  DumpComfort(world, out);
+  DumpBoosters(world, out);
   DumpFlow(world, out);
+  DumpQuests(world, out);
+  DumpRewards(world, out);
+  DumpTutorial(world, out);
+  DumpEffects(world, out);
+  DumpAchievements(world, out);
+  DumpServices(world, out);
 }
 
 ordered_json BuildDump(engine::World& world) {

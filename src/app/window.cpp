@@ -19,6 +19,7 @@
 #include "app/application.h"
 #include "app/driver.h"
 #include "art/art.h"
+#include "board/desk.h"
 #include "engine/frame_pacing.h"
 #include "engine/input.h"
 #include "engine/prefs_store.h"
@@ -28,9 +29,13 @@
 #include "engine/sdl_window.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/log_dialog.h"
 #include "shell/message_box.h"
+#include "shell/player_settings.h"
+#include "flow/keyboard_play.h"
 #include "shell/shell_types.h"
 
 namespace app {
@@ -40,7 +45,6 @@ namespace {
 constexpr const char* kTitle = "Summit Solitaire";
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr const char* kFourColourKey = "summit.fourColourDeck";
 constexpr const char* kLogDialog = "GUI/Dialogs/Log/LogDialog";
 
 double Now() {
@@ -61,6 +65,62 @@ long ResidentKiB() {
   return -1;
 }
 
+std::string Percentiles(std::vector<double> times) {
+  if (times.empty()) return "frames=0";
+  std::sort(times.begin(), times.end());
+  auto pct = [&](double p) { return times[std::min(times.size() - 1, static_cast<size_t>(p * static_cast<double>(times.size())))] * 1000; };
+  std::ostringstream out;
+  out << "frames=" << times.size() << " p50ms=" << pct(0.5) << " p99ms=" << pct(0.99) << " maxms=" << times.back() * 1000;
+  return out.str();
+}
+
+// With SUMMIT_MEASURE_WIN, once the first table is dealt a level is joined and won at once, as the
+// developer key wins it: the frame times while its confetti flies are written ("won"), and the
+// moment the result waits for the player ("settled win").
+class WinMeasure {
+ public:
+  explicit WinMeasure(std::ofstream& out) : out_(out), on_(std::getenv("SUMMIT_MEASURE_WIN") != nullptr) {}
+  void Frame(engine::World& world, double seconds) {
+    if (!on_) return;
+    switch (phase_) {
+      case Phase::Join:
+        if (auto* first = summit::GameDesk::TryInstance()) dealtDesk_ = first->Id();
+        summit::JoinGameHelper::Instance()->JoinWithoutFee(summit::ScheduleData(1, 0, 3));
+        phase_ = Phase::Play;
+        break;
+      case Phase::Play:
+        if (auto* desk = summit::GameDesk::TryInstance(); desk && desk->Id() != dealtDesk_ && desk->IsPlaying && !world.IsSceneLoading()) {
+          desk->LevelCompleted();
+          phase_ = Phase::Confetti;
+        }
+        break;
+      case Phase::Confetti: {
+        const auto shown = summit::ShownEffects(world);
+        const bool flying = std::any_of(shown.begin(), shown.end(), [](const auto& e) { return e.kind == summit::EffectKind::Confetti; });
+        if (flying) times_.push_back(seconds);
+        if (flying || times_.empty()) break;
+        out_ << "won " << RealtimeNs() << " " << Percentiles(times_) << std::endl;
+        phase_ = Phase::Result;
+        break;
+      }
+      case Phase::Result:
+        if (world.HasPendingWork() || !summit::GameManager::Instance()->FrontDialog()) break;
+        out_ << "settled win " << RealtimeNs() << std::endl;
+        phase_ = Phase::Done;
+        break;
+      case Phase::Done: break;
+    }
+  }
+
+ private:
+  enum class Phase { Join, Play, Confetti, Result, Done };
+  std::ofstream& out_;
+  bool on_;
+  Phase phase_ = Phase::Join;
+  uint64_t dealtDesk_ = 0;  // the first table's, which is left
+  std::vector<double> times_;
+};
+
 // Figures for scripts/measure-window, written when SUMMIT_MEASURE names a file: the first frame,
 // the frame times while the first level deals, and resident memory once it is dealt.
 class Measure {
@@ -73,26 +133,9 @@ class Measure {
     if (On()) out_ << "firstFrame " << RealtimeNs() << " renderer=" << renderer << std::endl;
   }
   void Frame(engine::World& world, const engine::SdlRenderer& renderer, double seconds, bool sceneSwitched) {
-    if (!On() || dealt_) return;
-    const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
-    if (!table) return;
-    if (!inTable_) {
-      inTable_ = true;
-      out_ << "scene " << world.SceneName() << " " << RealtimeNs() << std::endl;
-    }
-    if (!sceneSwitched) times_.push_back(seconds);
-    if (!world.HasPendingWork() && times_.size() > 2) {
-      dealt_ = true;
-      // Then, when asked, on to another scene to measure it waiting too.
-      if (const char* next = std::getenv("SUMMIT_MEASURE_SCENE"); next && *next) {
-        if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
-      }
-      std::vector<double> sorted = times_;
-      std::sort(sorted.begin(), sorted.end());
-      auto pct = [&](double p) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())))] * 1000; };
-      out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " frames=" << sorted.size() << " p50ms=" << pct(0.5)
-           << " p99ms=" << pct(0.99) << " maxms=" << sorted.back() * 1000 << " textureKiB=" << renderer.TextureBytes() / 1024 << std::endl;
-    }
+    if (!On()) return;
+    if (!dealt_) Deal(world, renderer, seconds, sceneSwitched);
+    if (dealt_) win_.Frame(world, seconds);
   }
   void Scene(engine::World& world) {
     if (On() && world.SceneName() != lastScene_) {
@@ -108,19 +151,38 @@ class Measure {
   }
 
  private:
+  void Deal(engine::World& world, const engine::SdlRenderer& renderer, double seconds, bool sceneSwitched) {
+    const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
+    if (!table) return;
+    if (!inTable_) {
+      inTable_ = true;
+      out_ << "scene " << world.SceneName() << " " << RealtimeNs() << std::endl;
+    }
+    if (!sceneSwitched) times_.push_back(seconds);
+    if (!world.HasPendingWork() && times_.size() > 2) {
+      dealt_ = true;
+      // Then, when asked, on to another scene to measure it waiting too.
+      if (const char* next = std::getenv("SUMMIT_MEASURE_SCENE"); next && *next) {
+        if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
+      }
+      out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " " << Percentiles(times_)
+           << " textureKiB=" << renderer.TextureBytes() / 1024 << std::endl;
+    }
+  }
+
   std::ofstream out_;
+  WinMeasure win_{out_};
   bool inTable_ = false, dealt_ = false;
   std::vector<double> times_;
   std::string lastScene_, settledScene_;
 };
 
-// The keys: Space draws, U undoes, Esc closes what is in front, F11 toggles full screen, C the
-// four-colour deck, F12 the on-screen log and F10 the log dialog. Draw and undo go through the
-// driver's commands, which reach the game the way a tap does.
+// The keys: the arrows, Return, Space, Tab, Esc, H and U play the game (summit::KeyboardPlay, as
+// the driver's `key` does), F11 toggles full screen, C the four-colour deck, F12 (in developer
+// builds) the on-screen log and F10 the log dialog.
 class Keys {
  public:
-  Keys(engine::World& world, engine::SdlWindow& window, engine::SdlRenderer& renderer)
-      : world_(world), window_(window), renderer_(renderer), driver_(world, discard_) {}
+  explicit Keys(engine::SdlWindow& window) : window_(window) {}
 
   void Press(int key) {
     if (auto* field = engine::InputField::Focused()) {
@@ -128,15 +190,18 @@ class Keys {
       if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->Blur();
       return;
     }
+    if (const auto played = PlayKey(key)) {
+      summit::KeyboardPlay::Instance()->Press(*played);
+      return;
+    }
     switch (key) {
-      case SDLK_SPACE: Run("tap draw"); break;
-      case SDLK_u: Run("press undo"); break;
-      case SDLK_ESCAPE: Escape(); break;
       case SDLK_F11: window_.ToggleFullscreen(); break;
       case SDLK_c: ToggleFourColour(); break;
-      case SDLK_F12:
+#ifdef SUMMIT_DEVELOPER
+      case SDLK_F12:  // the on-screen log is for developers only: it may show what the game logs
         if (auto* gm = summit::GameManager::TryInstance()) gm->isLog = !gm->isLog;
         break;
+#endif
       case SDLK_F10:
         if (auto* gm = summit::GameManager::TryInstance()) gm->OnShowDialog(kLogDialog);
         break;
@@ -145,42 +210,31 @@ class Keys {
   }
 
  private:
-  void Run(const std::string& command) {
-    const std::string error = driver_.Execute(command);
-    if (!error.empty()) spdlog::debug("KEY: {}: {}", command, error);
-  }
-
-  void Escape() {
-    auto* gm = summit::GameManager::TryInstance();
-    if (!gm) return;
-    if (summit::MessageBox* box = gm->ShownMessageBox()) {
-      // A single-button notice is acknowledged; a question is answered no.
-      if (box->type == summit::MESSAGETYPE::OK) {
-        box->OnClickOk();
-      } else {
-        box->OnClickCancel();
-      }
-      return;
-    }
-    if (summit::BaseDialog* dialog = gm->FrontDialog()) {
-      if (engine::Button* close = engine::FindPressable(*dialog, "close")) close->Click();
+  static std::optional<summit::Key> PlayKey(int key) {
+    switch (key) {
+      case SDLK_LEFT: return summit::Key::Left;
+      case SDLK_RIGHT: return summit::Key::Right;
+      case SDLK_UP: return summit::Key::Up;
+      case SDLK_DOWN: return summit::Key::Down;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: return summit::Key::Return;
+      case SDLK_SPACE: return summit::Key::Space;
+      case SDLK_TAB: return summit::Key::Tab;
+      case SDLK_ESCAPE: return summit::Key::Escape;
+      case SDLK_h: return summit::Key::H;
+      case SDLK_u: return summit::Key::U;
+      default: return std::nullopt;
     }
   }
 
   void ToggleFourColour() {
-    art::SetFourColourDeck(!art::FourColourDeck());
-    if (auto* prefs = world_.Prefs()) prefs->Set(kFourColourKey, art::FourColourDeck() ? "1" : "0");
-    renderer_.ForgetImages();
+    summit::PlayerSettings::Instance()->SetFourColour(!art::FourColourDeck());
     if (auto* gm = summit::GameManager::TryInstance()) {
       gm->ShowNotification(art::FourColourDeck() ? "Four-colour deck on" : "Four-colour deck off");
     }
   }
 
-  engine::World& world_;
   engine::SdlWindow& window_;
-  engine::SdlRenderer& renderer_;
-  std::ostringstream discard_;
-  Driver driver_;
 };
 
 std::atomic<bool> g_stop{false};
@@ -192,7 +246,7 @@ int RunWithoutDisplay(engine::World& world) {
   std::signal(SIGTERM, [](int) { g_stop = true; });
   engine::FramePacer pacer(kFrameInterval);
   pacer.Stepped(Now());
-  while (!g_stop) {
+  while (!g_stop && !world.QuitRequested()) {
     const double timeout = pacer.Timeout(world, Now());
     std::this_thread::sleep_for(std::chrono::duration<double>(timeout < 0 ? 0.25 : std::min(timeout, 0.25)));
     const double now = Now();
@@ -264,7 +318,6 @@ engine::SdlRenderer& GameWindow::Renderer() { return *parts_->renderer; }
 
 bool GameWindow::Open(int width, int height) {
   Parts& p = *parts_;
-  if (auto* prefs = world_.Prefs()) art::SetFourColourDeck(prefs->Get(kFourColourKey).value_or("0") == "1");
   StartupPictures pictures(width, height);
   if (!p.window.Open(kTitle, width, height)) return false;
   int outW = 0, outH = 0;
@@ -283,7 +336,18 @@ bool GameWindow::Open(int width, int height) {
   world_.GetAudio().SetClipProvider(art::ClipProvider(world_.GetAudio().IsSilent()));
   if (!world_.GetAudio().IsSilent()) art::PrepareMusic();
   p.ahead = art::TableNames();
-  p.keys = std::make_unique<Keys>(world_, p.window, *p.renderer);
+  p.keys = std::make_unique<Keys>(p.window);
+  // A change of deck colours is seen at once: the cached faces are made again.
+  summit::PlayerSettings::Instance()->AddListener(world_.PersistentRoot(), [&p, fourColour = art::FourColourDeck()]() mutable {
+    if (fourColour == art::FourColourDeck()) return;
+    fourColour = art::FourColourDeck();
+    p.renderer->ForgetImages();
+  });
+  world_.SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    spdlog::error("OPEN URL FAIL: {}", SDL_GetError());
+    return false;
+  });
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
   p.pacer->Stepped(Now());
   p.pacer->Input(Now());  // the decoration moves for a while after the window opens, as after input
@@ -326,7 +390,7 @@ bool GameWindow::RunOnce(double maxWait) {
       case Kind::Hover: break;
     }
   }
-  if (!running) return false;
+  if (!running || world_.QuitRequested()) return false;
   p.window.SetTextInput(engine::InputField::Focused() != nullptr);
   const double start = Now();
   const std::string sceneBefore = world_.SceneName();

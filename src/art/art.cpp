@@ -8,7 +8,10 @@ std::optional<engine::Image> MakeImage(std::string_view name, float scale) {
   if (name.empty() || !(scale > 0)) return std::nullopt;
   if (auto img = detail::CardImage(name, scale)) return img;
   if (auto img = detail::UiImage(name, scale)) return img;
+  if (auto img = detail::GuideImage(name, scale)) return img;
   if (auto img = detail::IslandImage(name, scale)) return img;
+  if (auto img = detail::MiniGameImage(name, scale)) return img;
+  if (auto img = detail::AvatarImage(name, scale)) return img;
   return detail::SceneImage(name, scale);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/art_internal.h"
 #include "art/raster.h"
 
 namespace art {
@@ -21,6 +22,15 @@ constexpr int kEffectRate = 44100;
 constexpr int kMusicRate = 16000;
 
 float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12); }
+
+// Rises from 0 to 1 as t goes from 0 to 1, without a corner at either end.
+float Ease(float t) { return 0.5f - 0.5f * std::cos(3.14159265f * std::clamp(t, 0.0f, 1.0f)); }
+
+// The last few milliseconds of a part fade out, so that it never stops with a click.
+constexpr float kPartRelease = 0.005f;
+float Release(size_t k, size_t n, size_t release) {
+  return k + release > n ? Ease(static_cast<float>(n - k) / static_cast<float>(release)) : 1.0f;
+}
 
 // A mono mix being built; adds wrap around the end when `loop` is set, so a music loop's
 // ringing notes flow into its beginning.
@@ -82,7 +92,7 @@ const std::vector<Partial> kSoft = {{1, 1, 1}, {2, 0.18f, 1.5f}, {3, 0.06f, 2.2f
 
 // A swept sine: frequency moves from f0 to f1 (exponentially) under a decaying envelope.
 void Sweep(Mix& m, float start, float f0, float f1, float length, float amp, float decay) {
-  const size_t i0 = m.At(start), n = m.At(length);
+  const size_t i0 = m.At(start), n = m.At(length), release = std::max<size_t>(1, m.At(kPartRelease));
   const float dt = 1.0f / static_cast<float>(m.rate);
   float phase = 0;
   for (size_t k = 0; k < n; ++k) {
@@ -90,13 +100,13 @@ void Sweep(Mix& m, float start, float f0, float f1, float length, float amp, flo
     const float f = f0 * std::pow(f1 / f0, t);
     phase += kTau * f * dt;
     const float env = std::exp(-t * length / decay) * std::min(1.0f, static_cast<float>(k) / (0.004f * static_cast<float>(m.rate)));
-    m.Add(i0 + k, std::sin(phase) * env * amp);
+    m.Add(i0 + k, std::sin(phase) * env * amp * Release(k, n, release));
   }
 }
 
 // Noise through a band-pass that moves from f0 to f1: whooshes, flips, snips and crackles.
 void Noise(Mix& m, float start, float length, float amp, float f0, float f1, float decay, uint32_t seed, float attack = 0.002f) {
-  const size_t i0 = m.At(start), n = m.At(length);
+  const size_t i0 = m.At(start), n = m.At(length), release = std::max<size_t>(1, m.At(kPartRelease));
   const float dt = 1.0f / static_cast<float>(m.rate);
   float low = 0, band = 0;
   uint32_t x = seed * 2654435761u + 1;
@@ -113,26 +123,42 @@ void Noise(Mix& m, float start, float length, float amp, float f0, float f1, flo
     band += g * high;
     const float tt = static_cast<float>(k) * dt;
     const float env = std::exp(-tt / decay) * std::min(1.0f, tt / attack);
-    m.Add(i0 + k, band * env * amp);
+    m.Add(i0 + k, band * env * amp * Release(k, n, release));
   }
 }
 
-// Levels a clip to a peak, so that no effect is louder than its part in the mix.
-engine::ClipData Finish(Mix& m, float peak) {
-  float top = 1e-6f;
-  for (float v : m.s) top = std::max(top, std::fabs(v));
-  const float gain = peak / top;
+constexpr float kEffectLoudness = -20;  // every effect sounds about as loud as the others...
+constexpr float kTickLoudness = -26;    // ...but the clicks and ticks that come in quick runs
+constexpr float kCeiling = 0.84f;       // about -1.5 dBFS: no sample comes near full scale
+constexpr float kFadeIn = 0.002f, kFadeOut = 0.012f;
+
+engine::ClipData ToClip(const Mix& m, float gain) {
   engine::ClipData clip;
   clip.rate = m.rate;
   clip.channels = 1;
   clip.samples.resize(m.s.size());
-  const size_t fade = std::min<size_t>(m.s.size() / 4, static_cast<size_t>(m.rate / 200));
-  for (size_t i = 0; i < m.s.size(); ++i) {
-    float v = m.s[i] * gain;
-    if (!m.loop && i + fade >= m.s.size()) v *= static_cast<float>(m.s.size() - i) / static_cast<float>(fade + 1);
-    clip.samples[i] = static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-  }
+  for (size_t i = 0; i < m.s.size(); ++i) clip.samples[i] = static_cast<int16_t>(std::lround(std::clamp(m.s[i] * gain, -1.0f, 1.0f) * 32767.0f));
   return clip;
+}
+
+// An effect made ready: faded in and out so that neither end clicks, brought to its loudness,
+// and kept under the ceiling.
+engine::ClipData Finish(Mix& m, float loudness = kEffectLoudness) {
+  const size_t in = std::min(m.s.size() / 4, m.At(kFadeIn)), out = std::min(m.s.size() / 4, m.At(kFadeOut));
+  for (size_t i = 0; i < in; ++i) m.s[i] *= Ease(static_cast<float>(i) / static_cast<float>(in));
+  for (size_t i = 0; i < out; ++i) m.s[m.s.size() - 1 - i] *= Ease(static_cast<float>(i) / static_cast<float>(out));
+  float top = 1e-6f;
+  for (float v : m.s) top = std::max(top, std::fabs(v));
+  const float now = detail::Loudness(m.s.data(), m.s.size(), m.rate);
+  const float gain = std::min(std::pow(10.0f, (loudness - now) / 20), kCeiling / top);
+  return ToClip(m, gain);
+}
+
+// A music loop, levelled to a peak; it wraps around, so its ends are left as they are.
+engine::ClipData FinishLoop(Mix& m, float peak) {
+  float top = 1e-6f;
+  for (float v : m.s) top = std::max(top, std::fabs(v));
+  return ToClip(m, peak / top);
 }
 
 // The link sounds rise along a pentatonic scale, one step per card of a run.
@@ -142,13 +168,24 @@ float LinkNote(int step) {
   return static_cast<float>(72 + 12 * (i / 5) + kScale[i % 5]);
 }
 
+// The stars of a result land one after another, each a step higher.
+engine::ClipData Star(int index) {
+  static constexpr float kNotes[] = {88, 91, 96};
+  const float note = kNotes[std::clamp(index, 1, 3) - 1];
+  Mix m(kEffectRate, 0.7f);
+  Tone(m, 0, Midi(note), 0.65f, 0.6f, kBell, 0.22f);
+  Tone(m, 0.02f, Midi(note + 7), 0.5f, 0.25f, kBell, 0.15f);
+  Noise(m, 0, 0.4f, 0.1f, 7000, 10000, 0.12f, 31 + static_cast<uint32_t>(index), 0.02f);
+  return Finish(m);
+}
+
 engine::ClipData Link(int step) {
   Mix m(kEffectRate, 0.45f);
   const float f = Midi(LinkNote(step));
   Tone(m, 0, f, 0.45f, 0.8f, kMarimba, 0.16f, 0.002f);
   Tone(m, 0, f * 2, 0.3f, 0.18f, kBell, 0.08f);
   Noise(m, 0, 0.02f, 0.3f, 3000, 5000, 0.006f, 3);
-  return Finish(m, 0.55f);
+  return Finish(m);
 }
 
 using Maker = std::function<engine::ClipData()>;
@@ -159,48 +196,48 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
          Mix m(kEffectRate, 0.06f);
          Sweep(m, 0, 1500, 900, 0.06f, 0.9f, 0.012f);
          Noise(m, 0, 0.01f, 0.4f, 4000, 4000, 0.003f, 1);
-         return Finish(m, 0.32f);
+         return Finish(m, kTickLoudness);
        }},
       {"effect_ui_percent", [] {
          Mix m(kEffectRate, 0.05f);
          Tone(m, 0, Midi(96), 0.05f, 1, kSoft, 0.015f, 0.001f);
-         return Finish(m, 0.25f);
+         return Finish(m, kTickLoudness);
        }},
       {"effect_ui_inbox_tapread", [] {
          Mix m(kEffectRate, 0.09f);
          Sweep(m, 0, 900, 700, 0.09f, 1, 0.02f);
-         return Finish(m, 0.3f);
+         return Finish(m, kTickLoudness);
        }},
       {"effect_card_flip", [] {
          Mix m(kEffectRate, 0.12f);
          Noise(m, 0, 0.12f, 1, 1800, 5200, 0.035f, 7, 0.01f);
          Noise(m, 0.045f, 0.05f, 0.5f, 900, 600, 0.012f, 8);
-         return Finish(m, 0.4f);
+         return Finish(m);
        }},
       {"effect_card_handcardappear", [] {
          Mix m(kEffectRate, 0.25f);
          Noise(m, 0, 0.25f, 1, 500, 3500, 0.09f, 11, 0.06f);
-         return Finish(m, 0.35f);
+         return Finish(m);
        }},
       {"effect_card_miss", [] {
          Mix m(kEffectRate, 0.22f);
          Sweep(m, 0, 220, 150, 0.22f, 1, 0.07f);
          Sweep(m, 0, 331, 225, 0.18f, 0.4f, 0.05f);
-         return Finish(m, 0.45f);
+         return Finish(m);
        }},
       {"effect_card_retry", [] {
          Mix m(kEffectRate, 0.32f);
          Tone(m, 0, Midi(79), 0.2f, 0.8f, kMarimba, 0.08f);
          Tone(m, 0.09f, Midi(74), 0.23f, 0.8f, kMarimba, 0.09f);
          Noise(m, 0, 0.2f, 0.25f, 3000, 900, 0.08f, 4, 0.02f);
-         return Finish(m, 0.45f);
+         return Finish(m);
        }},
       {"effect_card_wildcard", [] {
          Mix m(kEffectRate, 0.7f);
          const float notes[] = {84, 88, 91, 96, 91, 100};
          for (int i = 0; i < 6; ++i) Tone(m, 0.05f * static_cast<float>(i), Midi(notes[i]), 0.45f, 0.55f, kBell, 0.14f);
          Noise(m, 0, 0.5f, 0.12f, 6000, 9000, 0.2f, 5, 0.05f);
-         return Finish(m, 0.5f);
+         return Finish(m);
        }},
       {"effect_card_dog", [] {
          Mix m(kEffectRate, 0.42f);
@@ -209,32 +246,32 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
            Sweep(m, at + 0.07f, 980, 520, 0.1f, 0.9f, 0.05f);
            Noise(m, at, 0.14f, 0.35f, 1200, 900, 0.05f, 9, 0.005f);
          }
-         return Finish(m, 0.5f);
+         return Finish(m);
        }},
       {"effect_card_boom", [] {
          Mix m(kEffectRate, 1.0f);
          Noise(m, 0, 1.0f, 1, 1800, 90, 0.28f, 12, 0.003f);
          Sweep(m, 0, 110, 38, 0.7f, 1.2f, 0.22f);
-         return Finish(m, 0.7f);
+         return Finish(m);
        }},
       {"effect_card_boomclick", [] {
          Mix m(kEffectRate, 0.06f);
          Tone(m, 0, 1250, 0.06f, 1, kMarimba, 0.015f, 0.001f);
          Noise(m, 0, 0.01f, 0.5f, 3000, 3000, 0.003f, 2);
-         return Finish(m, 0.35f);
+         return Finish(m, kTickLoudness);
        }},
       {"effect_card_dice", [] {
          Mix m(kEffectRate, 0.38f);
          const float at[] = {0, 0.05f, 0.09f, 0.15f, 0.2f, 0.27f, 0.31f};
          for (int i = 0; i < 7; ++i) Tone(m, at[i], 900.0f + 140.0f * static_cast<float>(i % 3), 0.05f, 0.8f, kMarimba, 0.012f, 0.001f);
-         return Finish(m, 0.4f);
+         return Finish(m);
        }},
       {"effect_card_sharkremove", [] {
          Mix m(kEffectRate, 0.5f);
          Noise(m, 0, 0.3f, 0.7f, 400, 2600, 0.12f, 13, 0.04f);
          Sweep(m, 0.25f, 300, 140, 0.08f, 1, 0.03f);
          Sweep(m, 0.36f, 300, 140, 0.08f, 1, 0.03f);
-         return Finish(m, 0.5f);
+         return Finish(m);
        }},
       {"ConfettiBomb", [] {
          Mix m(kEffectRate, 0.9f);
@@ -243,61 +280,61 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
            const float at = 0.08f + 0.05f * static_cast<float>(i) + 0.02f * static_cast<float>(Hash(static_cast<uint32_t>(i)) % 3);
            Tone(m, at, Midi(88.0f + static_cast<float>(Hash(static_cast<uint32_t>(i) + 9) % 12)), 0.12f, 0.25f, kBell, 0.04f);
          }
-         return Finish(m, 0.55f);
+         return Finish(m);
        }},
       {"effect_mission_complete", [] {
          Mix m(kEffectRate, 1.6f);
          const float notes[] = {72, 76, 79, 84};
          for (int i = 0; i < 4; ++i) Tone(m, 0.12f * static_cast<float>(i), Midi(notes[i]), 1.2f, 0.6f, kBell, 0.35f);
          for (float n : {72.0f, 76.0f, 79.0f, 84.0f}) Tone(m, 0.5f, Midi(n - 12), 1.1f, 0.22f, kPluck, 0.5f);
-         return Finish(m, 0.6f);
+         return Finish(m);
        }},
       {"effect_mission_lose", [] {
          Mix m(kEffectRate, 1.3f);
          const float notes[] = {72, 68, 65};
          for (int i = 0; i < 3; ++i) Tone(m, 0.22f * static_cast<float>(i), Midi(notes[i]), 0.8f, 0.6f, kSoft, 0.3f, 0.01f);
-         return Finish(m, 0.5f);
+         return Finish(m);
        }},
       {"effect_streakbonus_complete", [] {
          Mix m(kEffectRate, 0.8f);
          const float notes[] = {79, 83, 86, 91, 95};
          for (int i = 0; i < 5; ++i) Tone(m, 0.06f * static_cast<float>(i), Midi(notes[i]), 0.5f, 0.5f, kBell, 0.16f);
-         return Finish(m, 0.55f);
+         return Finish(m);
        }},
       {"effect_ui_booster_blitzballlight", [] {
          Mix m(kEffectRate, 0.5f);
          Sweep(m, 0, 300, 1800, 0.35f, 0.8f, 0.3f);
          Noise(m, 0, 0.45f, 0.25f, 2000, 7000, 0.15f, 17, 0.02f);
-         return Finish(m, 0.45f);
+         return Finish(m);
        }},
       {"effect_ui_booster_select", [] {
          Mix m(kEffectRate, 0.3f);
          Sweep(m, 0, 500, 900, 0.05f, 0.6f, 0.03f);
          Tone(m, 0.04f, Midi(86), 0.26f, 0.7f, kBell, 0.09f);
-         return Finish(m, 0.45f);
+         return Finish(m);
        }},
       {"effect_ui_booster_scissors", [] {
          Mix m(kEffectRate, 0.25f);
          Noise(m, 0, 0.05f, 1, 5000, 3000, 0.012f, 23);
          Noise(m, 0.12f, 0.05f, 1, 5200, 3200, 0.012f, 24);
-         return Finish(m, 0.4f);
+         return Finish(m);
        }},
       {"effect_ui_challenge_complete", [] {
          Mix m(kEffectRate, 0.9f);
          Tone(m, 0, Midi(84), 0.7f, 0.6f, kBell, 0.25f);
          Tone(m, 0.13f, Midi(91), 0.75f, 0.6f, kBell, 0.3f);
-         return Finish(m, 0.55f);
+         return Finish(m);
        }},
       {"effect_ui_coin_count", [] {
          Mix m(kEffectRate, 0.1f);
          Tone(m, 0, 2350, 0.1f, 0.7f, kBell, 0.03f, 0.001f);
          Tone(m, 0.02f, 3140, 0.08f, 0.35f, kBell, 0.02f, 0.001f);
-         return Finish(m, 0.3f);
+         return Finish(m, kTickLoudness);
        }},
       {"effect_ui_coin_countshort", [] {
          Mix m(kEffectRate, 0.07f);
          Tone(m, 0, 2800, 0.07f, 0.7f, kBell, 0.02f, 0.001f);
-         return Finish(m, 0.28f);
+         return Finish(m, kTickLoudness);
        }},
       {"effect_ui_dailybonus_total", [] {
          Mix m(kEffectRate, 0.9f);
@@ -306,20 +343,52 @@ const std::map<std::string, Maker, std::less<>>& Effects() {
            Tone(m, at, 2100.0f + 180.0f * static_cast<float>(Hash(static_cast<uint32_t>(i)) % 5), 0.18f, 0.45f, kBell, 0.05f, 0.001f);
          }
          Tone(m, 0.55f, Midi(91), 0.35f, 0.5f, kBell, 0.15f);
-         return Finish(m, 0.5f);
+         return Finish(m);
+       }},
+      {"effect_ui_lucky_bomb", [] {
+         // A soft thump and a falling whistle: the lucky game is over, nothing harsh.
+         Mix m(kEffectRate, 0.8f);
+         Sweep(m, 0, 180, 55, 0.45f, 1, 0.14f);
+         Noise(m, 0, 0.35f, 0.5f, 900, 160, 0.09f, 41, 0.004f);
+         Tone(m, 0.18f, Midi(67), 0.55f, 0.25f, kSoft, 0.2f, 0.01f);
+         Tone(m, 0.32f, Midi(62), 0.45f, 0.22f, kSoft, 0.2f, 0.01f);
+         return Finish(m);
+       }},
+      {"effect_ui_slot_win", [] {
+         // Coins tumbling onto a bright major arpeggio.
+         Mix m(kEffectRate, 1.0f);
+         const float notes[] = {76, 79, 84};
+         for (int i = 0; i < 3; ++i) Tone(m, 0.09f * static_cast<float>(i), Midi(notes[i]), 0.6f, 0.55f, kMarimba, 0.22f, 0.002f);
+         for (int i = 0; i < 8; ++i) {
+           const float at = 0.3f + 0.06f * static_cast<float>(i);
+           Tone(m, at, 2200.0f + 160.0f * static_cast<float>(Hash(static_cast<uint32_t>(i) + 50) % 5), 0.16f, 0.3f, kBell, 0.05f, 0.001f);
+         }
+         return Finish(m);
+       }},
+      {"effect_ui_slot_jackpot", [] {
+         // Three of a kind: a rising fanfare over a shower of little bells.
+         Mix m(kEffectRate, 2.0f);
+         const float notes[] = {72, 76, 79, 84, 88, 91};
+         for (int i = 0; i < 6; ++i) Tone(m, 0.1f * static_cast<float>(i), Midi(notes[i]), 1.2f, 0.5f, kBell, 0.4f);
+         for (float n : {60.0f, 64.0f, 67.0f, 72.0f}) Tone(m, 0.6f, Midi(n), 1.3f, 0.22f, kPluck, 0.6f);
+         for (int i = 0; i < 18; ++i) {
+           const float at = 0.5f + 0.05f * static_cast<float>(i);
+           Tone(m, at, Midi(96.0f + static_cast<float>(Hash(static_cast<uint32_t>(i) + 70) % 7)), 0.14f, 0.18f, kBell, 0.05f);
+         }
+         return Finish(m);
        }},
       {"effect_ui_inbox_collect", [] {
          Mix m(kEffectRate, 0.5f);
          Tone(m, 0, Midi(88), 0.3f, 0.6f, kBell, 0.1f);
          Tone(m, 0.1f, Midi(93), 0.4f, 0.6f, kBell, 0.14f);
-         return Finish(m, 0.5f);
+         return Finish(m);
        }},
       {"effect_ui_star", [] {
          Mix m(kEffectRate, 0.7f);
          Tone(m, 0, Midi(93), 0.65f, 0.6f, kBell, 0.22f);
          Tone(m, 0.02f, Midi(100), 0.5f, 0.25f, kBell, 0.15f);
          Noise(m, 0, 0.4f, 0.1f, 7000, 10000, 0.12f, 31, 0.02f);
-         return Finish(m, 0.5f);
+         return Finish(m);
        }},
   };
   return effects;
@@ -373,7 +442,7 @@ engine::ClipData Music(const Song& song) {
       for (size_t i = 0; i < m.s.size(); ++i) m.s[(i + d) % m.s.size()] += dry[i] * gain * std::pow(0.5f, static_cast<float>(pass));
     }
   }
-  return Finish(m, 0.42f);
+  return FinishLoop(m, 0.42f);
 }
 
 Song TableSong() {
@@ -444,13 +513,36 @@ class MusicMaker {
 constexpr std::string_view kEffectPrefix = "Sounds/effect/";
 constexpr std::string_view kTypoPrefix = "Sounds/efffect/";  // one effect is asked for under this folder
 
+// Effects asked for by a name and a number: the link sounds by the run's length, the stars by
+// their place.
+struct Numbered {
+  std::string_view name;
+  int last;
+  engine::ClipData (*make)(int);
+};
+constexpr Numbered kNumbered[] = {{"effect_card_tripeaks", 14, Link}, {"effect_ui_star", 3, Star}};
+
+// The number after a numbered effect's name: 1 for the bare name, -1 for anything but digits.
+int NumberIn(std::string_view digits) {
+  if (digits.empty()) return 1;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9' || n > 100) return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
 }  // namespace
 
 std::vector<std::string> EffectPaths() {
   std::vector<std::string> out;
   for (const auto& [name, maker] : Effects()) out.push_back(std::string(kEffectPrefix) + name);
-  out.push_back(std::string(kEffectPrefix) + "effect_card_tripeaks");
-  for (int i = 1; i <= 14; ++i) out.push_back(std::string(kEffectPrefix) + "effect_card_tripeaks" + std::to_string(i));
+  for (const Numbered& family : kNumbered) {
+    const std::string stem = std::string(kEffectPrefix) + std::string(family.name);
+    if (!Effects().count(family.name)) out.push_back(stem);
+    for (int i = 1; i <= family.last; ++i) out.push_back(stem + std::to_string(i));
+  }
   out.push_back(std::string(kTypoPrefix) + "effect_ui_booster_scissors");
   return out;
 }
@@ -470,20 +562,13 @@ std::optional<engine::ClipData> MakeClip(std::string_view path) {
   } else {
     return std::nullopt;
   }
-  constexpr std::string_view kLink = "effect_card_tripeaks";
-  if (name.substr(0, kLink.size()) == kLink) {
-    const std::string_view digits = name.substr(kLink.size());
-    if (digits.empty()) return Link(1);
-    int step = 0;
-    for (char c : digits) {
-      if (c < '0' || c > '9' || step > 100) return std::nullopt;
-      step = step * 10 + (c - '0');
-    }
-    if (step < 1 || step > 14) return std::nullopt;
-    return Link(step);
-  }
   const auto& effects = Effects();
   if (auto it = effects.find(name); it != effects.end()) return it->second();
+  for (const Numbered& family : kNumbered) {
+    if (name.substr(0, family.name.size()) != family.name) continue;
+    const int n = NumberIn(name.substr(family.name.size()));
+    if (n >= 1 && n <= family.last) return family.make(n);
+  }
   return std::nullopt;
 }
 

@@ -240,6 +240,29 @@ const std::map<std::string, Shape, std::less<>>& Icons() {
          const float front = SdBox(x, y, n * 0.58f, n * 0.53f, n * 0.17f, n * 0.25f, n * 0.04f);
          return Union(Subtract(back, front - n * 0.04f), front);
        }},
+      {"ui/icon_stats", [](float x, float y, float n) {
+         float d = SdBox(x, y, n * 0.5f, n * 0.8f, n * 0.34f, n * 0.035f);
+         d = Union(d, SdBox(x, y, n * 0.29f, n * 0.64f, n * 0.07f, n * 0.13f, n * 0.02f));
+         d = Union(d, SdBox(x, y, n * 0.5f, n * 0.53f, n * 0.07f, n * 0.24f, n * 0.02f));
+         return Union(d, SdBox(x, y, n * 0.71f, n * 0.42f, n * 0.07f, n * 0.35f, n * 0.02f));
+       }},
+      {"ui/icon_mail", [](float x, float y, float n) {
+         const float body = std::fabs(SdBox(x, y, n * 0.5f, n * 0.52f, n * 0.34f, n * 0.24f, n * 0.04f)) - n * 0.045f;
+         const float flap = Union(SdSegment(x, y, n * 0.18f, n * 0.32f, n * 0.5f, n * 0.56f, n * 0.045f),
+                                  SdSegment(x, y, n * 0.82f, n * 0.32f, n * 0.5f, n * 0.56f, n * 0.045f));
+         return Union(body, flap);
+       }},
+      {"ui/icon_person", [](float x, float y, float n) {
+         const float head = SdCircle(x, y, n * 0.5f, n * 0.33f, n * 0.16f);
+         const float body = Intersect(SdEllipse(x, y, n * 0.5f, n * 0.86f, n * 0.32f, n * 0.3f), y - n * 0.82f);
+         return Union(head, body);
+       }},
+      {"ui/icon_podium", [](float x, float y, float n) {
+         float d = SdBox(x, y, n * 0.5f, n * 0.55f, n * 0.13f, n * 0.27f, n * 0.02f);
+         d = Union(d, SdBox(x, y, n * 0.22f, n * 0.66f, n * 0.12f, n * 0.16f, n * 0.02f));
+         d = Union(d, SdBox(x, y, n * 0.78f, n * 0.71f, n * 0.12f, n * 0.11f, n * 0.02f));
+         return Union(d, SdCircle(x, y, n * 0.5f, n * 0.16f, n * 0.07f));
+       }},
       {"ui/icon_info", [](float x, float y, float n) {
          const float ring = std::fabs(SdCircle(x, y, n / 2, n / 2, n * 0.36f)) - n * 0.05f;
          return Union(ring, Union(SdCircle(x, y, n / 2, n * 0.33f, n * 0.05f), SdSegment(x, y, n / 2, n * 0.46f, n / 2, n * 0.68f, n * 0.045f)));
@@ -406,6 +429,21 @@ std::optional<engine::Image> Cloud(float scale) {
   return r.ToImage();
 }
 
+// The badge of a booster without a picture of its own: a violet disc in a gold rim, with a sparkle.
+std::optional<engine::Image> BoosterBadge(float scale) {
+  const int n = Px(128, scale);
+  Raster r(n, n, Hex(0x7e57c2, 0));
+  const float c = static_cast<float>(n) / 2;
+  r.FillColor([&](float x, float y) { return SdCircle(x, y, c, c, c * 0.94f); }, Hex(0xc98a1b));
+  r.Fill([&](float x, float y) { return SdCircle(x, y, c, c, c * 0.82f); },
+         [&](float, float y) { return Mix(Hex(0x9c6ade), Hex(0x4a2a8a), y / static_cast<float>(n)); });
+  const auto sparkle = StarPoints(c, c, c * 0.62f, c * 0.17f, 4);
+  r.FillColor([&](float x, float y) { return SdPolygon(x, y, sparkle); }, Hex(0xffe9a8));
+  const auto small = StarPoints(c * 1.45f, c * 0.62f, c * 0.2f, c * 0.06f, 4);
+  r.FillColor([&](float x, float y) { return SdPolygon(x, y, small); }, Hex(0xfff6df));
+  return r.ToImage();
+}
+
 }  // namespace
 
 std::optional<engine::Image> UiImage(std::string_view name, float scale) {
@@ -433,8 +471,15 @@ std::optional<engine::Image> UiImage(std::string_view name, float scale) {
   if (name == "map/marker") return Marker(scale);
   if (name == "map/level") return LevelDisc(scale);
   if (name == "map/cloud") return Cloud(scale);
+  if (auto icon = BoosterIcon(name, scale)) return icon;
+  // The inbox entries' pictures, by the kind of entry.
+  static const std::map<std::string_view, std::string_view> kNews = {
+      {"Games/Images/News/Bonus", "ui/icon_gift"}, {"Games/Images/News/Facebook", "ui/icon_person"},
+      {"Games/Images/News/Notification", "ui/icon_info"}};
+  if (auto alias = kNews.find(name); alias != kNews.end()) name = alias->second;
   const auto& icons = Icons();
   if (auto it = icons.find(name); it != icons.end()) return Icon(scale, it->second);
+  if (name.starts_with("ui/booster/")) return BoosterBadge(scale);
   return std::nullopt;
 }
 

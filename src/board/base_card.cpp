@@ -104,7 +104,7 @@ void BaseCard::Initialized() {
 void BaseCard::ExtraInitialized() {
   auto* manager = ExtraManager::Instance();
   for (const ExtraConfig& config : Config.ExtraConfigs) {
-    spdlog::info("CO EXTRA CONFIG: {}", ExtraTypeName(config.ClassType));
+    spdlog::info("CO EXTRA CONFIG: {}: the card carries this obstacle", ExtraTypeName(config.ClassType));
     auto created = manager->CreateExtraByType(config.ClassType);
     if (!created) continue;
     auto* extra = static_cast<BaseExtra*>(FrontPoker->AddChild(std::move(created)));
@@ -209,9 +209,9 @@ void BaseCard::MatchedError() {
   // rather than the long way round to 350.
   auto& pivot = *PokerTransform;
   engine::tween::NewSequence(&pivot)
-      .Append(engine::tween::Rotate(pivot, {0, y, 10}, BoardTiming::kShakeIn))
-      .Append(engine::tween::Rotate(pivot, {0, y, -10}, BoardTiming::kShakeSwing))
-      .Append(engine::tween::Rotate(pivot, {0, y, 0}, BoardTiming::kShakeOut))
+      .Append(engine::tween::Spin(pivot, {0, y, 10}, BoardTiming::kShakeIn))
+      .Append(engine::tween::Spin(pivot, {0, y, -10}, BoardTiming::kShakeSwing))
+      .Append(engine::tween::Spin(pivot, {0, y, 0}, BoardTiming::kShakeOut))
       .SetLoops(BoardTiming::kShakeLoops)
       .SetId(ShakeId());
 }
@@ -241,7 +241,13 @@ void BaseCard::HideAndRemoveAllExtra() {
   extras.clear();
 }
 
+bool BaseCard::IsOnDesk() const {
+  const GameDesk* desk = GameDesk::TryInstance();
+  return desk && desk->IsOnDesk(this);
+}
+
 void BaseCard::DestoryByMatch(BaseCard* top) {
+  if (!IsOnDesk()) return;
   const auto snapshot = extras;
   for (BaseExtra* e : snapshot) {
     if (e->DestoryByMatch(top)) return;
@@ -250,6 +256,7 @@ void BaseCard::DestoryByMatch(BaseCard* top) {
 }
 
 void BaseCard::DestoryByGolden() {
+  if (!IsOnDesk()) return;
   const auto snapshot = extras;
   for (BaseExtra* e : snapshot) {
     if (e->DestoryByGolden()) return;
@@ -258,6 +265,7 @@ void BaseCard::DestoryByGolden() {
 }
 
 void BaseCard::DestoryByRocket() {
+  if (!IsOnDesk()) return;
   const auto snapshot = extras;
   for (BaseExtra* e : snapshot) {
     if (e->DestoryByRocket()) return;
@@ -267,6 +275,7 @@ void BaseCard::DestoryByRocket() {
 }
 
 void BaseCard::DestoryByColor() {
+  if (!IsOnDesk()) return;
   const auto snapshot = extras;
   for (BaseExtra* e : snapshot) {
     if (e->DestoryByColor()) return;
@@ -276,7 +285,7 @@ void BaseCard::DestoryByColor() {
 
 void BaseCard::DestoryCollect(bool /*step*/) {
   auto* desk = GameDesk::Instance();
-  desk->RemoveCard(this);
+  if (!desk->RemoveCard(this)) return;
   HandCardSystem::Instance()->FromDeskToRightHandCard(this);
   desk->ClearCard();
   desk->LinkOnce(WorldPosition());

@@ -104,10 +104,12 @@ class BaseCard : public engine::Node {
     return nullptr;
   }
 
+  // Every way of taking a card does nothing once it has left the desk.
   void DestoryByMatch(BaseCard* top);
   void DestoryByGolden();
   void DestoryByRocket();
   void DestoryByColor();
+  bool IsOnDesk() const;
 
   std::string MoveId() const { return "MoveToHandCard_" + std::to_string(Id()); }
   std::string ShakeId() const { return "PokerTransform_" + std::to_string(PokerTransform->Id()); }

@@ -68,7 +68,7 @@ std::unique_ptr<BaseExtra> ExtraManager::CreateExtraByType(ExtraType type) {
   auto* extra = dynamic_cast<BaseExtra*>(node.get());
   if (!extra) {
     if (node) spdlog::error("{} is not an obstacle", TemplatePath(type));
-    spdlog::error("EO TAO DC EXTRA: {}", name);  // fixed text: tests read it
+    spdlog::error("EO TAO DC EXTRA: {}: this obstacle cannot be made; the card goes without it", name);  // fixed text: tests read it
     return nullptr;
   }
   node.release();

@@ -14,8 +14,9 @@ class BoardBoosters {
  public:
   virtual ~BoardBoosters() = default;
 
-  // Starts the picked boosters one after another; `callback` runs once all have started.
-  virtual void OnStart(const std::vector<BoosterType>& /*picked*/, std::function<void()> callback) {
+  // Level start: the boosters the player picked that this level offers (`levelBoosters`) start
+  // one after another, each spending its unit; `callback` runs once all have started.
+  virtual void OnStart(const std::vector<BoosterType>& /*levelBoosters*/, std::function<void()> callback) {
     if (callback) callback();
   }
   // The act step, after a desk change.

@@ -8,11 +8,6 @@
 
 namespace summit::BoardData {
 
-std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& levelBoosters) {
-  auto* pack = PackData::Get();
-  return pack ? pack->UseBoosters(levelBoosters) : std::vector<BoosterType>{};
-}
-
 bool ContainsBooster(BoosterType type) {
   auto* pack = PackData::Get();
   return pack && pack->ContainsBooster(type);
@@ -33,11 +28,16 @@ bool IsFirstPlay() {
   return !user || user->isFirstPlay;
 }
 
-void FinishFirstPlay() {
+bool FinishFirstPlay(long long reward) {
   auto* data = DadidirudData::Instance();
-  if (!data) return;
+  if (!data || !data->GetUser().isFirstPlay) return false;
   data->GetUser().isFirstPlay = false;
-  data->SaveDadidirud();
+  if (reward > 0) {
+    data->AddMoney(reward);  // saves the cleared flag with the coins
+  } else {
+    data->SaveDadidirud();
+  }
+  return true;
 }
 
 int UserPoker() {

@@ -12,8 +12,6 @@ namespace summit {
 // after the record's own operation and answers what that operation answers.
 namespace BoardData {
 
-// The inventory's side of a level start: the picked boosters this level offers, now used up.
-std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& levelBoosters);
 // Whether `type` is among the boosters picked for the next level start.
 bool ContainsBooster(BoosterType type);
 // Whether the booster bar is shown: the player's best level lies above level 0.
@@ -22,8 +20,9 @@ bool IsShowCommomBooster();
 bool HasLevelData(const ScheduleData& key);
 // Whether the first lesson has been neither finished nor skipped yet.
 bool IsFirstPlay();
-// The first lesson is behind the player: the flag is cleared and the record saved.
-void FinishFirstPlay();
+// The first lesson is behind the player: the flag is cleared and `reward` coins paid, in one save.
+// Only while the flag is still set, so the lesson's reward is paid once; false when it was clear.
+bool FinishFirstPlay(long long reward = 0);
 // The card back the player has chosen.
 int UserPoker();
 // The result of a level as the result dialog receives it.

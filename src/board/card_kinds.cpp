@@ -79,7 +79,7 @@ void FoxCard::LeaveCollectedPile() {
   const engine::Vec3 below = fox->WorldPosition() - engine::Vec3{0, BoardDistance::kFoxDrop, 0};
   tw::NewSequence(fox)
       .Append(tw::Move(*fox, below, T::kFoxLeave))
-      .Join(tw::Rotate(*fox, {30, 0, 30}, T::kFoxLeave))
+      .Join(tw::Spin(*fox, {30, 0, 30}, T::kFoxLeave))
       .OnComplete([fox] {
         fox->Destroy();
         GameDesk::Instance()->DestopChanged();

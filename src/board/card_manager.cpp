@@ -29,7 +29,7 @@ BaseCard* CardManager::Instantiate(CardType type) {
   const std::string path = TemplatePath(type);
   auto node = GetWorld()->GetResources().Instantiate(path);
   if (!dynamic_cast<BaseCard*>(node.get())) {
-    spdlog::error("KHONG LOAD DC CARD: {}", path);
+    spdlog::error("KHONG LOAD DC CARD: {}: no card of this kind can be made; the entry is left out", path);
     return nullptr;
   }
   return static_cast<BaseCard*>(AddChild(std::move(node)));
@@ -50,7 +50,7 @@ BaseCard* CardManager::GetHandBaseCard(const CardConfig& config) { return Instan
 
 std::optional<std::string> CardManager::GetCardSpriteById(std::string_view id) const {
   if (auto it = cardSprites.find(id); it != cardSprites.end()) return it->second;
-  spdlog::error("KHONG LOAD DC SPRITE CARD: {}", id);
+  spdlog::error("KHONG LOAD DC SPRITE CARD: {}: there is no card picture of this name", id);
   return std::nullopt;
 }
 

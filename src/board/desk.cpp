@@ -17,10 +17,10 @@
 #include "board/totem.h"
 #include "board/board_boosters.h"
 #include "board/card_table.h"
+#include "board/desk_lessons.h"
 #include "board/effects.h"
 #include "config/appear_node_config.h"
 #include "config/map_manager.h"
-#include "data/dadidirud_data.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "core/quest_reports.h"
@@ -39,6 +39,8 @@ constexpr engine::Vec3 kDealFrom{-9.6f, 7.0f, -0.1f};
 constexpr engine::Vec3 kDealPose{90, 90, 0};
 constexpr long long kFirstLessonCoins = 5000;
 constexpr const char* kConfetti = "Games/Particles/ConfettiExplosionRainbow";
+constexpr const char* kLossWords = "Nice try!";
+constexpr const char* kBombWords = "Boom! So close!";
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 
@@ -193,19 +195,24 @@ void GameDesk::LinkOnce(engine::Vec3 position) {
   streaks->StreaksOnce();
 }
 
+bool GameDesk::CanTake(const BaseCard* card, const BaseCard* top) {
+  if (!card || !top) return false;
+  if (card->IsApplyGloden() && dynamic_cast<const GoldenCard*>(top)) return true;
+  const bool wild = dynamic_cast<const WildCard*>(top) != nullptr;
+  return (card->IsApplyGloden() && card->IsFree() && wild) || (card->IsFree() && card->CalcClickMatch(top));
+}
+
 bool GameDesk::OnFindObjects(const std::vector<engine::Node*>& hits) {
-  if (!IsPlaying || IsGameOver || BusyTime > 0 || !IsClickEnable) return false;
+  if (!IsTapAccepted()) return false;
   BaseCard* top = HandCardSystem::Instance()->_RightHandGroup->GetTop();
   if (!top) return false;
   for (engine::Node* hit : hits) {
     auto* card = dynamic_cast<BaseCard*>(hit);
     if (!card || !IsUpper(card)) continue;
     if (card->IsBusy()) return true;
-    const bool golden = dynamic_cast<const GoldenCard*>(top) != nullptr;
-    const bool wild = dynamic_cast<const WildCard*>(top) != nullptr;
-    if (card->IsApplyGloden() && golden) {
+    if (card->IsApplyGloden() && dynamic_cast<const GoldenCard*>(top)) {
       card->DestoryByGolden();
-    } else if ((card->IsApplyGloden() && card->IsFree() && wild) || (card->IsFree() && card->CalcClickMatch(top))) {
+    } else if (CanTake(card, top)) {
       card->DestoryByMatch(top);
     } else {
       card->MatchedError();
@@ -258,17 +265,20 @@ bool GameDesk::BuildDesk(std::string& error) {
     error = path + ": HandCount must be at least 1";  // play begins with the first card drawn
     return false;
   }
-  float scale = levelConfig->Scale;
-  if (const float a = GetWorld()->NarrowScreenScale(); a < 1) {
-    scale *= a;
-    auto* hand = HandCardSystem::Instance();
-    hand->_LeftHandGroup->CalcSize({a, a, a});
-    hand->_RightHandGroup->CalcSize({a, a, a});
-  }
-  SetLocalScale(scale);
+  // Screens narrower than 16:9 shrink the desk to fit their width.
+  GetWorld()->AddLayout(this, [this, scale = levelConfig->Scale] { SetLocalScale(scale * GetWorld()->NarrowScreenScale()); });
 
   auto* manager = CardManager::Instance();
   const bool random = !IsRandom();
+  if (!random) {
+    // The file's faces are dealt as they stand, so each must be a card of the deck (0: none given).
+    const auto& entries = levelConfig->Cards;
+    auto bad = std::find_if(entries.begin(), entries.end(), [](const CardConfig& c) { return c.Index < 0 || c.Index > 52; });
+    if (bad != entries.end()) {
+      error = fmt::format("{}: Cards[{}].Index must be a face code from 1 to 52, or 0 for none", path, bad - entries.begin());
+      return false;
+    }
+  }
   for (size_t i = 0; i < levelConfig->Cards.size(); ++i) {
     CardConfig entry = levelConfig->Cards[i];
     entry.Init();
@@ -340,7 +350,8 @@ void GameDesk::Deal() {
     card->SetActive(true);
     card->UpdateFaceWithConfig();
     card->SetWorldPosition(kDealFrom);
-    card->SetLocalEuler(kDealPose);
+    // Cards turn from edge-on as they fly in, unless the player asked for less motion.
+    card->SetLocalEuler(PlayerSettings::IsReducedMotion() ? engine::Vec3{0, 0, card->Config.EulerAngles} : kDealPose);
     const engine::Vec2 at = card->Config.GetPosition();
     auto& deal = tw::NewSequence(card)
                      .Append(tw::LocalMove(*card, {at.x, at.y, 0}, T::kDealMove))
@@ -352,7 +363,7 @@ void GameDesk::Deal() {
 }
 
 void GameDesk::DealFinished() {
-  // The lessons attach here once they exist.
+  TheLessons().AttachLesson();
   HandCardSystem::Instance()->OnStart(levelConfig->HandCount, [this] { DelayStart(); });
   Totem::Instance()->Create(levelConfig->Objects);
   PlaySound("Sounds/effect/effect_card_handcardappear");
@@ -360,12 +371,13 @@ void GameDesk::DealFinished() {
 
 void GameDesk::DelayStart() {
   const std::vector<BoosterType> boosters = levelConfig->GetBoosters(TheCardTable().Schedule());
-  TheBoosters().OnStart(BoardData::UseBoosters(boosters), [this] {
+  TheBoosters().OnStart(boosters, [this] {
     CalcTopCard(nullptr);
     OnReadyPlayChanged.Invoke();
     HandCardSystem::Instance()->CheckRightHandCard([this] {
       OnPlayChange.Invoke();
       IsPlaying = true;
+      CheckOver();  // a booster may have taken every card before play began
     });
   });
   TheCardTable().OnHandReady(boosters);
@@ -402,7 +414,7 @@ void GameDesk::LevelCompleted() {
 
 void GameDesk::ShowConfettiWin() {
   auto& resources = GetWorld()->GetResources();
-  if (!resources.HasTemplate(kConfetti)) return;
+  if (!resources.HasTemplate(kConfetti) || PlayerSettings::IsReducedMotion()) return;
   std::vector<engine::Vec3> points{{0, 1.73f, 0}, {-6.42f, 1.73f, 0}, {4.33f, 1.73f, 0}, {0, -0.21f, 0}, {5.9f, -0.51f, 0}};
   auto& look = GetWorld()->LookRandom();
   for (size_t i = points.size(); i > 1; --i) std::swap(points[i - 1], points[static_cast<size_t>(look.Range(0, static_cast<int>(i)))]);
@@ -437,8 +449,12 @@ engine::Routine GameDesk::WaitingCompleteGame() {
   });
   co_await engine::WaitSeconds{T::kCompleteWait};
   if (TheCardTable().IsFirstPlay()) {
-    BoardData::FinishFirstPlay();
-    DadidirudData::Instance()->AddMoney(kFirstLessonCoins);
+    // The lesson's reward, paid once, flies to the coin counter before level 1 begins.
+    if (BoardData::FinishFirstPlay(kFirstLessonCoins)) {
+      TheEffects().CreateCoinCombo({0, 0, 0}, kFirstLessonCoins, "Tutorial Bonus!!");
+      TheEffects().CreateCoinBurst({0, 0, 0}, OrderLayer::UI);
+      co_await engine::WaitSeconds{T::kLessonRewardShown};
+    }
     JoinFirstLevel();
   } else {
     OpenResult(true);
@@ -459,19 +475,16 @@ void GameDesk::GiveUp() {
   PlaySound("Sounds/effect/effect_mission_lose");
   if (IsPlaying) {
     TheCardTable().OnLevelOver();
+    TheEffects().ShowLoss(BombWentOff ? kBombWords : kLossWords, PlayStreaksSystem::Instance()->StreaksCoins);
     auto* hand = HandCardSystem::Instance();
     hand->_LeftHandGroup->DestoryWhenFaild({});
     hand->_RightHandGroup->DestoryWhenFaild({});
-    auto& look = GetWorld()->LookRandom();
     auto showResult = [this] {
-      spdlog::info("ASDSADSA");  // fixed text: tests read it
+      spdlog::info("ASDSADSA: the level is lost; its result opens");  // fixed text: tests read it
       OpenResult(false);
     };
     for (size_t i = 0; i < Pokers.size(); ++i) {
-      BaseCard* card = Pokers[i];
-      card->SetPokerFaceAllShow();
-      tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-      auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+      engine::Tween& rise = HandGroup::RiseAway(*Pokers[i], i);
       if (i + 1 == Pokers.size()) rise.OnComplete(showResult);
     }
     if (Pokers.empty()) showResult();

@@ -39,6 +39,8 @@ class GameDesk : public MonoSingleton<GameDesk> {
   uint64_t levelStart = 0;  // which level start of the run this desk is
 
   bool IsAnimionBusy() const { return !IsPlaying || IsGameOver || BusyTime > 0; }
+  // Whether a tap on the desk is taken now: play runs, nothing moves, no effect holds the table.
+  bool IsTapAccepted() const { return !IsAnimionBusy() && IsClickEnable; }
   bool IsBusyHandBusy() const { return !IsPlaying || IsGameOver || BusyStepTime > 0; }
 
   static bool IsTop(const BaseCard* card, const std::vector<BaseCard*>& pokers);
@@ -69,6 +71,8 @@ class GameDesk : public MonoSingleton<GameDesk> {
     return out;
   }
 
+  // Whether a tap on uncovered `card` would take it with `top` on the collected pile.
+  static bool CanTake(const BaseCard* card, const BaseCard* top);
   // A tap with hits; true when the desk consumed it.
   bool OnFindObjects(const std::vector<engine::Node*>& hits);
   void LoadLevel();

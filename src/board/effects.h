@@ -30,6 +30,8 @@ class Effects {
   }
   // Coins burst from `from` and fly to the coin counter.
   virtual void CreateCoinBurst(engine::Vec3 /*from*/, engine::SortingLayer /*layer*/) {}
+  // A few kind words over a lost table, with the coins the level still paid.
+  virtual void ShowLoss(const std::string& /*caption*/, long long /*coinsKept*/) {}
 };
 
 inline Effects& TheEffects() { return engine::Service<Effects>(); }

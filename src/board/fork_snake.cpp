@@ -26,7 +26,7 @@ engine::Tween& SpinAway(engine::Sequence& sequence, BaseCard& card, engine::Vec3
   } else {
     sequence.Append(move);
   }
-  auto& spin = tw::Rotate(card, {0, 0, 720}, duration).SetRelative();
+  auto& spin = tw::Spin(card, {0, 0, 720}, duration).SetRelative();
   sequence.Join(spin);
   return move;
 }

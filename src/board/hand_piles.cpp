@@ -1,6 +1,7 @@
 #include "board/hand_piles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <spdlog/spdlog.h>
 
@@ -12,7 +13,10 @@
 #include "board/desk.h"
 #include "board/operating_helper.h"
 #include "board/streaks.h"
+#include "board/totem.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
@@ -25,15 +29,16 @@ namespace tw = engine::tween;
 namespace {
 constexpr int kMovingOrder = 1010;
 constexpr int kCollectedTopOrder = 995;
+constexpr float kBottomMargin = 0.12f;  // between the piles' cards and the bottom edge of the screen
+constexpr float kFanGap = 0.15f;        // between the draw pile's far card and the totem
+constexpr int kCountOrder = 1005;       // above the pile's cards (1000 at the top), below cards on the move
 
 void PlaySound(const char* path) { SoundManager::Instance()->PlaySound(path); }
 }  // namespace
 
-void HandGroup::CalcSize(engine::Vec3 scale) {
+void HandGroup::Place(engine::Vec3 position, float scale) {
   SetLocalScale(scale);
-  const engine::Vec3 p = LocalPosition();
-  const float t = engine::Clamp01(1 - scale.x);
-  SetLocalPosition({p.x, engine::Lerp(p.y, -5.4f, t), p.z});
+  SetLocalPosition(position);
 }
 
 std::vector<BaseCard*> HandGroup::ThrowAway(const std::function<void()>& action) {
@@ -44,16 +49,50 @@ std::vector<BaseCard*> HandGroup::ThrowAway(const std::function<void()>& action)
   return cards;
 }
 
+engine::Tween& HandGroup::RiseAway(BaseCard& card, size_t i) {
+  card.SetPokerFaceAllShow();
+  tw::Spin(card, card.GetWorld()->LookRandom().InsideUnitSphere() * 3600.0f, T::kLoseSpin);
+  const float delay = T::kLoseStagger * static_cast<float>(i);
+  if (!PlayerSettings::IsReducedMotion()) {
+    return tw::MoveY(card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(delay);
+  }
+  // With less motion the card rises only a little and fades out on the way.
+  tw::Fade(card, 0, T::kLoseRise).SetDelay(delay);
+  return tw::MoveY(card, BoardDistance::kReducedTravel, T::kLoseRise).SetRelative().SetDelay(delay);
+}
+
 void HandGroup::FlyAwayOnLoss(std::function<void()> action) {
   const std::vector<BaseCard*> cards = ThrowAway(action);
-  auto& look = GetWorld()->LookRandom();
   for (size_t i = 0; i < cards.size(); ++i) {
-    BaseCard* card = cards[i];
-    card->SetPokerFaceAllShow();
-    tw::Rotate(*card, look.InsideUnitSphere() * 3600.0f, T::kLoseSpin);
-    auto& rise = tw::MoveY(*card, BoardDistance::kLoseRiseHeight, T::kLoseRise).SetRelative().SetDelay(T::kLoseStagger * i);
+    engine::Tween& rise = RiseAway(*cards[i], i);
     if (i + 1 == cards.size() && action) rise.OnComplete(action);
   }
+}
+
+LeftHandGroup::LeftHandGroup() : HandGroup("LeftHandGroup") {
+  panelCount = AddNew<engine::Node>("panelCount");
+  engine::Sprite badge;
+  badge.size = {0.62f, 0.42f};
+  badge.color = engine::Color::Rgb(0x0b2418);
+  badge.cornerRadius = 0.21f;
+  panelCount->sprite = badge;
+  panelCount->layer = engine::SortingLayer::Card;
+  panelCount->order = kCountOrder;
+  auto* text = panelCount->AddNew<engine::Node>("txtCount");
+  engine::Label label;
+  label.fontSize = 0.3f;
+  label.bold = true;
+  label.box = {0.62f, 0.42f};
+  text->label = label;
+  text->layer = engine::SortingLayer::Card;
+  text->order = kCountOrder + 1;
+  panelCount->SetActive(false);
+}
+
+void LeftHandGroup::UpdateCount() {
+  panelCount->SetActive(!baseCards.empty());
+  panelCount->SetLocalPosition({-fanDirection * (BaseCard::PokerWidth / 2 - 0.3f), BaseCard::PokerHeight / 2 - 0.24f, 0});
+  engine::SetText(panelCount->FindChild("txtCount"), std::to_string(baseCards.size()));
 }
 
 void LeftHandGroup::Adopt(BaseCard* card) {
@@ -64,18 +103,13 @@ void LeftHandGroup::Adopt(BaseCard* card) {
 void LeftHandGroup::UpdateOrders() {
   const int count = static_cast<int>(baseCards.size());
   for (int d = 0; d < count; ++d) baseCards[count - 1 - d]->UpdateOrderLayer(StartZIndex - 5 * d);
+  UpdateCount();
 }
 
-void LeftHandGroup::AppendCard(BaseCard* card) {
-  baseCards.push_back(card);
-  card->Initialized();
-  UpdateOrders();
-  card->TryOpenCard(false);
-  Adopt(card);
-}
+void LeftHandGroup::AppendCard(BaseCard* card) { InsertCard(card, baseCards.size()); }
 
-void LeftHandGroup::InsertCard(BaseCard* card) {
-  baseCards.insert(baseCards.begin(), card);
+void LeftHandGroup::InsertCard(BaseCard* card, size_t index) {
+  baseCards.insert(baseCards.begin() + static_cast<std::ptrdiff_t>(std::min(index, baseCards.size())), card);
   card->Initialized();
   UpdateOrders();
   card->TryOpenCard(false);
@@ -92,7 +126,7 @@ BaseCard* LeftHandGroup::FlyCard() {
   return card;
 }
 
-float LeftHandGroup::GetPositionX(int depth) const { return -std::min(min * static_cast<float>(depth), width); }
+float LeftHandGroup::GetPositionX(int depth) const { return fanDirection * std::min(min * static_cast<float>(depth), fanWidth); }
 
 void LeftHandGroup::UpdatePosition() {
   const int count = static_cast<int>(baseCards.size());
@@ -102,6 +136,7 @@ void LeftHandGroup::UpdatePosition() {
     card->SetLocalPosition({GetPositionX(d), 0, 0});
     card->SetLocalEuler({0, 0, 0});
   }
+  UpdateCount();
 }
 
 void LeftHandGroup::UpdateMagicEye() {
@@ -112,9 +147,10 @@ void LeftHandGroup::UpdateMagicEye() {
 }
 
 void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
-  spdlog::info("DESTROY WHEN SUCCESS");
+  spdlog::info("DESTROY WHEN SUCCESS: the level is won and the cards left in the pile fly away");
   tw::Kill(MagicEyeId());
   const std::vector<BaseCard*> cards = ThrowAway(action);
+  UpdateCount();
   for (size_t i = 0; i < cards.size(); ++i) {
     BaseCard* card = cards[i];
     const bool last = i + 1 == cards.size();
@@ -134,6 +170,7 @@ void LeftHandGroup::DestoryWhenSuccess(std::function<void()> action) {
 void LeftHandGroup::DestoryWhenFaild(std::function<void()> action) {
   tw::Kill(MagicEyeId());
   FlyAwayOnLoss(std::move(action));
+  UpdateCount();
 }
 
 void RightHandGroup::AppendCard(BaseCard* card) {
@@ -201,6 +238,26 @@ HandCardSystem::HandCardSystem() : MonoSingleton("HandCardSystem") {
   _RightHandGroup->SetLocalPosition(kCollectedPilePosition);
 }
 
+void HandCardSystem::Awake() {
+  MonoSingleton::Awake();
+  if (!IsDuplicate()) GetWorld()->AddLayout(this, [this] { LayOut(); });
+}
+
+// Screens narrower than 16:9 shrink the piles with the desk and keep them on the bottom edge;
+// the draw pile's fan stops short of the totem; the left-handed layout mirrors both.
+void HandCardSystem::LayOut() {
+  const engine::World& world = *GetWorld();
+  const float a = world.NarrowScreenScale();
+  const float mirror = PlayerSettings::Mirror();
+  const float y = -engine::World::kCameraHalfHeight + kBottomMargin + BaseCard::PokerHeight / 2 * a;
+  _LeftHandGroup->Place({kDrawPilePosition.x * mirror, y, 0}, a);
+  _RightHandGroup->Place({kCollectedPilePosition.x * mirror, y, 0}, a);
+  const float room = std::fabs(kDrawPilePosition.x * mirror - Totem::InnerEdge(world)) - BaseCard::PokerWidth / 2 * a - kFanGap;
+  _LeftHandGroup->fanWidth = std::clamp(room / a, 0.0f, LeftHandGroup::width);
+  _LeftHandGroup->fanDirection = -mirror;
+  _LeftHandGroup->UpdatePosition();
+}
+
 int HandCardSystem::GetRandom() {
   if (numbers.empty()) {
     numbers.resize(52);
@@ -236,6 +293,34 @@ BaseCard* HandCardSystem::NewNumberCard(int code) {
   return GetBaseCard(config);
 }
 
+BaseCard* HandCardSystem::NewSpecialCard(const CardProbability& kind) {
+  CardConfig config;
+  config.CardType = kind.cardType;
+  config.Index = kind.Index;
+  return GetBaseCard(config);
+}
+
+int HandCardSystem::SpecialCardIndex(int size) { return size == 0 ? 0 : GetWorld()->PlayRandom().Range(1, size); }
+
+BaseCard* HandCardSystem::AppendSpecialCard(const CardProbability& kind) {
+  BaseCard* card = NewSpecialCard(kind);
+  if (!card) return nullptr;
+  auto& pile = _LeftHandGroup->baseCards;
+  const int at = SpecialCardIndex(static_cast<int>(pile.size()));
+  _LeftHandGroup->InsertCard(card, static_cast<size_t>(at));
+  _LeftHandGroup->UpdatePosition();
+  // It rises into its place in the fan.
+  const engine::Vec3 target = card->LocalPosition();
+  card->SetLocalPosition(target - engine::Vec3{0, BoardDistance::kPileDealDrop, 0});
+  tw::LocalMove(*card, target, T::kAddCardMove).OnComplete([this] {
+    _LeftHandGroup->UpdateMagicEye();
+    GameDesk::Instance()->DestopChanged();
+  });
+  GameDesk::Instance()->AppendBusyTime(T::kAddCardMove);
+  TheCardTable().SetOverButtons(false);
+  return card;
+}
+
 void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
   const bool lesson = TheCardTable().IsTutorial();
   auto& resources = GetWorld()->GetResources();
@@ -245,7 +330,8 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     if (resources.HasTemplate(CardManager::TemplatePath(p.cardType))) {
       kept.push_back(p);
     } else {
-      spdlog::error("KHONG LOAD DC CARD: {}", CardManager::TemplatePath(p.cardType));
+      spdlog::error("KHONG LOAD DC CARD: {}: no card of this kind can be made; plain cards are dealt in its place",
+                    CardManager::TemplatePath(p.cardType));
     }
   };
   if (!lesson) {
@@ -259,20 +345,9 @@ void HandCardSystem::OnStart(int handCount, std::function<void()> action) {
     if (BaseCard* card = NewNumberCard(GetHandRandom())) pile.push_back(card);
   }
   if (BoardData::ContainsBooster(BoosterType::BellaBlessing)) keep(HandConfig::GetBella().Random());
-  auto& play = GetWorld()->PlayRandom();
   for (const auto& p : kept) {
-    CardConfig config;
-    config.CardType = p.cardType;
-    config.Index = p.Index;
-    BaseCard* card = GetBaseCard(config);
-    if (!card) continue;
-    if (pile.empty()) {
-      pile.push_back(card);
-    } else {
-      // Never the bottom card, never the first card turned over.
-      const int at = play.Range(1, static_cast<int>(pile.size()));
-      pile.insert(pile.begin() + at, card);
-    }
+    BaseCard* card = NewSpecialCard(p);
+    if (card) pile.insert(pile.begin() + SpecialCardIndex(static_cast<int>(pile.size())), card);
   }
   if (pile.empty()) {
     if (action) action();
@@ -299,6 +374,7 @@ bool HandCardSystem::InsertClick(const std::vector<engine::Node*>& hits) {
   if (GameDesk::Instance()->IsAnimionBusy() || !IsClickEnable) return false;
   BaseCard* top = _LeftHandGroup->GetTop();
   if (!top || std::find(hits.begin(), hits.end(), top) == hits.end()) return false;
+  PlayStats::CountDraw();
   DoNextCardForce(true, {});
   return true;
 }
@@ -306,7 +382,7 @@ bool HandCardSystem::InsertClick(const std::vector<engine::Node*>& hits) {
 void HandCardSystem::DoNextCardForce(bool thinkMiss, std::function<void()> callback) {
   auto* desk = GameDesk::Instance();
   if (desk->IsGameOver) {
-    spdlog::error("GAME OVER CMNR");
+    spdlog::error("GAME OVER CMNR: the level is over, so no card is drawn");
     return;
   }
   BaseCard* card = _LeftHandGroup->FlyCard();
@@ -362,7 +438,7 @@ void HandCardSystem::FromDeskToRightHandCard(BaseCard* card) {
   card->SetParent(_RightHandGroup, true);
   const int turns = GetWorld()->LookRandom().Range(3, 5);
   tw::NewSequence(card)
-      .Append(tw::Rotate(*card, {0, 0, 360.0f * turns}, T::kCollectMove).SetRelative())
+      .Append(tw::Spin(*card, {0, 0, 360.0f * turns}, T::kCollectMove).SetRelative())
       .Join(tw::LocalJump(*card, {0, 0, 0}, BoardDistance::kCollectJump, 1, T::kCollectMove))
       .Join(tw::Scale(*card, 1, T::kCollectMove))
       .SetId(card->MoveId())
@@ -405,17 +481,13 @@ void HandCardSystem::AppendLeftCards(int count, std::function<void()> action) {
   for (int i = 0; i < count; ++i) {
     if (BaseCard* card = NewNumberCard(GetRandom())) cards.push_back(card);
   }
-  // The new cards continue the fan to the left of its last card.
-  float x0 = 0.2f;
-  if (!_LeftHandGroup->baseCards.empty()) {
-    x0 = _LeftHandGroup->baseCards.front()->LocalPosition().x;
-    for (BaseCard* card : _LeftHandGroup->baseCards) x0 = std::min(x0, card->LocalPosition().x);
-  }
+  // The new cards continue the fan beyond its last card.
+  const int held = static_cast<int>(_LeftHandGroup->baseCards.size());
   const int added = static_cast<int>(cards.size());
   for (int i = 0; i < added; ++i) {
     BaseCard* card = cards[static_cast<size_t>(i)];
     _LeftHandGroup->InsertCard(card);
-    const engine::Vec3 target{x0 - 0.2f * static_cast<float>(i + 1), 0, 0};
+    const engine::Vec3 target{_LeftHandGroup->GetPositionX(held + i), 0, 0};
     card->SetLocalPosition(target - engine::Vec3{0, BoardDistance::kPileDealDrop, 0});
     card->UpdateOrderLayer(count - i);
     auto& seq = tw::NewSequence(card)

@@ -6,6 +6,10 @@
 #include "board/base_card.h"
 #include "shell/mono_singleton.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace summit {
 
 // A pile of cards below the desk; the top is the last card pushed.
@@ -25,11 +29,14 @@ class HandGroup : public engine::Node {
   virtual float GetPositionX(int /*depth*/) const { return 0; }
 
   BaseCard* GetTop() const { return baseCards.empty() ? nullptr : baseCards.back(); }
-  // The screen-ratio correction: scaled down and moved towards the bottom edge by as much.
-  void CalcSize(engine::Vec3 scale);
+  // Where the layout puts the pile, and its scale.
+  void Place(engine::Vec3 position, float scale);
+  // The losing flight of the i-th card of a pile or the desk: it spins up and out of sight (with
+  // less motion, straight up a little and fading out); the tween of its rise.
+  static engine::Tween& RiseAway(BaseCard& card, size_t i);
 
  protected:
-  // The losing flight shared by both piles: cards spin away upwards, the top one first.
+  // The losing flight shared by both piles: the cards rise away, the top one first.
   void FlyAwayOnLoss(std::function<void()> action);
 
  protected:
@@ -38,18 +45,22 @@ class HandGroup : public engine::Node {
   std::vector<BaseCard*> ThrowAway(const std::function<void()>& action);
 };
 
-// The draw pile: face down, fanned to the left.
+// The draw pile: face down, fanned away from the collected pile.
 class LeftHandGroup final : public HandGroup {
  public:
   static constexpr float min = 0.2f;    // spacing of the fan
   static constexpr float width = 6.0f;  // largest fan offset
-  LeftHandGroup() : HandGroup("LeftHandGroup") {}
+  LeftHandGroup();
+
+  float fanWidth = width;     // as far as the screen leaves room for
+  float fanDirection = -1;    // to the left; to the right in the left-handed layout
+  engine::Node* panelCount = nullptr;  // the cards left, on the top card's corner away from the fan
 
   bool IsMagicEye = false;
 
   void AppendCard(BaseCard* card) override;
-  // The same, at the bottom of the pile.
-  void InsertCard(BaseCard* card);
+  // The same, at `index` from the bottom of the pile (0: the bottom).
+  void InsertCard(BaseCard* card, size_t index = 0);
   BaseCard* FlyCard() override;
   void UpdatePosition() override;
   float GetPositionX(int depth) const override;
@@ -61,6 +72,7 @@ class LeftHandGroup final : public HandGroup {
  private:
   void Adopt(BaseCard* card);
   void UpdateOrders();
+  void UpdateCount();
   std::string MagicEyeId() const { return "_UpdateMagicEye"; }
 };
 
@@ -121,15 +133,25 @@ class HandCardSystem : public MonoSingleton<HandCardSystem> {
   void FlyRightToLeft(std::function<void()> action);
   // New number cards at the bottom of the draw pile.
   void AppendLeftCards(int count, std::function<void()> action);
+  // A special card joins the draw pile during play, placed as the deal places them.
+  BaseCard* AppendSpecialCard(const CardProbability& kind);
+  // Where a special card joins a pile of `size` cards (0: the bottom): never the bottom card nor
+  // the next one turned over, unless the pile holds one card or none; then on top.
+  int SpecialCardIndex(int size);
   void AppendLeftCard(int index);
   void PutHandNumber(const std::vector<int>& codes);
   int GetHandRandom();
   int GetRandom();
   BaseCard* GetBaseCard(const CardConfig& config);
   void UpdateNeedHasCard() {}
+  void LayOut();
+
+ protected:
+  void Awake() override;
 
  private:
   BaseCard* NewNumberCard(int code);
+  BaseCard* NewSpecialCard(const CardProbability& kind);
 };
 
 }  // namespace summit

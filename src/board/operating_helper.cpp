@@ -11,6 +11,7 @@
 #include "board/desk.h"
 #include "board/hand_piles.h"
 #include "board/streaks.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "shell/sound_manager.h"
@@ -87,6 +88,7 @@ bool OperatingHelper::CanUndo() const {
 bool OperatingHelper::UndoStep() {
   if (!CanUndo()) return false;
   isBusy = true;
+  PlayStats::CountUndo();
   std::unique_ptr<CardStep> step = std::move(_cardSteps.back());
   _cardSteps.pop_back();
   step->Undo([this] { isBusy = false; });

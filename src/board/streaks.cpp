@@ -9,8 +9,10 @@
 #include "board/effects.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "core/quest_reports.h"
+#include "core/saturating.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -18,18 +20,6 @@ namespace summit {
 namespace {
 constexpr float kProgress[] = {0, 0.15f, 0.30f, 0.45f, 0.60f, 0.80f, 1.0f};
 const char* const kBarUpdate = "UpdateStepProgressBar";
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t out = 0;
-  if (!__builtin_add_overflow(a, b, &out)) return out;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-int64_t SaturatingMul(int64_t a, int64_t b) {
-  int64_t out = 0;
-  if (!__builtin_mul_overflow(a, b, &out)) return out;
-  return (a > 0) == (b > 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
 }  // namespace
 
 float PlayStreaksSystem::GetProgress(int index) {
@@ -63,7 +53,7 @@ int64_t PlayStreaksSystem::GetNumber(int link) const { return GetNumber(Info(), 
 
 void PlayStreaksSystem::AddStreakCoin(engine::Vec3 position, int link) {
   const int64_t amount = GetNumber(link);
-  StreaksCoins += amount;
+  StreaksCoins = SaturatingAdd(StreaksCoins, amount);
   DadidirudData::Instance()->AddMoney(amount);
   const engine::Vec3 at = position + engine::Vec3{0, 1.5f, 0};
   if (link > 4) {
@@ -75,6 +65,7 @@ void PlayStreaksSystem::AddStreakCoin(engine::Vec3 position, int link) {
 
 void PlayStreaksSystem::StreaksOnce() {
   RealLinkCount += 1;
+  PlayStats::CountCollect(RealLinkCount);
   StreaksLevel += TheBoosters().MultipleStreaks();
   if (StreaksLevel < _link) {
     UpdateStepProgressBarUI(false);
@@ -130,7 +121,7 @@ void PlayStreaksSystem::CreateScoreUIByStreaksNode(int grade) {
   const LevelInfoData* info = Info();
   if (!info || grade < 1 || static_cast<int>(info->StreaksNodeRewardCoin.size()) < grade) return;
   const int64_t amount = info->StreaksNodeRewardCoin[static_cast<size_t>(grade - 1)];
-  StreaksCoins += amount;
+  StreaksCoins = SaturatingAdd(StreaksCoins, amount);
   TheEffects().CreateCoinCombo({0, 0, 0}, amount, "Combo Bonus");
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_streakbonus_complete");
   DadidirudData::Instance()->AddMoney(amount);

@@ -42,16 +42,22 @@ Totem::Totem() : MonoSingleton("Totem") {
 void Totem::Awake() {
   MonoSingleton::Awake();
   if (IsDuplicate()) return;
-  PlaceOnScreen();
+  GetWorld()->AddLayout(this, [this] { PlaceOnScreen(); });
   GetWorld()->AddTapHandler(this, [this](const std::vector<engine::Node*>& hits) { OnTap(hits); });
 }
 
-// In the bottom left corner, shrunk with the desk on screens narrower than 16:9.
+// In the bottom left corner (right in the left-handed layout), shrunk with the desk on screens
+// narrower than 16:9.
 void Totem::PlaceOnScreen() {
   const engine::World& world = *GetWorld();
   const float a = world.NarrowScreenScale();
   SetLocalScale(a);
-  SetLocalPosition({-(world.CameraHalfWidth() - kScreenMargin * a), kHeight - (1 - a) * 0.8f, 0});
+  SetLocalPosition({-(world.CameraHalfWidth() - kScreenMargin * a) * PlayerSettings::Mirror(), kHeight - (1 - a) * 0.8f, 0});
+}
+
+float Totem::InnerEdge(const engine::World& world) {
+  const float a = world.NarrowScreenScale();
+  return (-(world.CameraHalfWidth() - kScreenMargin * a) + kSize.x / 2 * a) * PlayerSettings::Mirror();
 }
 
 void Totem::OnTap(const std::vector<engine::Node*>& hits) {
@@ -62,7 +68,7 @@ void Totem::OnTap(const std::vector<engine::Node*>& hits) {
   OnClick();
 }
 
-void Totem::Create(const std::vector<ObjectConfig>& objects) { spdlog::info("CREATE TOTEM: {}", objects.size()); }
+void Totem::Create(const std::vector<ObjectConfig>& objects) { spdlog::info("CREATE TOTEM: {}: decorative objects in the level file", objects.size()); }
 
 bool Totem::OnClick() {
   if (IsCompleted) return false;
@@ -82,7 +88,7 @@ bool Totem::OnClick() {
   OperatingHelper::Instance()->ClearStep();
   tw::NewSequence(card)
       .Append(tw::Move(*card, WorldPosition(), T::kTotemFly))
-      .Join(tw::Rotate(*card, {0, 0, 720}, T::kTotemSpin).SetRelative())
+      .Join(tw::Spin(*card, {0, 0, 720}, T::kTotemSpin).SetRelative())
       .Append(tw::Scale(*card, 0, T::kTotemShrink))
       .OnComplete([card] { card->Destroy(); });
   return true;
@@ -93,9 +99,9 @@ void Totem::Shanke() {
   // Rotations run component by component: the swing to the other side is −10 degrees, not 350.
   auto& child = *imgTotem;
   tw::NewSequence(&child)
-      .Append(tw::Rotate(child, {0, 0, 10}, T::kShakeIn))
-      .Append(tw::Rotate(child, {0, 0, -10}, T::kShakeSwing))
-      .Append(tw::Rotate(child, {0, 0, 0}, T::kShakeOut))
+      .Append(tw::Spin(child, {0, 0, 10}, T::kShakeIn))
+      .Append(tw::Spin(child, {0, 0, -10}, T::kShakeSwing))
+      .Append(tw::Spin(child, {0, 0, 0}, T::kShakeOut))
       .SetLoops(T::kShakeLoops)
       .SetId(ShakeId());
 }

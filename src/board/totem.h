@@ -23,6 +23,8 @@ class Totem : public MonoSingleton<Totem> {
   void test() { OnClick(); }
   void Shanke();
   std::string ShakeId() const { return "Totem_" + std::to_string(imgTotem->Id()); }
+  // The x of the totem's side that faces the piles, for the screen as it is.
+  static float InnerEdge(const engine::World& world);
 
  protected:
   void Awake() override;

@@ -23,6 +23,8 @@ class BaseBooster : public engine::Node {
   virtual void OnStart(std::function<void()> action) {
     if (action) action();
   }
+  // Used from the booster bar during play, just after its start.
+  virtual void OnPut() {}
   virtual void OnInit(int number) { Number = number; }
   // Whether it acted now, after a desk change.
   virtual bool OpenPoker() { return false; }

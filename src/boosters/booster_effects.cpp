@@ -9,6 +9,9 @@
 #include "board/hand_piles.h"
 #include "board/number_card.h"
 #include "board/operating_helper.h"
+#include "boosters/booster_buttons.h"
+#include "boosters/booster_manager.h"
+#include "boosters/level_boosters.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 
@@ -20,15 +23,8 @@ namespace tw = engine::tween;
 namespace {
 constexpr const char* kAutoRemove = "AutoRemove";
 
-bool LevelPlaying() {
-  const GameDesk* desk = GameDesk::TryInstance();
-  return desk && desk->IsPlaying && !desk->IsGameOver;
-}
-
-void AcceptTaps(bool accept) {
-  GameDesk::Instance()->IsClickEnable = accept;
-  HandCardSystem::Instance()->IsClickEnable = accept;
-}
+void HoldTaps() { BoosterManager::Instance()->HoldTaps(); }
+void ReleaseTaps() { BoosterManager::Instance()->ReleaseTaps(); }
 
 template <class K>
 int CountOpen(const std::vector<BaseCard*>& uppers) {
@@ -47,7 +43,7 @@ void RocketBooster::OnInit(int number) {
   Number = number;
   OperatingHelper::Instance()->ClearStep();
   LaserCount = kRockets;
-  AcceptTaps(false);
+  HoldTaps();
   Invoke(kAutoRemove, T::kBoosterStartDelay, [this] { AutoRemove(); });
 }
 
@@ -60,7 +56,7 @@ bool RocketBooster::IsMatch(const BaseCard* card) const {
 }
 
 void RocketBooster::AutoRemove() {
-  if (!LevelPlaying()) return;
+  if (!IsLevelPlaying()) return;
   auto* desk = GameDesk::Instance();
   std::vector<BaseCard*> targets;
   for (BaseCard* card : desk->Uppers) {
@@ -68,7 +64,7 @@ void RocketBooster::AutoRemove() {
   }
   if (LaserCount <= 0 || targets.empty()) {
     desk->DestopChanged();
-    AcceptTaps(true);
+    ReleaseTaps();
     Destroy();
     return;
   }
@@ -89,7 +85,7 @@ void RocketBooster::Launch(BaseCard* target) {
   tw::Move(*rocket, to, T::kRocketFlight).OnComplete([this, rocket, target] {
     rocket->Destroy();
     // Nothing else takes cards while the rockets fly; a level that ended meanwhile keeps its desk.
-    if (LevelPlaying() && GameDesk::Instance()->IsUpper(target)) target->DestoryByRocket();
+    if (IsLevelPlaying() && GameDesk::Instance()->IsUpper(target)) target->DestoryByRocket();
     AutoRemove();
   });
   LaserCount -= 1;
@@ -110,7 +106,7 @@ void ColorMatchBooster::OnInit(int number) {
   for (BaseCard* card : GameDesk::Instance()->Uppers) {
     if (IsMatch(card)) freeTops.push_back(card);
   }
-  AcceptTaps(false);
+  HoldTaps();
   Invoke(kAutoRemove, T::kBoosterStartDelay, [this] { AutoRemove(); });
 }
 
@@ -118,12 +114,12 @@ void ColorMatchBooster::AutoRemove() {
   auto* desk = GameDesk::Instance();
   // A target taken some other way meanwhile is passed over.
   std::erase_if(freeTops, [desk](BaseCard* card) { return !desk->IsOnDesk(card); });
-  if (LevelPlaying() && !freeTops.empty()) {
+  if (IsLevelPlaying() && !freeTops.empty()) {
     PickOne(freeTops, *GetWorld())->DestoryByColor();
     Invoke(kAutoRemove, T::kColorMatchStep, [this] { AutoRemove(); });
     return;
   }
-  if (LevelPlaying()) {
+  if (IsLevelPlaying()) {
     desk->DestopChanged();
     HandCardSystem::Instance()->CheckRightHandCard({});
     OperatingHelper::Instance()->ClearStep();
@@ -132,12 +128,14 @@ void ColorMatchBooster::AutoRemove() {
 }
 
 void ColorMatchBooster::Finish() {
-  AcceptTaps(true);
+  ReleaseTaps();
   CancelInvoke(kAutoRemove);
   Destroy();
 }
 
 void RegisterBoosterTemplates(engine::World& world) {
+  RegisterBoosterClasses();
+  world.GetResources().RegisterTemplate(IBoosterUI::kTemplate, [] { return std::make_unique<IBoosterUI>(); });
   world.GetResources().RegisterTemplate(RocketBooster::kRocketTemplate, [] {
     auto rocket = std::make_unique<engine::Node>("rocket");
     engine::Sprite sprite;

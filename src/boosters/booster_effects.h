@@ -46,7 +46,7 @@ class ColorMatchBooster final : public BaseBooster {
   void Finish();
 };
 
-// The templates of the boosters' own pictures.
+// The booster kinds' classes, the bar button and the rocket's picture.
 void RegisterBoosterTemplates(engine::World& world);
 
 }  // namespace summit

@@ -13,21 +13,7 @@ namespace summit {
 
 namespace {
 using nlohmann::json;
-
-bool ReadSchedule(const json& item, const char* key, const std::string& where, ScheduleData& out, std::string& error) {
-  auto it = item.find(key);
-  if (it == item.end() || it->is_null()) return true;
-  const std::string at = where + "." + key;
-  if (!it->is_object()) {
-    error = at + " must be an object";
-    return false;
-  }
-  JsonFields f(*it, at, error);
-  f.Int("world", out.world);
-  f.Int("chapter", out.chapter);
-  f.Int("level", out.level);
-  return f.Ok();
-}
+constexpr const char* kSource = "APPEAR NODE CONFIG";
 
 template <class E>
 void Enum(JsonFields& f, const char* key, E& out) {
@@ -41,7 +27,8 @@ bool Read(const json& item, const std::string& where, CardTypeNodeConfig& c, std
   f.String("guide", c.guide);
   Enum(f, "cardType", c.cardType);
   Enum(f, "booster", c.booster);
-  return f.Ok() && ReadSchedule(item, "scheduleData", where, c.scheduleData, error);
+  f.Schedule("scheduleData", c.scheduleData);
+  return f.Ok();
 }
 
 bool Read(const json& item, const std::string& where, ExtraTypeNodeConfig& c, std::string& error) {
@@ -50,7 +37,8 @@ bool Read(const json& item, const std::string& where, ExtraTypeNodeConfig& c, st
   Enum(f, "extraType", c.extraType);
   f.Int("Index", c.Index);
   Enum(f, "booster", c.booster);
-  return f.Ok() && ReadSchedule(item, "scheduleData", where, c.scheduleData, error);
+  f.Schedule("scheduleData", c.scheduleData);
+  return f.Ok();
 }
 
 bool Read(const json& item, const std::string& where, BoosterTypeConfig& c, std::string& error) {
@@ -67,7 +55,8 @@ bool Read(const json& item, const std::string& where, BoosterTypeConfig& c, std:
 bool Read(const json& item, const std::string& where, BackgroundModel& c, std::string& error) {
   JsonFields f(item, where, error);
   f.String("sprBackground", c.sprBackground);
-  return f.Ok() && ReadSchedule(item, "schedule", where, c.schedule, error);
+  f.Schedule("schedule", c.schedule);
+  return f.Ok();
 }
 
 bool Read(const json& item, const std::string& where, PokerModel& c, std::string& error) {
@@ -79,36 +68,13 @@ bool Read(const json& item, const std::string& where, PokerModel& c, std::string
   return f.Ok();
 }
 
-// The entries of one list; a broken entry is logged and left out, the others are kept.
-template <class Entry>
-void ReadList(const json& root, const char* key, std::vector<Entry>& out) {
-  auto it = root.find(key);
-  if (it == root.end() || it->is_null()) return;
-  if (!it->is_array()) {
-    spdlog::error("APPEAR NODE CONFIG: {} must be a list", key);
-    return;
-  }
-  for (size_t i = 0; i < it->size(); ++i) {
-    const json& item = (*it)[i];
-    const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
-    std::string error;
-    Entry entry;
-    if (!item.is_object()) {
-      error = where + " must be an object";
-    } else if (Read(item, where, entry, error)) {
-      out.push_back(std::move(entry));
-      continue;
-    }
-    spdlog::error("APPEAR NODE CONFIG: {}", error);
-  }
-}
-
 bool AtOrBefore(const ScheduleData& intro, const ScheduleData& key) { return intro == key || key.Than(intro); }
 
+// Without duplicates (the first stays), None, and the kinds this game does not play.
 void Unique(std::vector<BoosterType>& list) {
   std::vector<BoosterType> out;
   for (BoosterType type : list) {
-    if (type != BoosterType::None && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+    if (type != BoosterType::None && IsOfferedBooster(type) && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
   }
   list = std::move(out);
 }
@@ -127,11 +93,11 @@ AppearNodeConfig AppearNodeConfig::Parse(const std::string& text) {
     spdlog::error("APPEAR NODE CONFIG: {}", error);
     return config;
   }
-  ReadList(*root, "CardTypeNodeConfigs", config.CardTypeNodeConfigs);
-  ReadList(*root, "ExtraTypeNodeConfigs", config.ExtraTypeNodeConfigs);
-  ReadList(*root, "BoosterTypeConfigs", config.BoosterTypeConfigs);
-  ReadList(*root, "BackgroundModels", config.BackgroundModels);
-  ReadList(*root, "PokerModels", config.PokerModels);
+  ReadList(*root, "CardTypeNodeConfigs", "", config.CardTypeNodeConfigs, kSource, Read);
+  ReadList(*root, "ExtraTypeNodeConfigs", "", config.ExtraTypeNodeConfigs, kSource, Read);
+  ReadList(*root, "BoosterTypeConfigs", "", config.BoosterTypeConfigs, kSource, Read);
+  ReadList(*root, "BackgroundModels", "", config.BackgroundModels, kSource, Read);
+  ReadList(*root, "PokerModels", "", config.PokerModels, kSource, Read);
   return config;
 }
 
@@ -252,13 +218,13 @@ std::string AppearNodeConfig::GetBoosterQuestTitle(BoosterType type) const {
 
 std::optional<std::string> AppearNodeConfig::GetBoosterSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
+  spdlog::error("KHHONG CO HINH: {}: the type catalogue has no picture for this booster", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 
 std::optional<std::string> AppearNodeConfig::GetBoosterMiniSprite(BoosterType type) const {
   if (const auto* b = FindBooster(type)) return b->BoosterMiniSprite;
-  spdlog::error("KHHONG CO HINH: {}", BoosterTypeName(type));  // fixed text: tests read it
+  spdlog::error("KHHONG CO HINH: {}: the type catalogue has no picture for this booster", BoosterTypeName(type));  // fixed text: tests read it
   return std::nullopt;
 }
 

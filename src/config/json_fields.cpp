@@ -1,6 +1,7 @@
 #include "config/json_fields.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace summit {
@@ -48,26 +49,34 @@ const nlohmann::json* JsonFields::Find(const char* key) const {
   return &*it;
 }
 
-void JsonFields::Fail(const char* key, const char* expected) {
+namespace {
+template <class T>
+std::string Between(const char* what, T low, T high) {
+  if (low == std::numeric_limits<T>::lowest()) return fmt::format("{} of at most {}", what, high);
+  return fmt::format("{} from {} to {}", what, low, high);
+}
+}  // namespace
+
+void JsonFields::Fail(const char* key, const std::string& expected) {
   if (Ok()) error_ = Where(key) + " must be " + expected;
 }
 
-void JsonFields::Int(const char* key, int& out) {
+void JsonFields::Int(const char* key, int& out, int low, int high) {
   const auto* value = Find(key);
   if (!value) return;
-  if (auto v = AsInt32(*value)) {
-    out = *v;
-  } else {
-    Fail(key, "a whole number");
-  }
+  const auto v = AsInt32(*value);
+  if (!v) return Fail(key, "a whole number");
+  if (*v < low || *v > high) return Fail(key, Between("a whole number", low, high));
+  out = *v;
 }
 
-void JsonFields::Float(const char* key, float& out) {
+void JsonFields::Float(const char* key, float& out, float low, float high) {
   const auto* value = Find(key);
   if (!value) return;
   if (!value->is_number()) return Fail(key, "a number");
   const double v = value->get<double>();
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return Fail(key, "a number");
+  if (v < low || v > high) return Fail(key, Between("a number", low, high));
   out = static_cast<float>(v);
 }
 
@@ -85,19 +94,30 @@ void JsonFields::String(const char* key, std::string& out) {
   out = value->get<std::string>();
 }
 
-void JsonFields::Vector2(const char* key, engine::Vec2& out) {
+void JsonFields::Vector2(const char* key, engine::Vec2& out, float bound) {
   const auto* value = Find(key);
   if (!value) return;
   if (!value->is_object()) return Fail(key, "an object with \"x\" and \"y\"");
   JsonFields inner(*value, Where(key), error_);
-  inner.Float("x", out.x);
-  inner.Float("y", out.y);
+  inner.Float("x", out.x, -bound, bound);
+  inner.Float("y", out.y, -bound, bound);
 }
 
-void JsonFields::IntList(const char* key, std::vector<int>& out) {
+void JsonFields::Schedule(const char* key, ScheduleData& out) {
+  const auto* value = Find(key);
+  if (!value) return;
+  if (!value->is_object()) return Fail(key, "an object");
+  JsonFields inner(*value, Where(key), error_);
+  inner.Int("world", out.world);
+  inner.Int("chapter", out.chapter);
+  inner.Int("level", out.level);
+}
+
+void JsonFields::IntList(const char* key, std::vector<int>& out, size_t most) {
   const auto* value = Find(key);
   if (!value) return;
   if (!value->is_array()) return Fail(key, "a list of whole numbers");
+  if (value->size() > most) return Fail(key, fmt::format("a list of at most {} whole numbers", most));
   std::vector<int> read;
   read.reserve(value->size());
   for (const auto& item : *value) {
@@ -108,13 +128,17 @@ void JsonFields::IntList(const char* key, std::vector<int>& out) {
   out = std::move(read);
 }
 
-const nlohmann::json* JsonFields::Array(const char* key) {
+const nlohmann::json* JsonFields::Array(const char* key, size_t most) {
   static const nlohmann::json kEmpty = nlohmann::json::array();
   if (!Ok()) return nullptr;
   const auto* value = Find(key);
   if (!value) return &kEmpty;
   if (!value->is_array()) {
     Fail(key, "a list");
+    return nullptr;
+  }
+  if (value->size() > most) {
+    Fail(key, fmt::format("a list of at most {}", most));
     return nullptr;
   }
   return value;

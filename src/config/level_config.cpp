@@ -28,6 +28,8 @@ bool CardConfig::HasExtraType(const ExtraConfig& config) const {
 std::vector<BoosterType> LevelConfig::GetInsideBoosters(const ScheduleData& key) const {
   std::vector<BoosterType> offered;
   auto offer = [&](BoosterType type) {
+    // None and the kinds this game does not play are never offered.
+    if (type == BoosterType::None || !IsOfferedBooster(type)) return false;
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) offered.push_back(type);
     return offered.size() > 2;  // full: stop building
   };
@@ -44,7 +46,7 @@ std::vector<BoosterType> LevelConfig::GetInsideBoosters(const ScheduleData& key)
   for (const ExtraTypeNodeConfig& x : catalogue.ExtraTypeNodeConfigs) {
     if (full || !extra || x.extraType != extra->extraType) continue;
     const auto count = std::count_if(Cards.begin(), Cards.end(), [&](const CardConfig& e) { return e.HasExtraType(x.extraType); });
-    spdlog::info("EXTRA TYPE: {}", count);
+    spdlog::info("EXTRA TYPE: {}: cards carrying the obstacle this level introduces", count);
     if (count >= 1) full = offer(x.booster);
   }
   if (!full && !offer(BoosterType::MultipleStreaks)) offer(BoosterType::FullFlip);
@@ -70,17 +72,18 @@ bool ReadCard(const nlohmann::json& item, const std::string& where, CardConfig& 
     error = where + " must be an object";
     return false;
   }
+  namespace limits = level_limits;
   JsonFields f(item, where, error);
   int type = 0;
   f.Int("CardType", type);
   card.CardType = static_cast<CardType>(type);
-  f.Vector2("Position", card.Position);
-  f.Float("EulerAngles", card.EulerAngles);
-  f.Int("Index", card.Index);
-  f.Int("zIndex", card.zIndex);
+  f.Vector2("Position", card.Position, limits::kPosition);
+  f.Float("EulerAngles", card.EulerAngles, -limits::kAngle, limits::kAngle);
+  f.Int("Index", card.Index, -limits::kIndex, limits::kIndex);
+  f.Int("zIndex", card.zIndex, -limits::kHeight, limits::kHeight);
   f.Bool("IsOpen", card.IsOpen);
   f.String("ExtraContent", card.ExtraContent);
-  if (const auto* extras = f.Array("ExtraConfigs")) {
+  if (const auto* extras = f.Array("ExtraConfigs", limits::kExtras)) {
     for (size_t i = 0; i < extras->size() && f.Ok(); ++i) {
       const auto& e = (*extras)[i];
       const std::string at = f.Where("ExtraConfigs") + "[" + std::to_string(i) + "]";
@@ -93,7 +96,7 @@ bool ReadCard(const nlohmann::json& item, const std::string& where, CardConfig& 
       int kind = 0;
       ef.Int("ClassType", kind);
       extra.ClassType = static_cast<ExtraType>(kind);
-      ef.Int("Index", extra.Index);
+      ef.Int("Index", extra.Index, -limits::kIndex, limits::kIndex);
       card.ExtraConfigs.push_back(extra);
     }
   }
@@ -107,8 +110,8 @@ bool ReadObject(const nlohmann::json& item, const std::string& where, ObjectConf
   }
   JsonFields f(item, where, error);
   f.String("Type", object.Type);
-  f.Vector2("Position", object.Position);
-  f.Float("EulerAngles", object.EulerAngles);
+  f.Vector2("Position", object.Position, level_limits::kPosition);
+  f.Float("EulerAngles", object.EulerAngles, -level_limits::kAngle, level_limits::kAngle);
   return f.Ok();
 }
 }  // namespace
@@ -117,10 +120,11 @@ std::optional<LevelConfig> LevelConfig::Parse(const std::string& text, std::stri
   auto json = JsonFields::ParseObject(text, error);
   if (!json) return std::nullopt;
   LevelConfig level;
+  namespace limits = level_limits;
   JsonFields f(*json, "", error);
-  f.Int("HandCount", level.HandCount);
-  f.Float("Scale", level.Scale);
-  if (const auto* cards = f.Array("Cards")) {
+  f.Int("HandCount", level.HandCount, INT_MIN, limits::kHandCount);
+  f.Float("Scale", level.Scale, -FLT_MAX, limits::kScale);
+  if (const auto* cards = f.Array("Cards", limits::kCards)) {
     level.Cards.reserve(cards->size());
     for (size_t i = 0; i < cards->size(); ++i) {
       CardConfig card;
@@ -128,7 +132,7 @@ std::optional<LevelConfig> LevelConfig::Parse(const std::string& text, std::stri
       level.Cards.push_back(std::move(card));
     }
   }
-  if (const auto* objects = f.Array("Objects")) {
+  if (const auto* objects = f.Array("Objects", limits::kObjects)) {
     for (size_t i = 0; i < objects->size(); ++i) {
       ObjectConfig object;
       if (!ReadObject((*objects)[i], "Objects[" + std::to_string(i) + "]", object, error)) return std::nullopt;
@@ -151,7 +155,10 @@ std::optional<LevelConfig> GameConfigs::GetLevelConfig(const ScheduleData& sched
     error = "level file " + path + " not found";
     return std::nullopt;
   }
-  spdlog::info("LEVEL CONFIG: {}", *text);  // fixed text: tests read it
+  // The fixed text (tests read it), then the file's start: a level file may be of any size.
+  constexpr size_t kLogged = 2048;
+  spdlog::info("LEVEL CONFIG: {}{} ({} bytes)", std::string_view(*text).substr(0, kLogged),
+               text->size() > kLogged ? "..." : "", text->size());
   auto level = LevelConfig::Parse(*text, error);
   if (!level) error = path + ": " + error;
   return level;

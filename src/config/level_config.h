@@ -13,6 +13,20 @@
 
 namespace summit {
 
+// What a level file may ask for, far beyond any real level; a file past these is refused before
+// anything is made for it.
+namespace level_limits {
+inline constexpr int kHandCount = 1000;     // cards in the draw pile
+inline constexpr size_t kCards = 1000;      // desk cards
+inline constexpr size_t kExtras = 16;       // obstacles on one card
+inline constexpr size_t kObjects = 1000;    // decorative objects
+inline constexpr float kPosition = 1000;    // |x|, |y| in desk units
+inline constexpr float kScale = 100;
+inline constexpr float kAngle = 3600;       // degrees either way
+inline constexpr int kHeight = 100000;      // |zIndex|
+inline constexpr int kIndex = 100000;       // |Index| of a card or obstacle
+}  // namespace level_limits
+
 // One obstacle attached to a desk card.
 struct ExtraConfig {
   ExtraType ClassType{};

@@ -14,9 +14,11 @@ std::optional<LevelInfoData> LevelInfoData::Parse(const std::string& text, std::
   f.Int("LimitTime", info.LimitTime);
   f.Int("TimeRewardReferenceCoin", info.TimeRewardReferenceCoin);
   f.Int("TimeRewardMaxLimitCoin", info.TimeRewardMaxLimitCoin);
-  f.IntList("StreaksRewardCoin", info.StreaksRewardCoin);
-  f.IntList("StreaksFormulaParameters", info.StreaksFormulaParameters);
-  f.IntList("StreaksNodeRewardCoin", info.StreaksNodeRewardCoin);
+  // Far longer tables than any level has are refused.
+  constexpr size_t kMost = 1000;
+  f.IntList("StreaksRewardCoin", info.StreaksRewardCoin, kMost);
+  f.IntList("StreaksFormulaParameters", info.StreaksFormulaParameters, kMost);
+  f.IntList("StreaksNodeRewardCoin", info.StreaksNodeRewardCoin, kMost);
   if (!f.Ok()) return std::nullopt;
   // Amounts beyond the table build on its last entry, so an empty table has no amounts at all.
   if (info.StreaksRewardCoin.empty()) {

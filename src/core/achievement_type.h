@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace summit {
 
 // What an achievement counts; stored and configured as its integer value.
@@ -24,5 +26,8 @@ enum class AchievementType : int {
   UseRocket = 17,
   UseSnake = 18,
 };
+
+// The member's name, or the number itself for a value outside the enumeration.
+std::string AchievementTypeName(AchievementType type);
 
 }  // namespace summit

@@ -46,4 +46,9 @@ std::string BoosterTypeName(BoosterType type) {
   return std::to_string(static_cast<int>(type));
 }
 
+bool IsOfferedBooster(BoosterType type) {
+  const int value = static_cast<int>(type);
+  return value < static_cast<int>(BoosterType::NumberGrowEliminate) || value > static_cast<int>(BoosterType::NOSkeleton);
+}
+
 }  // namespace summit

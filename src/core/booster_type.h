@@ -46,4 +46,9 @@ enum class BoosterType : int {
 // The member's name, or the number itself for a value outside the enumeration.
 std::string BoosterTypeName(BoosterType type);
 
+// Whether a kind may be offered on the booster bar, in a pick or as a prize: every kind but the
+// level boosters 606 to 614, which this game does not play. Units of them are kept and shown in
+// the bag.
+bool IsOfferedBooster(BoosterType type);
+
 }  // namespace summit

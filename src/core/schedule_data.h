@@ -5,6 +5,12 @@
 
 namespace summit {
 
+// Each island holds this many levels, numbered on from the last island's.
+inline constexpr int kLevelsPerWorld = 20;
+// The highest island and level number any key may name; far beyond what ships.
+inline constexpr int kMaxWorld = 1000;
+inline constexpr int kMaxLevel = kMaxWorld * kLevelsPerWorld;
+
 // The key of a level: world, chapter (0 in every key built at run time) and the global level number.
 struct ScheduleData {
   int world = 0;

@@ -1,17 +1,37 @@
 #include "data/dadidirud_data.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "core/quest_reports.h"
+#include "core/saturating.h"
 #include "data/local_data_json.h"
+#include "data/play_stats.h"
 #include "data/user_profile.h"
 #include "engine/prefs_store.h"
 #include "engine/world.h"
+#include "shell/game_manager.h"
 
 namespace summit {
 
 namespace {
-constexpr int kLevelsPerWorld = 20;
 constexpr const char* kBrokenSuffix = ".broken.";
+constexpr const char* kReadOnlyTitle = "Progress cannot be saved";
+constexpr const char* kReadOnlyText = "The game's data folder is read-only: you can play on, but nothing you win is kept.";
+
+// What the statistics count as a booster used: not the tickets and currencies.
+bool IsPlayBooster(BoosterType type) {
+  switch (type) {
+    case BoosterType::FreePlay:
+    case BoosterType::Coins:
+    case BoosterType::FreeWheelPlay:
+    case BoosterType::FreeSlotsPlay:
+    case BoosterType::UnlimitedPlay:
+    case BoosterType::ExpiredPlay:
+    case BoosterType::CoinBank: return false;
+    default: return true;
+  }
+}
 }  // namespace
 
 JoinChoice ChooseJoin(const MapData& map, const UserData& user) {
@@ -49,6 +69,9 @@ void DadidirudData::LoadLocalData() {
 void DadidirudData::LoadRecord() {
   const int64_t now = NowTicks();
   engine::PrefsStore* store = Store();
+  if (store && store->IsReadOnly()) {
+    if (auto* gm = GameManager::TryInstance()) gm->HoldNotice(kReadOnlyTitle, kReadOnlyText);
+  }
   const std::optional<std::string> text = store ? store->Get(GameDefine::DADIDIRUD_DATA) : std::nullopt;
   loaded_ = true;
   if (!text) {
@@ -101,7 +124,30 @@ void DadidirudData::ReportSave(bool ok, const char* reason) {
   saveFailing_ = true;
 }
 
+bool DadidirudData::SaveAsOne(const std::function<void()>& change) {
+  bool saved = true;
+  auto run = [&] {
+    ++holdSaves_;
+    change();
+    if (--holdSaves_ > 0 || !savePending_) return;
+    savePending_ = false;
+    saved = SaveDadidirud();
+  };
+  // Rows that other records add to the store meanwhile (a play result) join the same commit.
+  engine::PrefsStore* store = Store();
+  if (!store || holdSaves_ > 0) {
+    run();
+    return saved;
+  }
+  const bool committed = store->WriteAsOne(run);
+  return saved && (committed || !store->IsPersistent());
+}
+
 bool DadidirudData::SaveDadidirud() {
+  if (holdSaves_ > 0) {
+    savePending_ = true;
+    return true;
+  }
   engine::PrefsStore* store = Store();
   if (!loaded_ || !store) {
     // Writing a record that was never loaded would replace the player's stored one; without a
@@ -145,8 +191,12 @@ void DadidirudData::JoinGame() {
 }
 
 void DadidirudData::PutPlayLevelData(LevelMapData level) {
-  data_.MapData.PutLevelMapData(std::move(level));
-  SaveDadidirud();
+  SaveAsOne([&] {
+    const int before = data_.MapData.GetTotalStar();
+    data_.MapData.PutLevelMapData(std::move(level));
+    SaveDadidirud();
+    if (const int gained = data_.MapData.GetTotalStar() - before; gained > 0) TheQuests().DoQuest(QuestType::GetNewStar, gained);
+  });
 }
 
 bool DadidirudData::CheckLockLevel(const ScheduleData& key) const {
@@ -177,15 +227,17 @@ void DadidirudData::NotifyDiamond() {
 }
 
 void DadidirudData::AddMoney(long long money) {
-  data_.UserData.coin += money;
+  data_.UserData.coin = AddToBalance(data_.UserData.coin, money);
+  PlayStats::CountCoins(money);
   SaveDadidirud();
   NotifyMoney();
 }
 
 bool DadidirudData::SubMoney(long long money) {
   // A negative price would pay the player instead.
-  if (money < 0 || data_.UserData.coin - money < 0) return false;
+  if (money < 0 || money > data_.UserData.coin) return false;
   data_.UserData.coin -= money;
+  PlayStats::CountCoins(-money);
   SaveDadidirud();
   NotifyMoney();
   return true;
@@ -195,19 +247,20 @@ long long DadidirudData::ForceSubMoney(long long money) {
   const long long taken = std::min(std::max(0LL, money), std::max(0LL, data_.UserData.coin));
   if (taken == 0) return 0;
   data_.UserData.coin -= taken;
+  PlayStats::CountCoins(-taken);
   SaveDadidirud();
   NotifyMoney();
   return taken;
 }
 
 void DadidirudData::AddDiamond(long long diamond) {
-  data_.UserData.diamond += diamond;
+  data_.UserData.diamond = AddToBalance(data_.UserData.diamond, diamond);
   SaveDadidirud();
   NotifyDiamond();
 }
 
 bool DadidirudData::SubDiamond(long long diamond) {
-  if (diamond < 0 || data_.UserData.diamond - diamond < 0) return false;
+  if (diamond < 0 || diamond > data_.UserData.diamond) return false;
   data_.UserData.diamond -= diamond;
   SaveDadidirud();
   NotifyDiamond();
@@ -219,17 +272,44 @@ void DadidirudData::RewardFacebook(bool isReward) {
   SaveDadidirud();
 }
 
+void DadidirudData::PutCommodity(BoosterType type, CommoditySource source, long long number, bool changed) {
+  // Unlimited plays are durations, never counted as units.
+  if (type != BoosterType::UnlimitedPlay && type != BoosterType::UnlimitedDoubleStar) {
+    data_.PackData.GetCommodity(type).Put(source, number, changed);
+  }
+}
+
 void DadidirudData::PutBoosterCommodity(BoosterType boosterType, CommoditySource source, long long number,
                                         bool changed) {
-  // Unlimited plays are durations, never counted as units.
-  if (boosterType != BoosterType::UnlimitedPlay && boosterType != BoosterType::UnlimitedDoubleStar) {
-    data_.PackData.GetCommodity(boosterType).Put(source, number, changed);
-  }
+  PutCommodity(boosterType, source, number, changed);
   SaveDadidirud();
+}
+
+void DadidirudData::PayRewards(std::span<const WheelData> rewards, CommoditySource source, int luckyLevel) {
+  bool money = false, diamond = false;
+  for (const WheelData& reward : rewards) {
+    switch (reward.boosterType) {
+      case BoosterType::None: break;
+      case BoosterType::Coins:
+        data_.UserData.coin += reward.Rewards;
+        money = true;
+        break;
+      case BoosterType::CoinBank:
+        data_.UserData.diamond += reward.Rewards;
+        diamond = true;
+        break;
+      default: PutCommodity(reward.boosterType, source, reward.Rewards, true);
+    }
+  }
+  if (luckyLevel >= 0) data_.MapData.AddLuckyGame(luckyLevel);
+  SaveDadidirud();
+  if (money) NotifyMoney();
+  if (diamond) NotifyDiamond();
 }
 
 bool DadidirudData::UseBoosterCommodity(BoosterType type, long long number) {
   if (!data_.PackData.GetCommodity(type).Use(number)) return false;
+  if (IsPlayBooster(type)) PlayStats::CountBoosters(number);
   if (type == BoosterType::CoinBank) SubDiamond(number);
   if (type == BoosterType::Coins) SubMoney(number);
   SaveDadidirud();
@@ -248,6 +328,20 @@ AchievementData* AchievementData::Instance() {
 PokerData* PokerData::Instance() {
   auto* data = DadidirudData::Instance();
   return data ? &data->GetDadidirudLocalData().Poker : nullptr;
+}
+
+bool PokerData::IsLock(int id) const { return std::find(unlocks.begin(), unlocks.end(), id) == unlocks.end(); }
+
+bool PokerData::PutPoker(int id) {
+  if (!IsLock(id)) return false;
+  unlocks.push_back(id);
+  isTip = true;
+  return true;
+}
+
+bool PokerData::OpenPoker() {
+  isTip = false;
+  return false;
 }
 
 CoinBankData* CoinBankData::Instance() {

@@ -5,8 +5,10 @@
 // level results and the booster inventory. Every change writes the whole record at once.
 
 #include <functional>
+#include <span>
 #include <string>
 
+#include "core/wheel_data.h"
 #include "data/local_data.h"
 #include "shell/mono_singleton.h"
 #include "shell/shell_types.h"
@@ -53,6 +55,9 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   // Writes the whole record; true when the store has it durably. A store that cannot be written
   // is logged and the game goes on in memory.
   bool SaveDadidirud();
+  // Runs `change` with the saves inside it held back, then saves once: a kill at any moment finds
+  // the stored record from before the whole change or from after it. The result is that save's.
+  bool SaveAsOne(const std::function<void()>& change);
   void OpenApp();
   void CheckLogin();
   void JoinGame();
@@ -74,6 +79,10 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   void RewardFacebook(bool isReward);
   void PutBoosterCommodity(BoosterType boosterType, CommoditySource source, long long number, bool changed = false);
   bool UseBoosterCommodity(BoosterType type, long long number);
+  // Pays every line (coins, diamonds for CoinBank, booster units from `source` with their change
+  // noted; None is nothing) and, for a level number of 0 or more, marks its lucky card game
+  // played, all in memory and then one save: a stop at any moment keeps all of it or none.
+  void PayRewards(std::span<const WheelData> rewards, CommoditySource source, int luckyLevel = -1);
   void ClearALl();  // erases the whole store; the record in memory is written again by the next save
 
   DataStartupLinks links;
@@ -84,12 +93,15 @@ class DadidirudData : public MonoSingleton<DadidirudData> {
   void ReportSave(bool ok, const char* reason);
   void NotifyMoney();
   void NotifyDiamond();
+  void PutCommodity(BoosterType type, CommoditySource source, long long number, bool changed);
 
   DadidirudLocalData data_;
   bool loaded_ = false;
   bool keepStored_ = false;  // the stored text could not be kept elsewhere, so it is never overwritten
   bool saveFailing_ = false;
   bool quietNoticeGiven_ = false;
+  int holdSaves_ = 0;
+  bool savePending_ = false;
 };
 
 }  // namespace summit

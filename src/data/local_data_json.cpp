@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "core/saturating.h"
+#include "engine/wall_clock.h"
+
 namespace summit {
 
 namespace {
@@ -24,16 +27,26 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-// Each stored record's members under their stored names, in the stored order. The writer and the
-// reader both walk these lists, so a member is stored and read back from one line.
+// The values a stored number may take; the reader brings one from outside back inside and reports it.
+struct Range {
+  int64_t low, high;
+};
+constexpr Range kMoney{0, kMaxMoney};
+constexpr Range kWorld{-1, kMaxWorld};  // -1: the empty key
+constexpr Range kLevel{-1, kMaxLevel};
+constexpr Range kTicks{0, engine::kMaxTicks};
+
+// Each stored record's members under their stored names, in the stored order, with the range of
+// those whose values are bounded. The writer and the reader both walk these lists, so a member is
+// stored and read back from one line.
 template <class R, class T>
 concept Record = std::is_same_v<std::remove_const_t<R>, T>;
 
 template <class V, Record<ScheduleData> R>
 void VisitFields(V& v, R& r) {
-  v("world", r.world);
+  v("world", r.world, kWorld);
   v("chapter", r.chapter);
-  v("level", r.level);
+  v("level", r.level, kLevel);
 }
 
 template <class V, Record<LevelMapData> R>
@@ -48,13 +61,13 @@ void VisitFields(V& v, R& r) {
 template <class V, Record<WorldData> R>
 void VisitFields(V& v, R& r) {
   v("levels", r.levels);
-  v("world", r.world);
+  v("world", r.world, kWorld);
 }
 
 template <class V, Record<MapData> R>
 void VisitFields(V& v, R& r) {
   v("worlds", r.worlds);
-  v("LuckGames", r.LuckGames);
+  v("LuckGames", r.LuckGames, kLevel);
 }
 
 template <class V, Record<QuestConfig> R>
@@ -92,8 +105,8 @@ void VisitFields(V& v, R& r) {
 template <class V, Record<CommodityNumber> R>
 void VisitFields(V& v, R& r) {
   v("source", r.source);
-  v("total", r.total);
-  v("current", r.current);
+  v("total", r.total, kMoney);
+  v("current", r.current, kMoney);
 }
 
 template <class V, Record<BoosterCommodity> R>
@@ -151,21 +164,21 @@ void VisitFields(V& v, R& r) {
   v("deviceId", r.deviceId);
   v("nickname", r.nickname);
   v("avatar", r.avatar);
-  v("coin", r.coin);
-  v("diamond", r.diamond);
+  v("coin", r.coin, kMoney);
+  v("diamond", r.diamond, kMoney);
   v("star", r.star);
   v("isRate", r.isRate);
   v("isFirstPlay", r.isFirstPlay);
   v("facebook", r.facebook);
   v("tip", r.tip);
   v("isLoginGoogle", r.isLoginGoogle);
-  v("CoinBankReward", r.CoinBankReward);
+  v("CoinBankReward", r.CoinBankReward, kTicks);
   v("WatchVideoRewardWildCount", r.WatchVideoRewardWildCount);
 }
 
 template <class V, Record<CoinBankData> R>
 void VisitFields(V& v, R& r) {
-  v("CoinsInBank", r.CoinsInBank);
+  v("CoinsInBank", r.CoinsInBank, Range{0, INT32_MAX});
   v("Level", r.Level);
   v("IsOpened", r.IsOpened);
 }
@@ -179,7 +192,7 @@ void VisitFields(V& v, R& r) {
   v("AchievementData", r.AchievementData);
   v("UserData", r.UserData);
   v("CoinBankData", r.CoinBankData);
-  v("LastLogin", r.LastLogin);
+  v("LastLogin", r.LastLogin, kTicks);
   v("isNewDay", r.isNewDay);
 }
 
@@ -241,7 +254,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   template <size_t N, class T>
-  void operator()(const char (&name)[N], const T& value) {
+  void operator()(const char (&name)[N], const T& value, Range = {}) {
     out_.Key(!first_, name);
     first_ = false;
     Value(out_, value);
@@ -313,18 +326,33 @@ class Reader {
   Reader(const In& object, std::string path, std::vector<std::string>& problems)
       : object_(object), path_(std::move(path)), problems_(problems) {}
 
-  // An absent or null member keeps the value `out` has.
+  // An absent or null member keeps the value `out` has; a number outside `range` is brought to its
+  // nearest end.
   template <class T>
-  void operator()(const char* name, T& out) {
+  void operator()(const char* name, T& out, std::optional<Range> range = std::nullopt) {
     auto it = object_.find(name);
     if (it == object_.end() || it->is_null()) return;
     const std::string path = path_.empty() ? name : path_ + "." + name;
+    range_ = range;
     if (!Value(*it, out, path)) Problem(path, *it);
   }
 
  private:
+  // Longer lists than any play makes are not read.
+  static constexpr size_t kMaxItems = 100000;
+
   void Problem(const std::string& path, const In& value) {
     problems_.push_back(path + " (" + value.type_name() + ")");
+  }
+
+  template <class T>
+  void Clamp(T& out, const std::string& path) {
+    if (!range_) return;
+    const auto value = static_cast<int64_t>(out);
+    if (value >= range_->low && value <= range_->high) return;
+    out = static_cast<T>(std::clamp(value, range_->low, range_->high));
+    problems_.push_back(path + " (" + std::to_string(value) + " is outside " + std::to_string(range_->low) + " to " +
+                        std::to_string(range_->high) + "; " + std::to_string(out) + " is kept)");
   }
 
   // Reads `value` into `out`; false, with `out` untouched, when the type does not fit.
@@ -340,7 +368,9 @@ class Reader {
       out = static_cast<T>(raw);
       return true;
     } else if constexpr (std::is_integral_v<T>) {
-      return Integer(value, out);
+      if (!Integer(value, out)) return false;
+      Clamp(out, path);
+      return true;
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!value.is_number()) return false;
       out = value.get<T>();
@@ -359,7 +389,7 @@ class Reader {
       out = std::move(inner);
       return true;
     } else if constexpr (IsVector<T>::value) {
-      if (!value.is_array()) return false;
+      if (!value.is_array() || value.size() > kMaxItems) return false;
       T list;
       for (size_t i = 0; i < value.size(); ++i) {
         const std::string itemPath = path + "[" + std::to_string(i) + "]";
@@ -374,6 +404,7 @@ class Reader {
       return true;
     } else {
       if (!value.is_object()) return false;
+      range_.reset();
       Reader nested(value, path, problems_);
       VisitFields(nested, out);
       return true;
@@ -411,6 +442,7 @@ class Reader {
   const In& object_;
   std::string path_;
   std::vector<std::string>& problems_;
+  std::optional<Range> range_;  // of the member being read
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ CommodityNumber* BoosterCommodity::Find(CommoditySource source) {
 }
 
 void BoosterCommodity::Put(CommoditySource source, long long count, bool /*changed*/) {
+  if (count < 0) return;  // a negative count would take units away without a spend
   if (CommodityNumber* number = Find(source)) {
     number->Put(count);
     return;
@@ -88,6 +89,7 @@ void BoosterCommodity::Put(CommoditySource source, long long count, bool /*chang
 }
 
 void BoosterCommodity::Set(CommoditySource source, int count) {
+  if (count < 0) return;
   if (CommodityNumber* number = Find(source)) {
     number->Set(count);
     return;
@@ -135,6 +137,18 @@ BoosterCommodity& PackData::GetCommodity(BoosterType type) {
   return commoditys.emplace_back(type);
 }
 
+const BoosterCommodity* PackData::FindCommodity(BoosterType type) const {
+  for (const auto& commodity : commoditys) {
+    if (commodity.boosterType == type) return &commodity;
+  }
+  return nullptr;
+}
+
+long long PackData::Held(BoosterType type) const {
+  const BoosterCommodity* commodity = FindCommodity(type);
+  return commodity ? commodity->GetTotal() : 0;
+}
+
 bool PackData::AddBoosterType(BoosterType type) {
   if (ContainsBooster(type)) return false;
   boosters.push_back(type);
@@ -149,11 +163,16 @@ void PackData::RemoveBoosterType(BoosterType type) {
   if (auto it = std::find(boosters.begin(), boosters.end(), type); it != boosters.end()) boosters.erase(it);
 }
 
-std::vector<BoosterType> PackData::UseBoosters(const std::vector<BoosterType>& allow) {
+std::vector<BoosterType> PackData::GetPickedBoosters(const std::vector<BoosterType>& allow) const {
   std::vector<BoosterType> result;
   for (BoosterType type : allow) {
     if (ContainsBooster(type)) result.push_back(type);
   }
+  return result;
+}
+
+std::vector<BoosterType> PackData::UseBoosters(const std::vector<BoosterType>& allow) {
+  const std::vector<BoosterType> result = GetPickedBoosters(allow);
   for (BoosterType type : result) {
     RemoveBoosterType(type);
     if (auto* data = DadidirudData::Instance()) data->UseBoosterCommodity(type, 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/booster_type.h"
+#include "core/saturating.h"
 #include "shell/utils.h"
 
 namespace summit {
@@ -42,8 +43,8 @@ struct CommodityNumber {
   CommodityNumber() = default;
   CommodityNumber(CommoditySource from, long long count) : source(from), total(count), current(count) {}
   void Put(long long count) {
-    total += count;
-    current += count;
+    total = AddToBalance(total, count);
+    current = AddToBalance(current, count);
   }
   void Set(long long count) { total = current = count; }
   long long GetCurrent() const { return current; }
@@ -77,10 +78,14 @@ struct PackData {
 
   static PackData* Get();  // the loaded save record's
   BoosterCommodity& GetCommodity(BoosterType type);  // created empty on first use
+  const BoosterCommodity* FindCommodity(BoosterType type) const;  // null when never seen
+  long long Held(BoosterType type) const;  // units owned, without creating an entry
   long long GetValueBooster(BoosterType type) { return GetCommodity(type).GetTotal(); }
   bool AddBoosterType(BoosterType type);
   bool ContainsBooster(BoosterType type) const;
   void RemoveBoosterType(BoosterType type);
+  // The picked boosters that `allow` holds, in its order.
+  std::vector<BoosterType> GetPickedBoosters(const std::vector<BoosterType>& allow) const;
   // Level start: the picked boosters that the level allows, in the order of `allow`; each is
   // un-picked and one unit of it spent.
   std::vector<BoosterType> UseBoosters(const std::vector<BoosterType>& allow);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The card backs: which one is chosen and which may be chosen. The card-back screens grow it.
+// The card backs: which one is chosen and which may be chosen.
 
 #include <vector>
 
@@ -12,6 +12,11 @@ struct PokerData {
   bool isTip = false;           // a newly unlocked back has not been looked at
 
   static PokerData* Instance();  // the loaded save record's
+  bool IsLock(int id) const;
+  // Unlocks a back and raises the tip; false when it was unlocked already. The caller saves.
+  bool PutPoker(int id);
+  // The tip has been seen; answers false, for the badge that shows it.
+  bool OpenPoker();
 };
 
 }  // namespace summit

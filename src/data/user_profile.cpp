@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <spdlog/spdlog.h>
 
+#include "core/saturating.h"
 #include "data/dadidirud_data.h"
+#include "engine/world.h"
 
 namespace summit {
 
@@ -75,13 +77,13 @@ void UserProfile::ChangeAvatarFaceBook(std::optional<engine::Sprite> picture) {
 
 void UserProfile::AddMoney(long long money) {
   if (money <= 0) return;
-  User().coin += money;
+  User().coin = AddToBalance(User().coin, money);
   UpdateChangeMoney();
   SaveData();
 }
 
 bool UserProfile::SubMoney(long long money) {
-  if (money <= 0 || User().coin - money < 0) return false;
+  if (money <= 0 || money > User().coin) return false;
   User().coin -= money;
   UpdateChangeMoney();
   SaveData();
@@ -93,8 +95,8 @@ void UserProfile::SaveData() { DadidirudData::Instance()->SaveDadidirud(); }
 void UserProfile::RateGame() {
   User().isRate = true;
   SaveData();
-  // The engine has no browser yet; the address is logged so that the shell can open it.
-  if (!storePage.empty()) spdlog::info("OPEN URL: {}", storePage);
+  auto* world = engine::World::Current();
+  if (world && !storePage.empty()) world->OpenUrl(storePage);
 }
 
 }  // namespace summit

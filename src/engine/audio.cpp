@@ -1,5 +1,7 @@
 #include "engine/audio.h"
 
+#include <limits>
+
 namespace engine {
 
 int Audio::FindClip(std::string_view path) {
@@ -25,27 +27,35 @@ float Audio::ClipLength(int clip) const {
 
 int SilentAudio::Play(int clip, bool loop, float volume) {
   if (!Clip(clip)) return -1;
-  voices_.push_back(Voice{clip, now_, loop, false, volume});
-  return static_cast<int>(voices_.size()) - 1;
+  // Ids are never handed out twice, so a holder of an ended voice never reaches a newer one.
+  if (nextVoice_ == std::numeric_limits<int>::max()) return -1;
+  voices_.emplace(nextVoice_, Voice{clip, now_, loop, false, volume});
+  return nextVoice_++;
+}
+
+bool SilentAudio::Playing(const Voice& v) const { return !v.stopped && (v.loop || now_ < v.start + ClipLength(v.clip)); }
+
+void SilentAudio::Update(double now) {
+  now_ = now;
+  std::erase_if(voices_, [this](const auto& entry) { return !Playing(entry.second); });
 }
 
 void SilentAudio::Stop(int voice) {
-  if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].stopped = true;
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.stopped = true;
 }
 
 bool SilentAudio::IsPlaying(int voice) const {
-  if (voice < 0 || voice >= static_cast<int>(voices_.size())) return false;
-  const Voice& v = voices_[static_cast<size_t>(voice)];
-  if (v.stopped) return false;
-  return v.loop || now_ < v.start + ClipLength(v.clip);
+  auto it = voices_.find(voice);
+  return it != voices_.end() && Playing(it->second);
 }
 
 void SilentAudio::SetVolume(int voice, float volume) {
-  if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].volume = volume;
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
 float SilentAudio::Volume(int voice) const {
-  return voice >= 0 && voice < static_cast<int>(voices_.size()) ? voices_[static_cast<size_t>(voice)].volume : 0;
+  auto it = voices_.find(voice);
+  return it == voices_.end() ? 0 : it->second.volume;
 }
 
 }  // namespace engine

@@ -49,15 +49,17 @@ class Audio {
   std::vector<ClipData> clips_;
 };
 
-// No device: voices play for their clip's length of game time and make no sound.
+// No device: voices play for their clip's length of game time and make no sound. A voice that has
+// ended is forgotten at the next update, so a long run keeps only the voices still playing.
 class SilentAudio final : public Audio {
  public:
   int Play(int clip, bool loop, float volume) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
   void SetVolume(int voice, float volume) override;
-  void Update(double now) override { now_ = now; }
-  float Volume(int voice) const;
+  void Update(double now) override;
+  float Volume(int voice) const;  // 0 for a voice that has ended
+  size_t VoiceCount() const { return voices_.size(); }
 
  private:
   struct Voice {
@@ -67,8 +69,10 @@ class SilentAudio final : public Audio {
     bool stopped;
     float volume;
   };
+  bool Playing(const Voice& v) const;
   double now_ = 0;
-  std::vector<Voice> voices_;
+  int nextVoice_ = 0;
+  std::map<int, Voice> voices_;
 };
 
 }  // namespace engine

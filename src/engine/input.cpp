@@ -45,6 +45,7 @@ void PointerInput::Down(Vec2 point) {
     return;
   }
   if (DragTarget* target = DragTargetAbove(hit)) dragTarget_ = dynamic_cast<Node*>(target)->Id();
+  pointTarget_ = dynamic_cast<PointTapTarget*>(hit) ? hit->Id() : 0;
   auto* button = dynamic_cast<Button*>(hit);
   if (button && button->interactable) {
     Press(button);
@@ -78,6 +79,11 @@ void PointerInput::Up(Vec2 point) {
     return;
   }
   dragTarget_ = 0;
+  Node* pointNode = FindNodeById(world_, pointTarget_);
+  pointTarget_ = 0;
+  if (auto* target = dynamic_cast<PointTapTarget*>(pointNode); target && UiHitTest(world_, point) == pointNode) {
+    target->OnTapAt(point);
+  }
   auto* button = dynamic_cast<Button*>(FindNodeById(world_, button_));
   Release();
   // A click needs the release over the same button, still there to be pressed.
@@ -92,6 +98,7 @@ void PointerInput::Cancel() {
   down_ = false;
   dragging_ = false;
   dragTarget_ = 0;
+  pointTarget_ = 0;
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class PointerInput {
   Vec2 downPoint_{0, 0};
   uint64_t button_ = 0;  // ids, so that a node destroyed meanwhile is simply gone
   uint64_t dragTarget_ = 0;
+  uint64_t pointTarget_ = 0;
 };
 
 }  // namespace engine

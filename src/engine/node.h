@@ -49,8 +49,9 @@ struct BoxCollider {
 // How a node's Update stands when nothing else moves. Ticking: it may change anything and keeps
 // the world ticking (World::kUpdateTickInterval). Decoration: it moves things only for looks and
 // ticks at the decoration rate while the player is about (as decoration tweens do). Clock: it
-// only counts time for the rules and changes nothing on screen, so it runs in the frames taken
-// for other reasons and needs no ticks of its own.
+// counts time for the rules or follows state that changes only in frames taken for other reasons
+// (a badge's count), so it needs no ticks of its own; what it changes on screen goes through
+// setters that note the change (SetActive, SetText, the transform).
 enum class UpdateKind { Ticking, Decoration, Clock };
 
 // One object of the scene tree. Nodes own their children; everything else holds plain pointers

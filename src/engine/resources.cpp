@@ -90,6 +90,10 @@ void Resources::RegisterTemplate(const std::string& path, TemplateFactory factor
   templates_[WithoutExtension(path)] = std::move(factory);
 }
 
+void Resources::RemoveTemplate(std::string_view path) {
+  if (auto it = templates_.find(WithoutExtension(path)); it != templates_.end()) templates_.erase(it);
+}
+
 bool Resources::HasTemplate(std::string_view path) const {
   return templates_.find(WithoutExtension(path)) != templates_.end();
 }

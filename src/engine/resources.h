@@ -38,6 +38,7 @@ class Resources {
   std::vector<TextAsset> LoadAllTexts(std::string_view folder) const;
 
   void RegisterTemplate(const std::string& path, TemplateFactory factory);
+  void RemoveTemplate(std::string_view path);
   bool HasTemplate(std::string_view path) const;
   std::unique_ptr<Node> Instantiate(std::string_view path) const;
 

@@ -52,7 +52,7 @@ const ImageLibrary* Images() {
       return nullptr;
     }
     static ImageLibrary m;
-    return Bind(handle, "IMG_SavePNG", m.SavePNG) ? &m : nullptr;
+    return Bind(handle, "IMG_SavePNG", m.SavePNG) && Bind(handle, "IMG_SavePNG_RW", m.SavePNG_RW) ? &m : nullptr;
   }();
   return library;
 }

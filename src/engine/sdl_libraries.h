@@ -22,6 +22,7 @@ struct MixerLibrary {
 
 struct ImageLibrary {
   int (*SavePNG)(SDL_Surface* surface, const char* file) = nullptr;
+  int (*SavePNG_RW)(SDL_Surface* surface, SDL_RWops* dst, int freedst) = nullptr;
 };
 
 // The library's functions, or null (with a log line, once) when it cannot be opened.

@@ -162,7 +162,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 // Straight-alpha "over" of one glyph surface (ARGB8888) with a flat colour into the picture.
-void Composite(Image& out, SDL_Surface* glyphs, int x0, int y0, uint8_t shade) {
+void Composite(Image& out, SDL_Surface* glyphs, int x0, int y0, TextColour shade) {
   SDL_Surface* s = glyphs;
   SDL_Surface* converted = nullptr;
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -170,6 +170,7 @@ void Composite(Image& out, SDL_Surface* glyphs, int x0, int y0, uint8_t shade) {
     if (!converted) return;
     s = converted;
   }
+  const uint8_t channels[3] = {shade.r, shade.g, shade.b};
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
     const int ty = y0 + y;
@@ -183,9 +184,10 @@ void Composite(Image& out, SDL_Surface* glyphs, int x0, int y0, uint8_t shade) {
       uint8_t* d = &out.rgba[(static_cast<size_t>(ty) * out.width + tx) * 4];
       const float da = d[3] / 255.0f;
       const float oa = a + da * (1 - a);
-      const float c = (shade * a + d[0] * da * (1 - a)) / oa;
-      const uint8_t v = static_cast<uint8_t>(std::clamp(std::lround(c), 0L, 255L));
-      d[0] = d[1] = d[2] = v;
+      for (int k = 0; k < 3; ++k) {
+        const float c = (channels[k] * a + d[k] * da * (1 - a)) / oa;
+        d[k] = static_cast<uint8_t>(std::clamp(std::lround(c), 0L, 255L));
+      }
       d[3] = static_cast<uint8_t>(std::clamp(std::lround(oa * 255), 0L, 255L));
     }
   }
@@ -193,7 +195,73 @@ void Composite(Image& out, SDL_Surface* glyphs, int x0, int y0, uint8_t shade) {
   if (converted) SDL_FreeSurface(converted);
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "<color=#RRGGBB>" or "<color=#RRGGBBAA>" at `at`: the tag's length and its colour, or 0.
+size_t OpeningTag(std::string_view text, size_t at, TextColour& colour) {
+  constexpr std::string_view kOpen = "<color=#";
+  if (text.compare(at, kOpen.size(), kOpen) != 0) return 0;
+  const size_t digits = at + kOpen.size();
+  for (size_t n : {size_t{8}, size_t{6}}) {
+    if (digits + n >= text.size() || text[digits + n] != '>') continue;
+    int v[8];
+    bool ok = true;
+    for (size_t i = 0; i < n; ++i) ok = ok && (v[i] = HexDigit(text[digits + i])) >= 0;
+    if (!ok) continue;
+    colour = {static_cast<uint8_t>(v[0] * 16 + v[1]), static_cast<uint8_t>(v[2] * 16 + v[3]),
+              static_cast<uint8_t>(v[4] * 16 + v[5])};
+    return kOpen.size() + n + 1;
+  }
+  return 0;
+}
+
+// Each line's first byte in the plain text; wrapping joins words with single spaces, so a line
+// that cannot be found (runs of spaces) ends the search and is drawn in the default colour.
+std::vector<size_t> LineStarts(const std::string& plain, const std::vector<std::string>& lines) {
+  std::vector<size_t> starts;
+  size_t cursor = 0;
+  for (const auto& line : lines) {
+    while (cursor < plain.size() && plain.compare(cursor, line.size(), line) != 0 &&
+           (plain[cursor] == ' ' || plain[cursor] == '\n' || plain[cursor] == '\r')) {
+      ++cursor;
+    }
+    if (plain.compare(cursor, line.size(), line) != 0) cursor = std::string::npos;
+    starts.push_back(cursor);
+    if (cursor == std::string::npos) break;
+    cursor += line.size();
+  }
+  starts.resize(lines.size(), std::string::npos);
+  return starts;
+}
+
+bool SameColour(TextColour a, TextColour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
 }  // namespace
+
+StyledText ParseColourTags(std::string_view text) {
+  constexpr std::string_view kClose = "</color>";
+  StyledText out;
+  std::vector<TextColour> open;
+  for (size_t i = 0; i < text.size();) {
+    TextColour colour;
+    if (const size_t n = OpeningTag(text, i, colour)) {
+      open.push_back(colour);
+      i += n;
+    } else if (!open.empty() && text.compare(i, kClose.size(), kClose) == 0) {
+      open.pop_back();
+      i += kClose.size();
+    } else {
+      out.plain += text[i++];
+      out.colours.push_back(open.empty() ? TextColour{} : open.back());
+    }
+  }
+  return out;
+}
 
 bool TextAvailable() { return FontLibrary::Get().Available(); }
 
@@ -202,9 +270,9 @@ int LineSkip(int pixelSize, bool bold) {
   return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
-std::vector<std::string> WrapText(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
+namespace {
+std::vector<std::string> WrapPlain(std::string_view text, TTF_Font* font, int wrapWidth) {
   std::vector<std::string> out;
-  TTF_Font* font = FontLibrary::Get().Face(bold, pixelSize, 0);
   for (std::string& line : SplitLines(text)) {
     if (wrapWidth <= 0 || !font || Width(font, line) <= wrapWidth) {
       out.push_back(std::move(line));
@@ -228,6 +296,11 @@ std::vector<std::string> WrapText(std::string_view text, int pixelSize, bool bol
     out.push_back(current);
   }
   return out;
+}
+}  // namespace
+
+std::vector<std::string> WrapText(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
+  return WrapPlain(ParseColourTags(text).plain, FontLibrary::Get().Face(bold, pixelSize, 0), wrapWidth);
 }
 
 Vec2 MeasureText(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
@@ -254,7 +327,9 @@ std::optional<Image> RasterizeText(const TextRequest& r) {
   TTF_Font* fill = fonts.Face(r.bold, r.pixelSize, 0);
   TTF_Font* rim = r.outline > 0 ? fonts.Face(r.bold, r.pixelSize, r.outline) : nullptr;
   if (!fill) return std::nullopt;
-  const auto lines = WrapText(r.text, r.pixelSize, r.bold, r.wrapWidth);
+  const StyledText styled = ParseColourTags(r.text);
+  const auto lines = WrapPlain(styled.plain, fill, r.wrapWidth);
+  const auto starts = LineStarts(styled.plain, lines);
   const int skip = TTF_FontLineSkip(fill);
   const int o = rim ? r.outline : 0;
   int widest = 0;
@@ -270,21 +345,28 @@ std::optional<Image> RasterizeText(const TextRequest& r) {
   img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 0);
   for (size_t i = 0; i < img.rgba.size(); i += 4) img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = 255;
   const SDL_Color white{255, 255, 255, 255};
+  auto draw = [&](TTF_Font* font, const std::string& text, int x, int y, TextColour colour) {
+    if (text.empty()) return;
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), white)) {
+      Composite(img, s, x, y, colour);
+      SDL_FreeSurface(s);
+    }
+  };
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
+    const std::string& line = lines[i];
+    if (line.empty()) continue;
     int x = 0;
     if (r.align == TextAlign::Center) x = (widest - widths[i]) / 2;
     if (r.align == TextAlign::Right) x = widest - widths[i];
     const int y = static_cast<int>(i) * skip;
-    if (rim) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(rim, lines[i].c_str(), white)) {
-        Composite(img, s, x, y, 20);
-        SDL_FreeSurface(s);
-      }
-    }
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(fill, lines[i].c_str(), white)) {
-      Composite(img, s, x + o, y + o, 255);
-      SDL_FreeSurface(s);
+    if (rim) draw(rim, line, x, y, {20, 20, 20});
+    // Runs of one colour, each placed after the width of the line before it.
+    for (size_t begin = 0; begin < line.size();) {
+      const TextColour colour = starts[i] == std::string::npos ? TextColour{} : styled.colours[starts[i] + begin];
+      size_t end = begin + 1;
+      while (end < line.size() && (starts[i] == std::string::npos || SameColour(styled.colours[starts[i] + end], colour))) ++end;
+      draw(fill, line.substr(begin, end - begin), x + o + Width(fill, line.substr(0, begin)), y + o, colour);
+      begin = end;
     }
   }
   return img;

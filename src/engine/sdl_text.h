@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,19 @@ struct TextRequest {
   int wrapWidth = 0;  // 0: lines break only at line feeds
   TextAlign align = TextAlign::Center;
 };
+
+struct TextColour {
+  uint8_t r = 255, g = 255, b = 255;
+};
+
+// A text with colour tags ("<color=#RRGGBB>" or "<color=#RRGGBBAA>" … "</color>"; the alpha is not
+// used) as its plain text and the colour of each of its bytes, white outside the tags. Texts are
+// drawn and measured by their plain text; the renderer's tint multiplies the tags' colours.
+struct StyledText {
+  std::string plain;
+  std::vector<TextColour> colours;
+};
+StyledText ParseColourTags(std::string_view text);
 
 // Lines of a text after word wrapping (line feeds always break).
 std::vector<std::string> WrapText(std::string_view text, int pixelSize, bool bold, int wrapWidth);

@@ -3,6 +3,11 @@
 #include <SDL.h>
 
 #include "engine/sdl_backend.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "engine/sdl_libraries.h"
 
 #include <spdlog/spdlog.h>
@@ -49,11 +54,51 @@ uint32_t SoftwareRenderer::Pixel(int x, int y) const {
 }
 
 namespace {
+// An SDL stream that collects what is written into memory.
+SDL_RWops* MemoryWriter(std::vector<uint8_t>& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), from, from + size * count);
+    return count;
+  };
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+// Every byte written and the file closed without error: a full disk is a failure, not an empty file.
+std::string WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return std::strerror(errno);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return {};
+  return std::strerror(written ? errno : error);
+}
+
 bool SaveSurface(SDL_Surface* surface, const std::string& path) {
   const ImageLibrary* images = Images();
   if (!surface || !images) return false;
-  if (images->SavePNG(surface, path.c_str()) != 0) {
+  std::vector<uint8_t> png;
+  SDL_RWops* rw = MemoryWriter(png);
+  if (!rw || images->SavePNG_RW(surface, rw, 1) != 0 || png.empty()) {
     spdlog::error("SCREENSHOT FAIL: {}: {}", path, SDL_GetError());
+    return false;
+  }
+  if (const std::string error = WriteWhole(path, png); !error.empty()) {
+    spdlog::error("SCREENSHOT FAIL: {}: {}", path, error);
     return false;
   }
   return true;

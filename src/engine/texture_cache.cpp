@@ -18,9 +18,11 @@ std::string TextKey(const TextRequest& r) {
          std::to_string(r.wrapWidth) + ':' + std::to_string(static_cast<int>(r.align));
 }
 
-// A white disc, sliced through its centre: plain panels with rounded corners.
+// A white disc cut through a two-pixel band at its centre: plain panels with rounded corners.
+// The band gives the middle slices something to stretch; without it they map to no texels and
+// the software path leaves the middle of a rounded quad undrawn.
 Image Disc() {
-  constexpr int kSize = 64, kRadius = 32;
+  constexpr int kSize = 66, kRadius = 32;
   Image img;
   img.width = img.height = kSize;
   img.border = kRadius;

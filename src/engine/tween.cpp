@@ -28,6 +28,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
+    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1, u = t - 1;
@@ -350,6 +351,31 @@ class JumpTween final : public Vec3Tween {
   int jumps_;
 };
 
+// A rotation. With motion reduced a turn takes its end pose at once (whole turns dropped) and a
+// spin, which is there for the look alone, leaves the rotation as it is; both still last their
+// duration, so that what waits for them waits as long.
+class TurnTween final : public Vec3Tween {
+ public:
+  enum class Reduced { None, Snap, Still };
+  TurnTween(Node& node, Vec3 euler, float duration, Reduced reduced, Getter get, Setter set)
+      : Vec3Tween(node, euler, duration, get, set, Vec3::One()), reduced_(reduced) {}
+
+ protected:
+  void Apply(float t) override {
+    if (reduced_ == Reduced::Still) return;
+    if (reduced_ == Reduced::None) {
+      Vec3Tween::Apply(t);
+      return;
+    }
+    Vec3 end = to_;
+    for (float* axis : {&end.x, &end.y, &end.z}) *axis -= 360.0f * std::ceil((*axis - 180.0f) / 360.0f);
+    set_(node_, end);
+  }
+
+ private:
+  Reduced reduced_;
+};
+
 class FloatTween final : public Tween {
  public:
   FloatTween(Node* owner, float from, float to, float duration, std::function<void(float)> set)
@@ -358,7 +384,7 @@ class FloatTween final : public Tween {
  protected:
   void Apply(float t) override {
     if (!set_) return;
-    AnythingMayChange();
+    if (!IsSetterMovesOnly()) AnythingMayChange();
     set_(Lerp(from_, to_, t));
   }
 
@@ -413,14 +439,22 @@ Tween& LocalMoveY(Node& node, float y, float duration) {
 Tween& MoveY(Node& node, float y, float duration) {
   return Runner().Add<Vec3Tween>(node, Vec3{0, y, 0}, duration, GetWorldPos, SetWorldPos, Vec3{0, 1, 0});
 }
+// With motion reduced a jump is a straight move.
 Tween& Jump(Node& node, Vec3 to, float height, int jumps, float duration) {
-  return Runner().Add<JumpTween>(node, to, height, jumps, duration, GetWorldPos, SetWorldPos);
+  const float h = Runner().ReducedMotion() ? 0 : height;
+  return Runner().Add<JumpTween>(node, to, h, jumps, duration, GetWorldPos, SetWorldPos);
 }
 Tween& LocalJump(Node& node, Vec3 to, float height, int jumps, float duration) {
-  return Runner().Add<JumpTween>(node, to, height, jumps, duration, GetLocalPos, SetLocalPos);
+  const float h = Runner().ReducedMotion() ? 0 : height;
+  return Runner().Add<JumpTween>(node, to, h, jumps, duration, GetLocalPos, SetLocalPos);
 }
 Tween& Rotate(Node& node, Vec3 euler, float duration) {
-  return Runner().Add<Vec3Tween>(node, euler, duration, GetEuler, SetEuler, Vec3::One());
+  const auto reduced = Runner().ReducedMotion() ? TurnTween::Reduced::Snap : TurnTween::Reduced::None;
+  return Runner().Add<TurnTween>(node, euler, duration, reduced, GetEuler, SetEuler);
+}
+Tween& Spin(Node& node, Vec3 euler, float duration) {
+  const auto reduced = Runner().ReducedMotion() ? TurnTween::Reduced::Still : TurnTween::Reduced::None;
+  return Runner().Add<TurnTween>(node, euler, duration, reduced, GetEuler, SetEuler);
 }
 Tween& Scale(Node& node, Vec3 to, float duration) {
   return Runner().Add<Vec3Tween>(node, to, duration, GetScale, SetScale, Vec3::One());

@@ -13,7 +13,7 @@ namespace engine {
 class Node;
 class TweenRunner;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InOutSine };
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutQuad, OutBack, InOutSine };
 enum class LoopType { Restart, Yoyo };
 
 float Evaluate(Ease ease, float t);
@@ -35,6 +35,9 @@ class Tween {
   // Motion only for looks (a bob, a pulse, drifting clouds): it never holds up the game's settling,
   // and a window shows it at a low rate and stops it while nobody plays (see FramePacer).
   Tween& SetDecoration(bool on = true) { decoration_ = on; return *this; }
+  // A value tween whose setter only moves, turns, scales or fades nodes (setters that note their
+  // own change): its frames stay frames of tracked motion instead of marking everything.
+  Tween& SetSetterMovesOnly(bool on = true) { setterMovesOnly_ = on; return *this; }
 
   const std::string& Id() const { return id_; }
   Node* Target() const { return target_; }
@@ -45,6 +48,7 @@ class Tween {
   float FullDuration() const;
   bool IsEndless() const { return loops_ < 0; }
   bool IsDecoration() const { return decoration_; }
+  bool IsSetterMovesOnly() const { return setterMovesOnly_; }
   bool IsComplete() const { return complete_; }
   bool IsKilled() const { return killed_; }
   double Elapsed() const { return elapsed_; }
@@ -78,6 +82,7 @@ class Tween {
   Ease ease_ = Ease::Linear;
   bool relative_ = false;
   bool decoration_ = false;
+  bool setterMovesOnly_ = false;
   bool begun_ = false;
   bool complete_ = false;
   bool killed_ = false;
@@ -145,6 +150,10 @@ class TweenRunner {
   size_t Count() const;
   void OnNodeDeleted(const Node* node);
   void Clear() { tweens_.clear(); }
+  // The player's wish for less motion: jumps move straight, turns take their end pose at once and
+  // spins do not turn at all (tween::Rotate, tween::Spin). Tweens made before a change keep theirs.
+  void SetReducedMotion(bool on) { reducedMotion_ = on; }
+  bool ReducedMotion() const { return reducedMotion_; }
 
  private:
   void Compact();
@@ -152,6 +161,7 @@ class TweenRunner {
   std::vector<Tween*> Matching(Pred pred) const;
   std::vector<std::unique_ptr<Tween>> tweens_;
   int depth_ = 0;  // compaction waits until no operation of the runner is on the stack
+  bool reducedMotion_ = false;
 };
 
 // Tweens of node properties. Rotations interpolate Euler degrees component by component, so
@@ -165,6 +175,8 @@ Tween& MoveY(Node& node, float y, float duration);
 Tween& Jump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween& LocalJump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween& Rotate(Node& node, Vec3 euler, float duration);
+// A rotation for the look alone (tumbles, spins on the way out): still when motion is reduced.
+Tween& Spin(Node& node, Vec3 euler, float duration);
 Tween& Scale(Node& node, Vec3 to, float duration);
 Tween& Scale(Node& node, float to, float duration);
 Tween& Fade(Node& node, float to, float duration);

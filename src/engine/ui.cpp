@@ -38,7 +38,9 @@ Node* AddText(Node& parent, std::string name, std::string text, float fontSize, 
 void SetText(Node* node, const std::string& text) {
   if (!node) return;
   if (!node->label) node->label = Label{};
+  if (node->label->text == text) return;
   node->label->text = text;
+  if (World* world = node->GetWorld()) world->Changes().Moved(node);
 }
 
 Button::Button(std::string name, std::string cmd, Vec2 size) : Node(std::move(name)), command(std::move(cmd)) {
@@ -80,6 +82,18 @@ bool Button::IsPressable() const {
 }
 
 namespace {
+// Registers its layout when it joins the world, so that it may be made before its tree does.
+class LayoutHook final : public Node {
+ public:
+  explicit LayoutHook(std::function<void()> layout) : Node("Layout"), layout_(std::move(layout)) {}
+
+ protected:
+  void Awake() override { GetWorld()->AddLayout(this, layout_); }
+
+ private:
+  std::function<void()> layout_;
+};
+
 bool Contains(const Node& node, Vec2 point) {
   Vec2 size{0, 0}, pivot{0.5f, 0.5f};
   if (node.sprite) {
@@ -107,6 +121,8 @@ Button* FindIn(Node& node, const std::string& command) {
 }
 }  // namespace
 
+void AddLayout(Node& parent, std::function<void()> layout) { parent.AddNew<LayoutHook>(std::move(layout)); }
+
 Node* UiHitTest(World& world, Vec2 point) {
   const auto items = BuildDrawList(world);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -124,6 +140,7 @@ void World::Tap(Vec2 worldPoint) {
   changes_.All();
   if (Node* surface = UiHitTest(*this, worldPoint)) {
     if (auto* button = dynamic_cast<Button*>(surface)) button->Click();
+    if (auto* target = dynamic_cast<PointTapTarget*>(surface)) target->OnTapAt(worldPoint);
     return;
   }
   const auto hits = RayCast(worldPoint);

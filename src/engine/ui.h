@@ -43,6 +43,16 @@ class Button : public Node {
   std::vector<std::function<void()>> listeners_;
 };
 
+// Lays out what `parent` shows for the screen as it is, once `parent` is in the world and again
+// whenever the screen's layout changes (World::AddLayout), until `parent` is destroyed.
+void AddLayout(Node& parent, std::function<void()> layout);
+// A surface that wants to know where it was tapped (a slider's track), in world units.
+class PointTapTarget {
+ public:
+  virtual ~PointTapTarget() = default;
+  virtual void OnTapAt(Vec2 worldPoint) = 0;
+};
+
 // Hit test of interface surfaces: the front-most raycast target under a world point, or null.
 Node* UiHitTest(World& world, Vec2 point);
 // Every pressable button under `root` whose command is `command`, front-most first.

@@ -18,6 +18,8 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
 constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
+// The last tick of year 9999, the latest time the clock may show.
+constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 int64_t ToTicks(const DateTime& t);
 DateTime FromTicks(int64_t ticks);
 // "YYYY-MM-DD HH:MM:SS" (the time part may be left out).

@@ -24,6 +24,36 @@ size_t CodePoints(const std::string& s) {
 }
 }  // namespace
 
+BarChart::BarChart(std::string name, Vec2 size, Color lower, Color upper)
+    : Node(std::move(name)), size_(size), lowerColor_(lower), upperColor_(upper) {
+  AddImage(*this, "line", {size.x, 4}, Color{1, 1, 1, 0.5f})->SetLocalPosition({0, -size.y / 2, 0});
+}
+
+void BarChart::SetValues(const std::vector<std::pair<int, int>>& values) {
+  for (Node* bar : lower_) bar->Destroy();
+  for (Node* bar : upper_) bar->Destroy();
+  lower_.clear();
+  upper_.clear();
+  int largest = 0;
+  for (auto [a, b] : values) largest = std::max(largest, std::max(a, 0) + std::max(b, 0));
+  const float slot = values.empty() ? 0 : size_.x / static_cast<float>(values.size());
+  const float unit = largest > 0 ? size_.y / static_cast<float>(largest) : 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const float x = -size_.x / 2 + slot * (static_cast<float>(i) + 0.5f);
+    const float low = static_cast<float>(std::max(values[i].first, 0)) * unit;
+    const float high = static_cast<float>(std::max(values[i].second, 0)) * unit;
+    auto bar = [&](const char* part, float bottom, float height, Color color) {
+      Node* quad = AddImage(*this, part, {slot * 0.7f, height}, color);
+      quad->sprite->pivot = {0.5f, 0};
+      quad->SetLocalPosition({x, -size_.y / 2 + bottom, 0});
+      quad->SetActive(height > 0);
+      return quad;
+    };
+    lower_.push_back(bar("lower", 0, low, lowerColor_));
+    upper_.push_back(bar("upper", low, high, upperColor_));
+  }
+}
+
 Node* FindNodeById(World& world, uint64_t id) {
   if (id == 0) return nullptr;
   if (world.SceneRoot()) {
@@ -137,10 +167,17 @@ InputField::InputField(std::string name, Vec2 size, std::string placeholderText)
   sprite->image = "ui/field";
   sprite->color = Color::White();
   sprite->cornerRadius = std::min(size.y / 2, 20.0f);
+  selection_ = AddImage(*this, "Selection", {0, size.y * 0.62f}, Color::Rgb(0xb3d4fc));
+  selection_->sprite->pivot = {0, 0.5f};
+  selection_->SetActive(false);
   label_ = AddText(*this, "Text", "", size.y * 0.5f, {size.x - 40, size.y}, Color::Rgb(0x1b2430), TextAlign::Left);
   caret_ = AddImage(*this, "Caret", {4, size.y * 0.6f}, Color::Rgb(0x1b2430));
   caret_->SetActive(false);
-  AddListener([this] { Focus(); });
+  AddListener([this] {
+    Focus();
+    selected_ = false;  // a tap puts the caret at the end
+    Refresh();
+  });
   Refresh();
 }
 
@@ -163,7 +200,11 @@ void InputField::Focus() {
 }
 
 void InputField::Blur() {
-  if (g_focused != this) return;
+  selected_ = false;
+  if (g_focused != this) {
+    Refresh();
+    return;
+  }
   g_focused = nullptr;
   CancelInvoke("Caret");
   Refresh();
@@ -179,6 +220,10 @@ void InputField::Insert(const std::string& utf8) {
     added += c;
   }
   if (added.empty()) return;
+  if (selected_) {
+    selected_ = false;
+    text.clear();
+  }
   if (characterLimit > 0) {
     const size_t room = characterLimit > CodePoints(text) ? characterLimit - CodePoints(text) : 0;
     size_t keep = 0, points = 0;
@@ -198,6 +243,13 @@ void InputField::Insert(const std::string& utf8) {
 }
 
 void InputField::Backspace() {
+  if (selected_) {
+    selected_ = false;
+    text.clear();
+    Refresh();
+    if (onValueChanged) onValueChanged(text);
+    return;
+  }
   if (text.empty()) return;
   size_t cut = text.size() - 1;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
@@ -208,6 +260,12 @@ void InputField::Backspace() {
 
 void InputField::SetText(const std::string& value) {
   text = value;
+  selected_ = false;
+  Refresh();
+}
+
+void InputField::SelectAll() {
+  selected_ = !text.empty();
   Refresh();
 }
 
@@ -223,7 +281,60 @@ void InputField::Refresh() {
     width = std::min(MeasureLabel(measured).x, box.x);
   }
   caret_->SetLocalPosition({-box.x / 2 + width + 4, 0, 0});
-  caret_->SetActive(IsFocused() && caretOn_);
+  caret_->SetActive(IsFocused() && caretOn_ && !selected_);
+  selection_->SetActive(selected_);
+  selection_->sprite->size.x = width + 8;
+  selection_->SetLocalPosition({-box.x / 2 - 4, 0, 0});
+}
+
+Slider::Slider(std::string name, Vec2 size) : Node(std::move(name)), width_(size.x) {
+  // The whole row takes taps, so that a thin track is easy to hit.
+  Sprite area;
+  area.size = {size.x + size.y * 2, size.y * 2.4f};
+  area.color = Color{0, 0, 0, 0};
+  sprite = area;
+  blocksRaycasts = true;
+  auto* track = AddImage(*this, "track", size, Color::Rgb(0x10243a), "ui/bar_frame");
+  track->sprite->cornerRadius = size.y / 2;
+  fill_ = AddImage(*this, "fill", size, Color::Rgb(0xf2c14e), "ui/bar_fill");
+  fill_->SetLocalPosition({-size.x / 2, 0, 0});
+  fill_->sprite->pivot = {0, 0.5f};
+  fill_->sprite->cornerRadius = size.y / 2;
+  knob_ = AddImage(*this, "knob", {size.y * 2, size.y * 2}, Color::White(), "ui/dot");
+  knob_->sprite->cornerRadius = size.y;
+  SetValue(0);
+}
+
+void Slider::SetValue(float value) {
+  value_ = std::clamp(value, 0.0f, 1.0f);
+  fill_->sprite->fillAmount = value_;
+  knob_->SetLocalPosition({(value_ - 0.5f) * width_, 0, 0});
+}
+
+Vec3 Slider::PointOf(float value) const {
+  return WorldMatrix().Point({(std::clamp(value, 0.0f, 1.0f) - 0.5f) * width_, 0, 0});
+}
+
+float Slider::ValueAt(Vec2 worldPoint) const {
+  const Mat4& m = WorldMatrix();
+  const Vec3 local = m.Inverse().Point({worldPoint.x, worldPoint.y, m.t.z});
+  return std::clamp(local.x / width_ + 0.5f, 0.0f, 1.0f);
+}
+
+void Slider::Change(float value) {
+  const float before = value_;
+  SetValue(value);
+  if (value_ != before && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::OnEndDrag(Vec2 worldPoint) {
+  Change(ValueAt(worldPoint));
+  if (onRelease) onRelease(value_);
+}
+
+void Slider::OnTapAt(Vec2 worldPoint) {
+  Change(ValueAt(worldPoint));
+  if (onRelease) onRelease(value_);
 }
 
 }  // namespace engine

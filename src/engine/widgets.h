@@ -93,6 +93,9 @@ class InputField : public Button {
   void Insert(const std::string& utf8);
   void Backspace();
   void SetText(const std::string& value);
+  // Marks the whole text, so that the next key typed replaces it (a suggested value).
+  void SelectAll();
+  bool IsSelected() const { return selected_; }
 
  protected:
   void OnDisable() override;
@@ -101,7 +104,54 @@ class InputField : public Button {
   void Refresh();
   Node* label_ = nullptr;
   Node* caret_ = nullptr;
+  Node* selection_ = nullptr;
   bool caretOn_ = false;
+  bool selected_ = false;
+};
+
+// A value from 0 to 1 on a horizontal track, set by tapping the track or dragging along it.
+// `onValueChanged` hears every change the player makes; `onRelease` the value when a tap or a
+// drag ends.
+class Slider : public Node, public DragTarget, public PointTapTarget {
+ public:
+  Slider(std::string name, Vec2 size);
+  std::function<void(float)> onValueChanged;
+  std::function<void(float)> onRelease;
+
+  float Value() const { return value_; }
+  void SetValue(float value);  // without telling the listeners
+  // The world point of a value along the track.
+  Vec3 PointOf(float value) const;
+
+  void OnBeginDrag(Vec2 worldPoint) override { Change(ValueAt(worldPoint)); }
+  void OnDrag(Vec2 worldPoint) override { Change(ValueAt(worldPoint)); }
+  void OnEndDrag(Vec2 worldPoint) override;
+  void OnTapAt(Vec2 worldPoint) override;
+
+ private:
+  float ValueAt(Vec2 worldPoint) const;
+  void Change(float value);
+  float width_ = 0;
+  float value_ = 0;
+  Node* fill_ = nullptr;
+  Node* knob_ = nullptr;
+};
+
+// Bars of two stacked series, one pair of values per bar, drawn as plain quads from a base line:
+// the lower series at the bottom, the upper one on top of it, each bar as high as its total over
+// the largest total. A bar without values draws nothing above the line.
+class BarChart : public Node {
+ public:
+  BarChart(std::string name, Vec2 size, Color lower, Color upper);
+  void SetValues(const std::vector<std::pair<int, int>>& values);
+  // The quads of bar i: its lower and its upper part (height 0 when the value is 0).
+  std::pair<const Node*, const Node*> Bar(size_t i) const { return {lower_[i], upper_[i]}; }
+  size_t Count() const { return lower_.size(); }
+
+ private:
+  Vec2 size_;
+  Color lowerColor_, upperColor_;
+  std::vector<Node*> lower_, upper_;
 };
 
 // The node with this id in the world's trees, or null once it is gone.

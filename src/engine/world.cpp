@@ -193,6 +193,7 @@ void World::OnNodeDeleted(Node* node) {
   scheduler_.OnNodeDeleted(node);
   std::erase_if(activities_, [&](const Activity& a) { return a.owner == node; });
   std::erase_if(tapHandlers_, [&](const Handler& h) { return h.owner == node; });
+  std::erase_if(layouts_, [&](const Layout& l) { return l.owner == node; });
   std::erase_if(services_, [&](const auto& entry) { return entry.second.owner == node; });
   if (node->singletonCount_ > 0) {
     for (auto it = singletons_.begin(); it != singletons_.end();) {
@@ -235,6 +236,12 @@ void World::SwitchScene() {
 }
 
 void World::AddActivity(Node* owner, std::function<bool()> busy) { activities_.push_back({owner, std::move(busy)}); }
+
+bool World::OpenUrl(const std::string& url) {
+  // What follows the address (a message typed for support) is the player's own: never logged.
+  spdlog::info("OPEN URL: {}", url.substr(0, url.find('?')));  // fixed text: tests read it
+  return urlOpener_ ? urlOpener_(url) : false;
+}
 
 bool World::HasPendingWork() const {
   if (!pendingScene_.empty() || tweens_.HasFiniteTweens() || scheduler_.HasPendingWork()) return true;
@@ -293,9 +300,25 @@ void World::ProvideService(std::type_index type, void* implementation, Node* own
 }
 
 void World::SetScreenSize(int width, int height) {
+  const int w = std::max(width, 1), h = std::max(height, 1);
+  if (w == screenWidth_ && h == screenHeight_) return;
   changes_.All();
-  screenWidth_ = std::max(width, 1);
-  screenHeight_ = std::max(height, 1);
+  screenWidth_ = w;
+  screenHeight_ = h;
+  Relayout();
+}
+
+void World::AddLayout(Node* owner, std::function<void()> layout) {
+  layout();
+  layouts_.push_back({owner, std::move(layout)});
+}
+
+void World::Relayout() {
+  const auto layouts = layouts_;  // a layout may add others
+  for (const auto& l : layouts) {
+    const bool alive = std::any_of(layouts_.begin(), layouts_.end(), [&](const Layout& known) { return known.owner == l.owner; });
+    if (alive) l.fn();
+  }
 }
 
 float World::CameraHalfWidth() const {

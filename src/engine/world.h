@@ -111,7 +111,13 @@ class World {
   static constexpr float kCameraHalfHeight = 5.4f;
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
+  // A change of size lays the screen out again (see AddLayout).
   void SetScreenSize(int width, int height);
+  // `layout` places what `owner` shows for the screen as it is: it runs at once and again after
+  // every change of the screen's size or of anything else Relayout is called for (a mirrored
+  // layout), until the owner is destroyed.
+  void AddLayout(Node* owner, std::function<void()> layout);
+  void Relayout();
   float CameraHalfWidth() const;
   // How much a layout made for 16:9 shrinks to fit the screen's width: 1 on 16:9 and wider
   // screens, below 1 on narrower ones.
@@ -133,6 +139,14 @@ class World {
   bool GetKeyDown(int key) const;
   void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
   const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
+
+  // Addresses open in the platform's browser through the opener the window sets; without one
+  // (headless, tests) they are only logged. False when the address could not be opened.
+  void SetUrlOpener(std::function<bool(const std::string& url)> opener) { urlOpener_ = std::move(opener); }
+  bool OpenUrl(const std::string& url);
+  // The game asks to end: the window closes and the headless driver reads no more commands.
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
 
   // Per-type singletons.
   Node* FindSingleton(std::type_index type) const;
@@ -194,7 +208,14 @@ class World {
     TapHandler fn;
   };
   std::vector<Handler> tapHandlers_;
+  struct Layout {
+    Node* owner;
+    std::function<void()> fn;
+  };
+  std::vector<Layout> layouts_;
   std::function<void(Node&)> clickHook_;
+  std::function<bool(const std::string&)> urlOpener_;
+  bool quitRequested_ = false;
   std::vector<int> keysDown_;
   std::unordered_map<std::type_index, Node*> singletons_;
   std::unordered_map<std::type_index, bool> initialized_;

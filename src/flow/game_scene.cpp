@@ -11,6 +11,7 @@
 #include "board/operating_helper.h"
 #include "board/streaks.h"
 #include "board/totem.h"
+#include "boosters/booster_buttons.h"
 #include "boosters/booster_manager.h"
 #include "config/level_config.h"
 #include "config/map_manager.h"
@@ -23,8 +24,14 @@
 #include "flow/join_game_helper.h"
 #include "flow/top_user_ui.h"
 #include "board/base_extra.h"
+#include "services/ad_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
+#include "shell/game_manager.h"
+#include "shell/player_settings.h"
+#include "tutorial/guide_helper.h"
+#include "tutorial/hint_helper.h"
+#include "tutorial/lessons.h"
 #include "tutorial/tip_manager.h"
 
 namespace summit {
@@ -33,26 +40,33 @@ namespace tw = engine::tween;
 
 namespace {
 constexpr float kButtonSlide = 0.7f;
+constexpr float kVideoSlide = 0.5f;
 constexpr float kBuyStepDelay = 0.07f;
 constexpr float kUndoSlide = 0.5f;
+constexpr int kVideoCards = 3;
 constexpr float kHalfCanvasHeight = engine::Canvas::kHalfHeight;
-constexpr float kButtonRowLift = 120;  // the row's height above the bottom edge, in canvas units
+constexpr float kButtonRowLift = 75;    // the row's height above the bottom edge, in canvas units
+constexpr float kBoosterRowLift = 205;  // the boosters' row, above it and below the lowest desk card
+constexpr float kStoreX = 440, kBarX = 680, kBoosterSpacing = 105;
+constexpr float kVideoX = 675, kUndoX = 485, kBuyStepX = 675, kEndX = 865;
 const engine::Vec2 kButtonSize{180, 100};
 
 engine::Button* AddHudButton(engine::Node& parent, const char* name, const char* command, const char* caption, float x) {
   auto* button = parent.AddNew<engine::Button>(name, command, kButtonSize);
   button->SetLocalPosition({x, GameScene::kHiddenHeight, 0});
   button->SetCaption(caption);
+  // One line above the price: a caption that wrapped would run into it.
   if (auto* text = button->FindChild("Caption")) {
-    text->label->fontSize = 36;
-    text->SetLocalPosition({0, 14, 0});
+    text->label->fontSize = 32;  // "+5 Cards" on one line
+    text->label->box = {kButtonSize.x + 40, 44};
+    text->SetLocalPosition({0, 18, 0});
   }
   return button;
 }
 
 engine::Node* AddPrice(engine::Button& button) {
-  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 40});
-  price->SetLocalPosition({0, -26, 0});
+  auto* price = engine::AddText(button, "txtPrice", "", 28, {kButtonSize.x, 36});
+  price->SetLocalPosition({0, -24, 0});
   return price;
 }
 }  // namespace
@@ -74,6 +88,7 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
   AddNew<BoosterManager>();
   AddNew<EffectManager>();
   AddNew<TipManager>();
+  AddNew<Lessons>();
   AddNew<Totem>();
   AddNew<FindObjectsWithClick>();
   AddNew<TopUserUI>();
@@ -85,7 +100,9 @@ GameScene::GameScene() : MonoSingleton(std::string("GameScene")) {
 
 void GameScene::Awake() {
   MonoSingleton::Awake();
-  if (!IsDuplicate()) engine::ProvideService<CardTable>(this, *this);
+  if (IsDuplicate()) return;
+  engine::ProvideService<CardTable>(this, *this);
+  GetWorld()->AddLayout(this, [this] { LayOutHud(); });
 }
 
 ScheduleData GameScene::Schedule() const { return JoinGameHelper::Instance()->GetSchedule(); }
@@ -94,11 +111,25 @@ bool GameScene::IsFirstPlay() const { return JoinGameHelper::Instance()->IsFirst
 uint64_t GameScene::CountLevelStart() { return JoinGameHelper::Instance()->CountLevelStart(); }
 void GameScene::OnLevelLoading() { TopUserUI::Instance()->OnShowTop(false, false); }
 void GameScene::OnLevelLoadFailed() { JoinGameHelper::Instance()->LevelLoadFailed(); }
-void GameScene::OnLevelOver() { TipManager::Instance()->Clear(); }
+void GameScene::OnLevelOver() {
+  TipManager::Instance()->Clear();
+  SkipTutorialButton->SetActive(false);
+  SetButtonLayerVisable(false);  // nothing of the table's rows stays up behind the result
+  HintButton->SetActive(false);
+  panelBooster->Parent()->SetActive(false);
+  // A tip still up when the level ends leaves with it.
+  if (auto* gm = GameManager::Instance()) {
+    for (BaseDialog* dialog : std::vector<BaseDialog*>(gm->Dialogs())) {
+      if (dynamic_cast<GuideHelper*>(dialog)) gm->OnHideDialog(dialog);
+    }
+  }
+  SetOverButtons(false);  // an ended level offers no more cards
+}
 void GameScene::JoinFirstLevel() { JoinGameHelper::Instance()->JoinWithoutFee(ScheduleData(1, 0, 1)); }
 
 void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
   SetButtonLayerVisable(true);
+  for (IBoosterStoreUI* store : StoreItems) store->OnStart(store->boosterType, {});
   if (BoardData::IsShowCommomBooster()) CreatorBoosters(levelBoosters);
   SetLevel();
   TopUserUI::Instance()->OnShowTop(true, true);
@@ -106,15 +137,17 @@ void GameScene::OnHandReady(const std::vector<BoosterType>& levelBoosters) {
 
 void GameScene::BuildHud() {
   auto* hud = canvas->AddNew<engine::Node>("hud");
-  // Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
-  // screen's edges, and hidden buttons still lie beyond the bottom edge.
-  const engine::World* world = engine::World::Current();
-  const float a = world ? world->NarrowScreenScale() : 1.0f;
-  panelBooster = hud->AddNew<engine::Node>("panelBooster");
+  // Right of the collected pile: the store boosters, then the level's booster bar.
+  auto* boosterRow = hud->AddNew<engine::Node>("panelBoosters");
+  for (BoosterType type : {BoosterType::Wild, BoosterType::Rocket}) {
+    auto* store = boosterRow->AddNew<IBoosterStoreUI>();
+    store->boosterType = type;
+    store->SetActive(false);  // until the level starts
+    StoreItems.push_back(store);
+  }
+  panelBooster = boosterRow->AddNew<engine::Node>("panelBooster");
 
   auto* streak = hud->AddNew<engine::Node>("panelStreak");
-  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
-  streak->SetLocalScale(a);
   auto* bar = streak->AddNew<engine::Node>("imgStreakBar");
   auto* frame = engine::AddImage(*bar, "imgStreakFrame", {620, 36}, engine::Color::Rgb(0x0b2418), "ui/bar_frame");
   frame->sprite->cornerRadius = 18;
@@ -126,18 +159,76 @@ void GameScene::BuildHud() {
   imgStreak = fill;
 
   auto* row = hud->AddNew<engine::Node>("panelButtons");
-  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
-  row->SetLocalScale(a);
-  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 460);
+  // Above the five cards for coins: the two ways to more cards, one over the other.
+  VideoStepButton = AddHudButton(*row, "VideoStepButton", "video-step", "+3 Cards", kVideoX);
+  VideoStepButton->sprite->color = engine::Color::Rgb(0x8a55c7);
+  engine::SetText(AddPrice(*VideoStepButton), "5 s break");
+  VideoStepButton->AddListener([this] { ClickVideoStep(); });
+  UndoButton = AddHudButton(*row, "UndoButton", "undo", "Undo", 485);
   txtUndoPrice = AddPrice(*UndoButton);
   UndoButton->AddListener([this] { ClickUndo(); });
-  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 660);
+  BuyStepButton = AddHudButton(*row, "BuyStepButton", "buy-step", "+5 Cards", 675);
   txtBuyStepPrice = AddPrice(*BuyStepButton);
   BuyStepButton->AddListener([this] { ClickBuyStep(); });
-  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 860);
+  CloseButton = AddHudButton(*row, "CloseButton", "end-game", "End", 865);
   CloseButton->sprite->color = engine::Color::Rgb(0xb5483b);
   CloseButton->AddListener([this] { ClickEndGame(); });
   WritePrices();
+  BuildCornerButtons(*hud);
+  // The level's number, low between the two piles.
+  txtLevel = engine::AddText(*hud, "txtLevel", "", 34, {260, 50}, engine::Color::Rgb(0xd9efe0));
+  txtLevel->label->bold = true;
+  txtLevel->label->outline = 2;
+}
+
+// The skip button of the first lesson at the top left; the hint button at the bottom right,
+// above the row of buttons.
+void GameScene::BuildCornerButtons(engine::Node& hud) {
+  SkipTutorialButton = hud.AddNew<engine::Button>("SkipTutorialButton", "skip-tutorial", engine::Vec2{220, 84});
+  SkipTutorialButton->sprite->color = engine::Color::Rgb(0x8a8f98);
+  SkipTutorialButton->SetCaption("Skip");
+  SkipTutorialButton->AddListener([this] { ClickSkilTutorial(); });
+  SkipTutorialButton->SetActive(false);
+
+  HintButton = hud.AddNew<engine::Button>("HintButton", "hint", engine::Vec2{112, 112});
+  HintButton->sprite->color = engine::Color::Rgb(0xe0a526);
+  HintButton->sprite->cornerRadius = 56;
+  engine::AddImage(*HintButton, "icon", {76, 76}, engine::Color::White(), "ui/icon_hint")->SetLocalPosition({0, 2, 0});
+  HintButton->AddListener([] { HintHelper::Instance()->ShowHint(); });
+}
+
+// Screens narrower than 16:9 shrink the interface as they shrink the desk; the rows stay on the
+// screen's edges, and hidden buttons still lie beyond the bottom edge. The left-handed layout
+// mirrors the row and the corner buttons.
+void GameScene::LayOutHud() {
+  const engine::World& world = *GetWorld();
+  const float a = world.NarrowScreenScale();
+  const float mirror = PlayerSettings::Mirror();
+  const float halfWidth = world.CameraHalfWidth() * engine::Canvas::kUnitsPerWorld;
+  auto* streak = imgStreak->Parent()->Parent();
+  streak->SetLocalPosition({0, kHalfCanvasHeight - 70 * a, 0});
+  streak->SetLocalScale(a);
+  auto* row = UndoButton->Parent();
+  row->SetLocalPosition({0, -kHalfCanvasHeight + kButtonRowLift * a, 0});
+  row->SetLocalScale(a);
+  for (auto [button, x] : {std::pair{VideoStepButton, kVideoX}, {UndoButton, kUndoX}, {BuyStepButton, kBuyStepX}, {CloseButton, kEndX}}) {
+    button->SetLocalPosition({x * mirror, button->LocalPosition().y, 0});
+  }
+  auto* boosterRow = panelBooster->Parent();
+  boosterRow->SetLocalPosition({0, -kHalfCanvasHeight + kBoosterRowLift * a, 0});
+  boosterRow->SetLocalScale(a);
+  for (size_t i = 0; i < StoreItems.size(); ++i) {
+    StoreItems[i]->SetLocalPosition({(kStoreX + kBoosterSpacing * static_cast<float>(i)) * mirror, 0, 0});
+  }
+  // The bar's buttons run to the right of its origin, so mirrored it starts where it used to end.
+  const float barSpan = kBoosterSpacing * 2;
+  panelBooster->SetLocalPosition({mirror > 0 ? kBarX : -(kBarX + barSpan), 0, 0});
+  SkipTutorialButton->SetLocalPosition({(-halfWidth + 150 * a) * mirror, kHalfCanvasHeight - 175 * a, 0});
+  SkipTutorialButton->SetLocalScale(a);
+  HintButton->SetLocalPosition({(halfWidth - 90 * a) * mirror, -kHalfCanvasHeight + 250 * a, 0});
+  HintButton->SetLocalScale(a);
+  txtLevel->SetLocalPosition({0, -kHalfCanvasHeight + 60 * a, 0});
+  txtLevel->SetLocalScale(a);
 }
 
 void GameScene::WritePrices() {
@@ -145,19 +236,22 @@ void GameScene::WritePrices() {
   engine::SetText(txtBuyStepPrice, Utils::FormatMoneyDot(stepCoins, "."));
 }
 
-void GameScene::Slide(engine::Node* button, float height, float duration, float delay) {
-  if (!button) return;
+engine::Tween* GameScene::Slide(engine::Node* button, float height, float duration, float delay) {
+  if (!button) return nullptr;
   const std::string id = "Slide_" + std::to_string(button->Id());
   tw::Kill(id);
-  tw::LocalMoveY(*button, height, duration).SetDelay(delay).SetId(id);
+  return &tw::LocalMoveY(*button, height, duration).SetDelay(delay).SetId(id);
 }
 
 void GameScene::SetLevel() {
   buyStep = 1;
+  const int level = JoinGameHelper::Instance()->GetSchedule().level;
+  engine::SetText(txtLevel, level == 0 ? "LESSON" : "LEVEL " + std::to_string(level));
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(JoinGameHelper::Instance()->GetSchedule());
   if (!info) {
     // Without its economics the level keeps the prices it was built with.
-    spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
+    spdlog::error("KHONG LOAD DC LEVEL INFO DATA: level {} has no economics record; it keeps the prices it was built with",
+                  JoinGameHelper::Instance()->GetSchedule().ToJson());  // fixed text: tests read it
     levelInfoData.reset();
     WritePrices();
     return;
@@ -166,37 +260,66 @@ void GameScene::SetLevel() {
   undoCoins = static_cast<int64_t>(static_cast<double>(info->LevelTicketCoins) * 0.5);
   stepCoins = IsLowBuyStepCoins() ? info->LevelTicketCoins : 2 * static_cast<int64_t>(info->LevelTicketCoins);
   WritePrices();
+  SkipTutorialButton->SetActive(IsFirstPlay());
 }
 
 void GameScene::CreatorBoosters(const std::vector<BoosterType>& boosters) {
   spdlog::info("CREATE BOOSTER: {}", boosters.size());
+  for (IBoosterUI* item : BoosterItems) item->Destroy();
   BoosterItems.clear();
-  constexpr const char* kTemplate = "Games/Prefabs/Boosters/IBoostetUI";
+  constexpr const char* kTemplate = IBoosterUI::kTemplate;
   if (!GetWorld()->GetResources().HasTemplate(kTemplate)) {
     spdlog::error("CREATE BOOSTER FAIL: {} not found", kTemplate);  // fixed text: tests read it
     return;
   }
   for (size_t i = 0; i < 3 && i < boosters.size(); ++i) {
-    if (auto item = GetWorld()->GetResources().Instantiate(kTemplate)) BoosterItems.push_back(panelBooster->AddChild(std::move(item)));
+    std::unique_ptr<engine::Node> made = GetWorld()->GetResources().Instantiate(kTemplate);
+    auto* item = dynamic_cast<IBoosterUI*>(made.get());
+    if (!item) continue;
+    panelBooster->AddChild(std::move(made));
+    item->SetLocalPosition({kBoosterSpacing * static_cast<float>(i), 0, 0});
+    item->OnStart(boosters[i], [](BoosterType type) {
+      spdlog::info("USE BOOSTER: {}", BoosterTypeName(type));
+      BoosterManager::Instance()->PutBooster(type);
+    });
+    BoosterItems.push_back(item);
   }
   if (boosters.size() < 3) spdlog::error("CREATE BOOSTER: only {} boosters for three buttons", boosters.size());
 }
 
 void GameScene::SetButtonLayerVisable(bool visable) {
+  VideoStepButton->interactable = visable;
   if (visable) return;
+  Slide(VideoStepButton, kHiddenHeight, kVideoSlide);
   Slide(CloseButton, kHiddenHeight, kButtonSlide);
   Slide(BuyStepButton, kHiddenHeight, kButtonSlide, kBuyStepDelay);
   Slide(UndoButton, kHiddenHeight, kButtonSlide, 2 * kBuyStepDelay);
 }
 
 void GameScene::SetOverButtons(bool visable) {
+  const GameDesk* desk = GameDesk::TryInstance();
+  if (visable && desk && desk->IsGameOver) return;
   const float height = visable ? kShownHeight : kHiddenHeight;
+  Slide(VideoStepButton, visable ? kVideoShownHeight : kHiddenHeight, kVideoSlide);
   Slide(CloseButton, height, kButtonSlide);
-  Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
+  engine::Tween* buy = Slide(BuyStepButton, height, kButtonSlide, kBuyStepDelay);
+  if (visable && buy) buy->OnComplete([this] { GiveOutOfCardsGuide(); });
+}
+
+void GameScene::GiveOutOfCardsGuide() {
+  if (!IsLevelPlaying()) return;
+  TipGuideData& tip = DadidirudData::Instance()->GetUser().tip;
+  if (!tip.isBuyStepCard) {
+    GuideHelper::GiveOnce(tip.isBuyStepCard, *BuyStepButton, kBuyStepGuide, [this] { ClickBuyStep(); });
+  } else {
+    GuideHelper::GiveOnce(tip.isBuyVideoCard, *VideoStepButton, kVideoStepGuide, [this] { ClickVideoStep(); });
+  }
 }
 
 void GameScene::SetUndoButtonVisable(bool visable) {
   if (JoinGameHelper::Instance()->IsFirstPlay()) return;
+  const GameDesk* desk = GameDesk::TryInstance();
+  if (visable && desk && desk->IsGameOver) return;  // a level that has ended takes nothing back
   Slide(UndoButton, visable ? kUndoShownHeight : kHiddenHeight, kUndoSlide);
 }
 
@@ -246,15 +369,33 @@ void GameScene::ClickBuyStep() {
   hand->UpdateNeedHasCard();
   OperatingHelper::Instance()->ClearStep();
   SetOverButtons(false);
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
   BuyStepOnce();
+}
+
+void GameScene::ClickVideoStep() {
+  if (!IsLevelPlaying()) return;
+  AdManager::Instance()->ShowRewardVideo(*this, [this](bool success) {
+    // A break that ends after its level does not add cards to the next one.
+    if (!success || !IsLevelPlaying()) return;
+    auto* hand = HandCardSystem::Instance();
+    hand->AppendLeftCards(kVideoCards, {});
+    hand->UpdateNeedHasCard();
+    OperatingHelper::Instance()->ClearStep();
+    SetOverButtons(false);
+  });
+}
+
+void GameScene::ClickSkilTutorial() {
+  GameManager::Instance()->ShowMessageBox(kSkipTitle, kSkipQuestion, MESSAGETYPE::YES_NO, [] {
+    const GameDesk* desk = GameDesk::TryInstance();
+    if (desk && !desk->IsGameOver) GameDesk::Instance()->SkipTutorial();
+  });
 }
 
 void GameScene::ClickEndGame() {
   if (!IsLevelPlaying()) return;
   GameDesk::Instance()->GiveUp();
   SetOverButtons(false);
-  SoundManager::Instance()->PlaySound(Sounds::kClick);
 }
 
 }  // namespace summit

@@ -12,9 +12,13 @@
 
 namespace engine {
 class Button;
+class Tween;
 }
 
 namespace summit {
+
+class IBoosterUI;
+class IBoosterStoreUI;
 
 // The card table's controller: it builds the board components with the scene, and owns the
 // buttons and the two prices of the level that rise with each purchase.
@@ -23,13 +27,18 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   GameScene();
 
   engine::Node* panelBooster = nullptr;
-  std::vector<engine::Node*> BoosterItems;
+  std::vector<IBoosterUI*> BoosterItems;
+  std::vector<IBoosterStoreUI*> StoreItems;  // wild, then rocket
+  engine::Button* VideoStepButton = nullptr;
   engine::Button* BuyStepButton = nullptr;
   engine::Button* CloseButton = nullptr;
   engine::Button* UndoButton = nullptr;
+  engine::Button* SkipTutorialButton = nullptr;
+  engine::Button* HintButton = nullptr;
   engine::Node* txtUndoPrice = nullptr;
   engine::Node* txtBuyStepPrice = nullptr;
   engine::Node* imgStreak = nullptr;
+  engine::Node* txtLevel = nullptr;
   int64_t undoCoins = 2000;
   int64_t stepCoins = 2000;
   int buyStep = 1;
@@ -62,9 +71,17 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void BuyStepOnce();
   void ClickUndo();
   void ClickBuyStep();
+  void ClickVideoStep();
   void ClickEndGame();
+  void ClickSkilTutorial();
+
+  static constexpr const char* kBuyStepGuide = "Oop! Our of hand cards?\nLet's try to add 5 more cards.";
+  static constexpr const char* kVideoStepGuide = "Oop! Our of hand cards?\nLet's try to add 3 more cards.";
+  static constexpr const char* kSkipTitle = "ATTENTION!!";
+  static constexpr const char* kSkipQuestion = "This tutorial never show again, Are you sure?";
 
   static constexpr float kShownHeight = 0;
+  static constexpr float kVideoShownHeight = 115;
   static constexpr float kUndoShownHeight = 20;
   static constexpr float kHiddenHeight = -200;
 
@@ -72,8 +89,12 @@ class GameScene : public MonoSingleton<GameScene, BaseScene>, public CardTable {
   void Awake() override;
   void BuildHud();
   bool IsLevelPlaying() const;
+  void BuildCornerButtons(engine::Node& hud);
+  void LayOutHud();
   void WritePrices();
-  void Slide(engine::Node* button, float height, float duration, float delay = 0);
+  engine::Tween* Slide(engine::Node* button, float height, float duration, float delay = 0);
+  // The first times the draw pile runs out: the tip on buying cards, then the one on the video.
+  void GiveOutOfCardsGuide();
 };
 
 }  // namespace summit

@@ -55,17 +55,76 @@ class IconBag : public DialogIcon {
   IconBag();
 };
 
+// Its badge counts the complete achievements the player has not looked at yet.
+class IconStats : public DialogIcon {
+ public:
+  IconStats();
+};
+
+
 class IconAchievement : public DialogIcon {
  public:
   IconAchievement();
+  void Init() override;
+  void Clear() override;
+
+ private:
+  void OnDestroy() override;
+  void ShowUnseen();
 };
 
+// Its badge counts the inbox entries waiting, every frame.
 class IconInbox : public DialogIcon {
  public:
   IconInbox();
+
+ protected:
+  void Update(float dt) override;
 };
 
-// Places the icons of a map screen: home at the bottom left, the dialogs' icons up the right side.
-void AddMapIcons(engine::Node& canvas);
+// Its badge shows 1 while the free coins can be collected.
+class IconBonus : public DialogIcon {
+ public:
+  IconBonus();
+
+ protected:
+  void Update(float dt) override;
+};
+
+// The card-back chooser; its badge announces a newly unlocked back until the chooser is opened.
+class IconPoker : public DialogIcon {
+ public:
+  IconPoker();
+  void Init() override;
+  void OnClick() override;
+};
+
+class IconSetting : public DialogIcon {
+ public:
+  IconSetting();
+};
+
+// Starts the sign-in; hidden while the player is signed in.
+class IconFacebook : public Icon {
+ public:
+  IconFacebook();
+  void OnClick() override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+};
+
+// Shows the leaderboard, signing in first (and then sending the best level won) when needed.
+class IconLeaderboard : public Icon {
+ public:
+  IconLeaderboard();
+  void OnClick() override;
+};
+
+// Places the icons of a map screen: home at the bottom left, with the leaderboard, the settings
+// and the sign-in above it when `profileIcons` (the world chooser's islands leave them no room),
+// the dialogs' icons up the right side.
+void AddMapIcons(engine::Node& canvas, bool profileIcons = true);
 
 }  // namespace summit

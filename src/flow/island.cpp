@@ -12,6 +12,8 @@
 #include "flow/join_game_helper.h"
 #include "flow/level_detail_dialog.h"
 #include "flow/marker.h"
+#include "flow/top_user_ui.h"
+#include "rewards/lucky_game.h"
 #include "shell/game_manager.h"
 
 namespace summit {
@@ -103,7 +105,7 @@ void LevelItem::OnClickLevel() {
   if (isLock || isClick || Marker::IsJumping()) return;
   isClick = true;
   if (!MapManager::Instance()->GetLevelInfoData(schedule)) {
-    spdlog::error("LEVEL INFO NULL {}", level);
+    spdlog::error("LEVEL INFO NULL {}: the level has no economics record", level);
     GameManager::Instance()->ShowNotification("This level is not ready yet.");
     return;
   }
@@ -118,7 +120,7 @@ void LevelItem::JumpToLevel() {
     Pulse();
     if (isLock || isClick) return;
     if (!MapManager::Instance()->GetLevelInfoData(schedule)) {
-      spdlog::error("LEVEL INFO NULL {}", level);
+      spdlog::error("LEVEL INFO NULL {}: the level has no economics record", level);
       return;
     }
     OnJumpToJoinGame();
@@ -126,9 +128,32 @@ void LevelItem::JumpToLevel() {
 }
 
 void LevelItem::OnJumpToJoinGame() {
-  // The lucky card game will come first on a chest level; until it exists a chest level opens as
-  // one whose lucky game has been played.
+  if (HasChest()) {
+    OpenLuckyGame();
+    return;
+  }
   if (OpenDetail()) Pulse();
+}
+
+void LevelItem::OpenLuckyGame() {
+  try {
+    const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(schedule);
+    auto* game = info ? GameManager::Instance()->OnShowDialog<LuckyGame>(LuckyGame::kPath) : nullptr;
+    if (!game) {
+      spdlog::error("LUCKY GAME NOT SHOWN: {}", level);
+      OpenDetail();
+      return;
+    }
+    // The coin counter shows above the game, so that its prizes are seen arriving.
+    if (auto* top = TopUserUI::TryInstance()) top->SetOrderLayer(OrderLayer::UI, TopUserUI::kOverDialogs);
+    game->InitCard(*info, schedule, [this] {
+      if (auto* top = TopUserUI::TryInstance()) top->SetOrderLayer(OrderLayer::UI, TopUserUI::kOrder);
+      panelChest->SetActive(false);
+      OpenDetail();
+    });
+  } catch (const std::exception& e) {
+    spdlog::error("LUCKY GAME FAIL: {}: {}", level, e.what());
+  }
 }
 
 void LevelItem::JoinGame() { OpenDetail(); }
@@ -136,7 +161,7 @@ void LevelItem::JoinGame() { OpenDetail(); }
 bool LevelItem::OpenDetail() {
   const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(schedule);
   if (!info) {
-    spdlog::error("LEVEL INFO NULL {}", level);
+    spdlog::error("LEVEL INFO NULL {}: the level has no economics record", level);
     return false;
   }
   return GameManager::Instance()->OnShowDialog<LevelDetailDialog>(LevelDetailDialog::kPath, LevelDetail{*info, schedule}) !=

@@ -45,6 +45,8 @@ class LevelItem : public engine::Node {
 
  private:
   bool OpenDetail();
+  // The lucky card game first; the detail dialog once it has paid.
+  void OpenLuckyGame();
   void Pulse();
 };
 

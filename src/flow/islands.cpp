@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "config/appear_node_config.h"
 #include "config/level_config.h"
+#include "data/dadidirud_data.h"
 #include "engine/world.h"
 
 namespace summit::Islands {
@@ -31,6 +33,20 @@ const Theme& ThemeOf(int world) {
 
 int FirstLevel(int world) { return kLevelsPerIsland * (world - 1) + 1; }
 int LastLevel(int world) { return kLevelsPerIsland * world; }
+
+void UnlockCardBacks() {
+  auto* data = DadidirudData::TryInstance();
+  if (!data) return;
+  DadidirudLocalData& record = data->GetDadidirudLocalData();
+  bool unlocked = false;
+  for (const WorldData& island : record.MapData.worlds) {
+    const int back = island.world + 1;
+    if (island.GetLevel(LastLevel(island.world)) && AppearNodeConfig::Get().GetPokerModel(back)) {
+      unlocked = record.Poker.PutPoker(back) || unlocked;
+    }
+  }
+  if (unlocked) data->SaveDadidirud();
+}
 int WorldOfLevel(int level) { return level <= 0 ? 1 : (level - 1) / kLevelsPerIsland + 1; }
 
 bool Ships(int world) {

@@ -16,6 +16,10 @@ int FirstLevel(int world);
 int LastLevel(int world);
 int WorldOfLevel(int level);
 
+// Each completed island (its last level won) unlocks a card back: island w the back w + 1, when
+// the catalogue has one. A new back raises the chooser's tip and is saved.
+void UnlockCardBacks();
+
 // An island ships when the level file of its first level is among the assets.
 bool Ships(int world);
 // How many islands ship, counted from island 1 up to the first one that does not.

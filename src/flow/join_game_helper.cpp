@@ -5,6 +5,7 @@
 #include "board/board_data.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "data/map_data.h"
 #include "engine/world.h"
 #include "flow/islands.h"
@@ -79,6 +80,7 @@ void JoinGameHelper::JoinGame(const ScheduleData& schedule, const LevelInfoData&
   levelPlayerData = levelInfo;
   paidFee_ = fee;
   paidFee_.schedule = schedule;
+  PlayStats::Instance()->BeginLevel(schedule, fee.coins);
   AnalyticsManager::Instance()->LogLevelPlay(schedule);
   GameManager::Instance()->OnLoadScene(SceneName::DADIDIRUD);
 }
@@ -90,7 +92,7 @@ void JoinGameHelper::JoinWithoutFee(const ScheduleData& schedule, std::function<
     --joining_;
     const LevelInfoData* info = MapManager::Instance()->GetLevelInfoData(schedule);
     if (!info) {
-      spdlog::error("KHONG LOAD DC LEVEL INFO DATA");  // fixed text: tests read it
+      spdlog::error("KHONG LOAD DC LEVEL INFO DATA: level {} has no economics record, so it is not joined", schedule.ToJson());  // fixed text: tests read it
       if (done) done(false);
       return;
     }
@@ -142,6 +144,11 @@ void JoinGameHelper::LevelLoadFailed() {
   // Nothing can be played on an empty table: the player is told and goes back to the map.
   GameManager::Instance()->ShowMessageBox("", text, MESSAGETYPE::OK,
                                           [] { GameManager::Instance()->OnLoadScene(SceneName::HOME); });
+}
+
+void JoinGameHelper::Awake() {
+  MonoSingleton::Awake();
+  if (!IsDuplicate()) engine::ProvideService<LevelFlow>(this, *this);
 }
 
 void JoinGameHelper::NextLevel() {

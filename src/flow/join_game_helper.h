@@ -9,6 +9,7 @@
 #include "data/pack_data.h"
 #include "core/schedule_data.h"
 #include "engine/scheduler.h"
+#include "quests/level_flow.h"
 #include "shell/mono_singleton.h"
 
 namespace summit {
@@ -27,7 +28,7 @@ struct EntryFee {
 
 // Holds the level being played (or about to be) and moves the player between the world chooser,
 // the island map and the card table.
-class JoinGameHelper : public MonoSingleton<JoinGameHelper> {
+class JoinGameHelper : public MonoSingleton<JoinGameHelper>, public LevelFlow {
  public:
   static constexpr bool kRunLong = true;
   static constexpr const char* kQuestDialog = "GUI/Dialogs/Quest/QuestDialog";
@@ -78,8 +79,8 @@ class JoinGameHelper : public MonoSingleton<JoinGameHelper> {
   void NextLevel();
   void ReplayLevel();
   void CloseLevel();
-  void PlayGame();
-  void PlayQuest() {}
+  void PlayGame() override;
+  void PlayQuest() override {}
 
   // Every level start counts once; the deal of a level depends on the run's seed and this count.
   uint64_t CountLevelStart() { return ++levelStarts_; }
@@ -90,6 +91,7 @@ class JoinGameHelper : public MonoSingleton<JoinGameHelper> {
   static constexpr const char* kComingSoonNotice = "More islands are coming soon!";
 
  private:
+  void Awake() override;
   void LeaveResult();
   bool GiveBack(const EntryFee& fee);
   engine::Routine WaitingJoinWorld();

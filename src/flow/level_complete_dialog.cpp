@@ -5,13 +5,15 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
-#include "core/achievement_type.h"
+#include "achievements/achievement_helper.h"
 #include "board/desk.h"
 #include "board/streaks.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/play_stats.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "flow/islands.h"
 #include "flow/join_game_helper.h"
 #include "quests/quest_helper.h"
 #include "rewards/rate_dialog.h"
@@ -19,6 +21,7 @@
 #include "services/leaderboard_manager.h"
 #include "shell/game_manager.h"
 #include "shell/sound_manager.h"
+#include "shell/utils.h"
 
 namespace summit {
 
@@ -44,6 +47,13 @@ engine::Node* AddRow(engine::Node& panel, const char* name, const char* caption,
   return value;
 }
 
+constexpr float kStarSpacing = 230;
+constexpr float kButtonY = -355;
+constexpr const char* kStarLines[] = {"Clear the desk", "Fill the streak bar", "Fill it three times"};
+
+// Amounts are grouped with "." as the top bar groups them.
+std::string Coins(long long amount) { return Utils::FormatMoneyDot(amount, "."); }
+
 long long StreaksCoins() {
   auto* streaks = PlayStreaksSystem::TryInstance();
   return streaks ? streaks->StreaksCoins : 0;
@@ -61,19 +71,25 @@ LevelCompleteDialog::LevelCompleteDialog() : BaseDialog("LevelCompleteDialog", {
   txtTitle_->SetLocalPosition({0, 355, 0});
   txtLevelLabel = engine::AddText(*panel, "txtLevelLabel", "", 40, {600, 60}, engine::Color::Rgb(0xb9d3ee));
   txtLevelLabel->SetLocalPosition({0, 290, 0});
-  stars = panel->AddNew<IStarGroupUI>(150.0f, 175.0f, true);
-  stars->SetLocalPosition({0, 140, 0});
+  stars = panel->AddNew<IStarGroupUI>(150.0f, kStarSpacing, true);
+  stars->SetLocalPosition({0, 150, 0});
+  // Under each star, what earns it.
+  starLines = panel->AddNew<engine::Node>("panelStarLines");
+  for (int i = 0; i < 3; ++i) {
+    auto* line = engine::AddText(*starLines, "txtStarLine", kStarLines[i], 24, {kStarSpacing - 10, 56}, engine::Color::Rgb(0xb9d3ee));
+    line->SetLocalPosition({kStarSpacing * static_cast<float>(i - 1), 45, 0});
+  }
   txtLossHint_ = engine::AddText(*panel, "txtLossHint", kOutOfMoves, 40,
                                  {800, 140}, engine::Color::Rgb(0xd6e4f2));
   txtLossHint_->SetLocalPosition({0, 140, 0});
-  txtComboBonus = AddRow(*panel, "txtComboBonus", "Combo Bonus", 0);
-  txtLevelBonus = AddRow(*panel, "txtLevelBonus", "Level Bonus", -100);
-  txtLevelTotal = AddRow(*panel, "txtLevelTotal", "Total", -200);
+  txtComboBonus = AddRow(*panel, "txtComboBonus", "Combo Bonus", -30);
+  txtLevelBonus = AddRow(*panel, "txtLevelBonus", "Level Bonus", -125);
+  txtLevelTotal = AddRow(*panel, "txtLevelTotal", "Total", -220);
   txtLevelTotal->Parent()->sprite->color = engine::Color::Rgb(0x24507a);
-  btReplay = AddButton("btReplay", "replay", "Replay", {-190, -330});
+  btReplay = AddButton("btReplay", "replay", "Replay", {-190, kButtonY});
   btReplay->sprite->color = engine::Color::Rgb(0xe08a2c);
   btReplay->AddListener([this] { ClickReplay(); });
-  btNext = AddButton("btNext", "next", "Next", {190, -330});
+  btNext = AddButton("btNext", "next", "Next", {190, kButtonY});
   btNext->sprite->color = engine::Color::Rgb(0x3fa34d);
   btNext->AddListener([this] { ClickNext(); });
   btClose = AddCloseButton();
@@ -104,7 +120,8 @@ void LevelCompleteDialog::OnShow(std::any shownWith) {
 void LevelCompleteDialog::ShowWin() {
   engine::SetText(txtTitle_, "Level Complete!");
   txtLossHint_->SetActive(false);
-  btReplay->SetLocalPosition({-190, -330, 0});
+  btReplay->SetLocalPosition({-190, kButtonY, 0});
+  starLines->SetActive(true);
   comboBonus_ = StreaksCoins();
   levelBonus_ = CompletionCoin();
   total_ = comboBonus_ + levelBonus_;
@@ -112,7 +129,7 @@ void LevelCompleteDialog::ShowWin() {
     btNext->SetActive(true);
     levelPlayerData.WonCoins = static_cast<int>(std::clamp<long long>(total_, INT_MIN, INT_MAX));
     engine::SetText(txtComboBonus, "0");
-    engine::SetText(txtLevelBonus, std::to_string(levelBonus_));
+    engine::SetText(txtLevelBonus, Coins(levelBonus_));
     engine::SetText(txtLevelTotal, "0");
     stars->SetAnimationLevelData(levelPlayerData, [this] { StarsLanded(); });
     StoreWin();
@@ -124,16 +141,21 @@ void LevelCompleteDialog::ShowWin() {
 
 void LevelCompleteDialog::StoreWin() {
   auto* data = DadidirudData::Instance();
-  data->PutPlayLevelData(levelPlayerData);
-  // The completion bonus is shown as won and counted in the stored total, so it is paid too; the
-  // streak coins were paid while the level was played.
-  if (levelBonus_ > 0) data->AddMoney(levelBonus_);
+  // The result, its bonus and the play's statistics are stored as one change.
+  data->SaveAsOne([&] {
+    data->PutPlayLevelData(levelPlayerData);
+    Islands::UnlockCardBacks();
+    // The completion bonus is shown as won and counted in the stored total, so it is paid too;
+    // the streak coins were paid while the level was played.
+    if (levelBonus_ > 0) data->AddMoney(levelBonus_);
+    PlayStats::Instance()->FinishLevel(true, levelPlayerData.Star());
+  });
   auto* quests = QuestHelper::Instance();
   quests->DoQuest(QuestType::WinRow, 1);
   quests->DoQuest(QuestType::WinGame, 1);
   quests->DoQuest(QuestType::WinGameInScene, 1);
   quests->DoQuest(QuestType::WinCoins, static_cast<int>(std::clamp<long long>(total_, INT_MIN, INT_MAX)));
-  if (AchievementData* achievements = AchievementData::Instance()) achievements->DoAchievement(AchievementType::Win, 1);
+  ReportLevelWin(levelPlayerData.ScheduleData);
   AnalyticsManager::Instance()->LogLevelComplete(levelPlayerData.ScheduleData);
   SoundManager::Instance()->PlaySound("Sounds/effect/effect_mission_complete");
   if (!isHaveLevel_) LeaderboardManager::Instance()->AddScore(levelPlayerData.ScheduleData.level);
@@ -167,15 +189,17 @@ void LevelCompleteDialog::ShowLoss() {
   engine::SetText(txtLossHint_, desk && desk->BombWentOff ? kBombWentOff : kOutOfMoves);
   txtLossHint_->SetActive(true);
   btNext->SetActive(false);
-  btReplay->SetLocalPosition({0, -330, 0});  // alone in the row
+  btReplay->SetLocalPosition({0, kButtonY, 0});  // alone in the row
+  starLines->SetActive(false);
   comboBonus_ = StreaksCoins();
   levelBonus_ = 0;
   total_ = comboBonus_;
   stars->SetVisable(false);
-  engine::SetText(txtComboBonus, std::to_string(comboBonus_));
+  engine::SetText(txtComboBonus, Coins(comboBonus_));
   engine::SetText(txtLevelBonus, "0");
   engine::SetText(txtLevelTotal, "0");
   WinTotalCoin(total_, [this] { ShowAnimationButton(); });
+  PlayStats::Instance()->FinishLevel(false, 0);
   AnalyticsManager::Instance()->LogLevelFail(levelPlayerData.ScheduleData);
 }
 
@@ -191,7 +215,7 @@ void LevelCompleteDialog::CountUp(engine::Node* text, long long value, std::func
   const float soundTime = std::min(static_cast<float>(value) / 10.0f, 1.0f);
   if (soundTime > 0) SoundManager::Instance()->PlayLoopSound(kCoinCount, soundTime);
   const int target = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-  tw::IntValue(text, 0, target, kCountTime, [text](int shown) { engine::SetText(text, std::to_string(shown)); })
+  tw::IntValue(text, 0, target, kCountTime, [text](int shown) { engine::SetText(text, Coins(shown)); })
       .OnComplete(std::move(then));
 }
 

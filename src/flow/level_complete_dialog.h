@@ -25,6 +25,7 @@ class LevelCompleteDialog : public BaseDialog {
   engine::Node* txtComboBonus = nullptr;
   engine::Node* txtLevelTotal = nullptr;
   IStarGroupUI* stars = nullptr;
+  engine::Node* starLines = nullptr;  // what earns each star, under it
   engine::Button* btNext = nullptr;
   engine::Button* btReplay = nullptr;
   engine::Button* btClose = nullptr;

@@ -11,6 +11,8 @@
 
 namespace summit {
 
+class IBoosterDetailUI;
+
 // What the level detail dialog is shown with.
 struct LevelDetail {
   LevelInfoData levelInfoData;
@@ -22,6 +24,8 @@ class LevelDetailDialog : public BaseDialog {
  public:
   static constexpr const char* kPath = "Games/Dialogs/LevelDetail";
   static constexpr const char* kFree = "Free";
+  static constexpr const char* kInboxTip =
+      "You have Daily Bonuses in the Inbox!\nCollect it in the <color=#FFC300FF>'INBOX'</color> every day!";
   LevelDetailDialog();
 
   engine::Node* txtCostLabel = nullptr;
@@ -31,7 +35,7 @@ class LevelDetailDialog : public BaseDialog {
   engine::Button* btPlay = nullptr;
   engine::Button* btClose = nullptr;
   engine::Node* panelVideo = nullptr;
-  std::vector<engine::Node*> boosters;  // the booster picks of the level, once they exist
+  std::vector<IBoosterDetailUI*> boosters;  // the booster picks: the boosters the level offers
   std::optional<LevelDetail> levelDetail;
 
   void OnShow(std::any data) override;
@@ -47,6 +51,9 @@ class LevelDetailDialog : public BaseDialog {
 
  private:
   bool VideoAvailable() const;
+  void GiveInboxTip();
+  void ShowBoosters(const ScheduleData& key);
+  engine::Node* panelBoosters_ = nullptr;
   BoosterType costTicket_ = BoosterType::None;
   engine::Node* imgCostCoin_ = nullptr;
   bool isPaid_ = false;

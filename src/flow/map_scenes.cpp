@@ -5,6 +5,8 @@
 
 #include "data/map_data.h"
 #include "engine/world.h"
+#include "flow/effect_manager.h"
+#include "flow/cloud.h"
 #include "flow/icons.h"
 #include "flow/island.h"
 #include "flow/islands.h"
@@ -12,6 +14,7 @@
 #include "flow/marker.h"
 #include "flow/top_user_ui.h"
 #include "flow/world_item.h"
+#include "services/ad_manager.h"
 #include "shell/character_utility.h"
 #include "shell/game_manager.h"
 
@@ -64,6 +67,7 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   music = kMusic;
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x2b78a8), "bg/map");
+  AddClouds(*map);
   AddBanner(*map, "Choose an Island", {0, 395}, 640);
   const int shipped = Islands::ShippedCount();
   float scale = 1;
@@ -79,7 +83,9 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   soon->SetLocalScale(scale);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
-  AddMapIcons(*canvas);
+  AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
+  AddMapIcons(*canvas, false);
 }
 
 WorldItem* IsLandScene::FindWorld(int world) const {
@@ -134,24 +140,33 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   const int world = std::max(1, JoinGameHelper::Instance()->GetSchedule().world);
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
+  AddClouds(*map);
   island = map->AddNew<IsLand>(world);
+  // Narrower screens than 16:9 draw the path smaller, as they do the icons beside it, so that the
+  // island's outer columns stay on the screen and clear of the icon columns along its edges.
+  engine::AddLayout(*island, [this] {
+    if (const engine::World* w = engine::World::Current()) island->SetLocalScale(w->NarrowScreenScale());
+  });
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
+  AddNew<EffectManager>();  // the coin bursts of the mini-games' prizes
+  Islands::UnlockCardBacks();  // records from before card backs came with islands
   AddMapIcons(*canvas);
 }
 
 void HomeScene::OnParseData() {
-  // The interstitial advert asked for here comes with the online services.
   island->ShowWorld(JoinGameHelper::Instance()->GetSchedule().world);
   island->InitIsLand();
   ShowPendingNotice();
+  AdManager::Instance()->ShowInterstitial();  // none on the desktop
 }
 
 ChapterScene::ChapterScene() : BaseScene("ChapterScene") {
   music = kMusic;
   engine::Canvas* map = AddMapCanvas(*this);
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::Rgb(0x3d3270), "bg/map");
+  AddClouds(*map);
   AddBanner(*map, "Chapters", {0, 370}, 520);
   const int shipped = Islands::ShippedCount();
   const MapData* records = MapData::Instance();

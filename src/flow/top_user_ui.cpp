@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/avatars.h"
 #include "data/dadidirud_data.h"
 #include "data/user_profile.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "flow/join_game_helper.h"
 #include "shell/game_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/utils.h"
@@ -40,22 +42,22 @@ engine::Node* AddValue(engine::Node& pill, const char* name, float width) {
   return text;
 }
 
-void OpenIfExists(const char* path) {
+void OpenIfExists(const char* path, std::any data = {}) {
   auto* world = engine::World::Current();
-  if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path);
+  if (world && world->GetResources().HasTemplate(path)) GameManager::Instance()->OnShowDialog(path, std::move(data));
 }
-
-UserData& User() { return DadidirudData::Instance()->GetUser(); }
 }  // namespace
 
 TopUserUI::TopUserUI() : MonoSingleton("TopUserUI") {
-  canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, 10);
+  canvas = AddNew<engine::Canvas>("canvas", engine::SortingLayer::UI, kOrder);
   auto* bar = canvas->AddNew<engine::Node>("bar");
   // Narrower screens than 16:9 shrink the bar with the rest, its top still on the screen's edge.
-  const engine::World* world = engine::World::Current();
-  const float a = world ? world->NarrowScreenScale() : 1.0f;
-  bar->SetLocalPosition({0, engine::Canvas::kHalfHeight - (engine::Canvas::kHalfHeight - kBarHeight) * a, 0});
-  bar->SetLocalScale(a);
+  engine::AddLayout(*bar, [bar] {
+    const engine::World* world = engine::World::Current();
+    const float a = world ? world->NarrowScreenScale() : 1.0f;
+    bar->SetLocalPosition({0, engine::Canvas::kHalfHeight - (engine::Canvas::kHalfHeight - kBarHeight) * a, 0});
+    bar->SetLocalScale(a);
+  });
   panel = bar->AddNew<engine::Node>("panel");
   // The middle stays free for the card table's streak bar.
   auto* avatar = panel->AddNew<UserAvatar>();
@@ -146,11 +148,13 @@ void UserMoney::CreateCoinEffect(engine::Vec3 position, OrderLayer layer) {
   const engine::Vec3 to = panelCoin ? panelCoin->WorldPosition() : engine::Vec3{5, 4.8f, 0};
   auto& burst = tw::NewSequence(first);
   for (int i = 0; i < kCoins; ++i) {
-    burst.InsertCallback(kEvery * static_cast<float>(i + 1), [coin, to] {
+    burst.InsertCallback(kEvery * static_cast<float>(i + 1), [coin, to, world] {
       engine::Node* flying = coin(0.45f);
+      // Each swoops down a little on its way, so that coins setting off beside the top bar are seen.
+      const float swoop = world->LookRandom().Range(0.6f, 1.4f);
       tw::NewSequence(flying)
           .Append(tw::Scale(*flying, 1, kGrow))
-          .Append(tw::Move(*flying, to, kFly))
+          .Append(tw::Jump(*flying, to, -swoop, 1, kFly))
           .AppendCallback([flying] { flying->Destroy(); });
     });
   }
@@ -162,9 +166,10 @@ void UserMoney::CreateCoinEffect(engine::Vec3 position, OrderLayer layer) {
 UserDiamond::UserDiamond() : engine::Node("UserDiamond") {
   auto* pill = AddPill(*this, "panel", 0, 220, "ui/diamond", engine::Color::Rgb(0x63d3ff));
   txtDiamond = AddValue(*pill, "txtDiamond", 220);
-  auto* tap = pill->AddNew<engine::Button>("btExchange", "exchange", engine::Vec2{220, 84});
+  auto* tap = pill->AddNew<engine::Button>("btExchange", "diamonds", engine::Vec2{220, 84});
   tap->sprite->color = engine::Color{0, 0, 0, 0};
-  tap->AddListener([] { OpenIfExists(kExchange); });
+  // The exchange lists the boosters usable at the level being played or last joined.
+  tap->AddListener([] { OpenIfExists(kExchange, JoinGameHelper::Instance()->GetSchedule()); });
 }
 
 void UserDiamond::OnEnable() {
@@ -180,18 +185,15 @@ void UserDiamond::OnDisable() {
 UserAvatar::UserAvatar() : engine::Node("UserAvatar") {
   auto* frame = engine::AddImage(*this, "frame", {104, 104}, engine::Color::Rgb(0xf6f1e3), "ui/panel");
   frame->sprite->cornerRadius = 52;
-  imgAvatar = engine::AddImage(*frame, "imgAvatar", {90, 90}, engine::Color::Rgb(0x3b7dd8));
-  imgAvatar->sprite->cornerRadius = 45;
-  engine::AddText(*imgAvatar, "txtInitial", "", 50, {90, 90})->label->bold = true;
+  imgAvatar = engine::AddImage(*frame, "imgAvatar", {96, 96}, engine::Color::White(), AvatarImage(kDefaultAvatar));
   auto* tap = frame->AddNew<engine::Button>("btSetting", "settings", engine::Vec2{104, 104});
   tap->sprite->color = engine::Color{0, 0, 0, 0};
   tap->AddListener([] { OpenIfExists(kSetting); });
 }
 
 void UserAvatar::ShowAvatar(const std::string& avatar) {
-  imgAvatar->sprite->image = "Games/Images/Avatars/" + avatar;
-  const std::string& nickname = User().nickname;
-  engine::SetText(imgAvatar->FindChild("txtInitial"), nickname.empty() ? "?" : nickname.substr(0, 1));
+  // Only the game's own pictures: any other name shows the default avatar.
+  imgAvatar->sprite->image = AvatarImage(avatar);
 }
 
 void UserAvatar::OnEnable() {

@@ -21,6 +21,8 @@ class TopUserUI : public MonoSingleton<TopUserUI> {
   void SetOrderLayer(OrderLayer layer, int order);
 
   static constexpr float kBarHeight = 480;  // the bar's centre on the canvas
+  static constexpr int kOrder = 10;             // beneath the dialogs
+  static constexpr int kOverDialogs = 110;      // above them, the lucky card game's way
   static constexpr float kHiddenHeight = 200;
 
  protected:
@@ -50,7 +52,7 @@ class UserMoney : public MonoSingleton<UserMoney> {
   bool shown_ = false;
 };
 
-// The diamonds held; a tap opens the exchange, once it exists.
+// The diamonds held; a tap opens the exchange.
 class UserDiamond : public engine::Node {
  public:
   UserDiamond();

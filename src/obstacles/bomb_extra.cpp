@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/base_card.h"
+#include "board/board_distances.h"
 #include "board/board_timing.h"
 #include "board/desk.h"
 #include "board/operating_helper.h"
@@ -11,6 +12,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "core/quest_reports.h"
+#include "shell/game_manager.h"
 #include "shell/sound_manager.h"
 
 namespace summit {
@@ -37,7 +39,8 @@ void TimeExtra::Update(float dt) {
   if (!IsRunning() || TimeStep < 0) return;
   const GameDesk* desk = GameDesk::TryInstance();
   if (!desk || !baseCard || !desk->IsUpper(baseCard)) return;  // covered: the count waits
-  if (desk->IsGameOver) return;  // nothing ticks on over a level that has ended
+  if (!desk->IsPlaying || desk->IsGameOver) return;  // it counts only while the level is being played
+  if (const auto* gm = GameManager::TryInstance(); gm && (gm->FrontDialog() || gm->ShownMessageBox())) return;  // nor behind a dialog
   const float old = TimeStep;
   TimeStep = old - dt;
   if (std::trunc(old) != std::trunc(TimeStep)) LifeStep();
@@ -78,7 +81,7 @@ void BombExtra::LifeStep() {
 
 void BombExtra::LifeOver() {
   playing = false;  // the level ends once
-  spdlog::error("......Game Over.");
+  spdlog::error("......Game Over.: a bomb went off, so the level is lost");
   PlaySound("Sounds/effect/effect_card_boom");
   auto* desk = GameDesk::Instance();
   if (!desk->IsGameOver) desk->BombWentOff = true;
@@ -90,8 +93,12 @@ void BombExtra::RemoveAnimtor(std::function<void()> action) {
   card->SetPokerFaceAllShow();
   auto* world = card->GetWorld();
   const engine::Vec3 tumble = world->LookRandom().InsideUnitSphere() * (360.0f * 3);
-  tw::Rotate(*card, tumble, T::kBombFallSpin).SetRelative();
-  tw::Move(*card, WorldPosition() + kFallBy, T::kBombFall).OnComplete([card, action = std::move(action)] {
+  tw::Spin(*card, tumble, T::kBombFallSpin).SetRelative();
+  // Off the bottom of the screen; with less motion a short drop, fading out.
+  const bool reduced = PlayerSettings::IsReducedMotion();
+  if (reduced) tw::Fade(*card, 0, T::kBombFall);
+  const engine::Vec3 fall = reduced ? engine::Vec3{0, -BoardDistance::kReducedTravel, 0} : kFallBy;
+  tw::Move(*card, WorldPosition() + fall, T::kBombFall).OnComplete([card, action = std::move(action)] {
     if (action) action();
     card->Destroy();
   });

@@ -23,19 +23,23 @@ constexpr int kFlyingOrder = 32667;
 constexpr engine::Vec3 kFlyingTilt{80, 0, 0};
 }  // namespace
 
-float DebuffExtra::FlightTime() { return std::max(T::kFlyingToTarget + T::kFlyingOn, T::kFlyingSpin); }
+float DebuffExtra::FlightTime() { return std::max<float>(T::kFlyingToTarget + T::kFlyingOn, T::kFlyingSpin); }
 
 void DebuffExtra::MoveCard(engine::Sequence& flight, BaseCard& flying, engine::Vec3 through, std::function<void()> arrive) {
   const engine::Vec3 from = flying.WorldPosition();
-  const float beyond = through.x < from.x ? through.x - BoardDistance::kFlyingBeyond : through.x + BoardDistance::kFlyingBeyond;
+  // On out of sight; with less motion only a short way, fading out.
+  const bool reduced = PlayerSettings::IsReducedMotion();
+  const float on = reduced ? BoardDistance::kReducedTravel : BoardDistance::kFlyingBeyond;
+  const float beyond = through.x < from.x ? through.x - on : through.x + on;
   flight.Append(tw::Move(flying, through, T::kFlyingToTarget))
       .AppendCallback(std::move(arrive))
       .Append(tw::Move(flying, {beyond, through.y, through.z}, T::kFlyingOn));
+  if (reduced) flight.Join(tw::Fade(flying, 0, T::kFlyingOn));
 }
 
 void DebuffExtra::RotateCard(engine::Sequence& flight, BaseCard& flying) {
-  flying.SetLocalEuler(kFlyingTilt);
-  flight.Insert(0, tw::Rotate(flying, kFlyingTilt + engine::Vec3{0, 0, 1800}, T::kFlyingSpin));
+  if (!PlayerSettings::IsReducedMotion()) flying.SetLocalEuler(kFlyingTilt);
+  flight.Insert(0, tw::Spin(flying, kFlyingTilt + engine::Vec3{0, 0, 1800}, T::kFlyingSpin));
 }
 
 void DebuffExtra::FlyTopCard(std::function<void()> arrive) {

@@ -62,6 +62,8 @@ bool RopeExtra::DestoryByRocket() {
 }
 
 void RopeExtra::DestoryByBooster() {
+  if (burning_) return;  // it stays on its card while it fades: asked again, it burns once
+  burning_ = true;
   RemoveAnimtor([this] {
     baseCard->RemoveExtra(this);
     Destroy();

@@ -19,6 +19,9 @@ class RopeExtra final : public DebuffExtra {
   void DestoryByBooster() override;
   // The web fades out as it grows, and counts for the cobweb quests.
   void RemoveAnimtor(std::function<void()> action) override;
+
+ private:
+  bool burning_ = false;
 };
 
 }  // namespace summit

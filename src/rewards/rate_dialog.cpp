@@ -1,5 +1,6 @@
 #include "rewards/rate_dialog.h"
 
+#include "config/addresses.h"
 #include "data/user_profile.h"
 #include "shell/game_manager.h"
 
@@ -18,7 +19,10 @@ RateDialog::RateDialog() : BaseDialog("RateDialog", {900, 560}) {
 }
 
 void RateDialog::ClickRate() {
-  if (auto* profile = UserProfile::Instance()) profile->RateGame();
+  if (auto* profile = UserProfile::Instance()) {
+    profile->storePage = Addresses::Get().storePage;
+    profile->RateGame();
+  }
   GameManager::Instance()->OnHideDialog(this);
 }
 

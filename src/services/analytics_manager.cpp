@@ -20,6 +20,11 @@ void AnalyticsManager::LogEvent(const std::string& name) {
   client_->LogEvent(name);
 }
 
+void AnalyticsManager::LogEvent(const std::string& progress, const std::string& percent, long long value) {
+  spdlog::info("ANALYTICS EVENT: {} {}={}", progress, percent, value);
+  client_->LogEvent(progress, percent, value);
+}
+
 void AnalyticsManager::LogLevelPlay(const ScheduleData& schedule) { LogEvent(LevelEventName("LEVEL_PLAY_", schedule)); }
 
 void AnalyticsManager::LogLevelComplete(const ScheduleData& schedule) {

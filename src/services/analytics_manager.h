@@ -21,9 +21,12 @@ class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
 
   void EventLogin();
   void LogEvent(const std::string& name);
+  void LogEvent(const std::string& progress, const std::string& percent, long long value);
   void LogLevelPlay(const ScheduleData& schedule);
   void LogLevelComplete(const ScheduleData& schedule);
   void LogLevelFail(const ScheduleData& schedule);
+  void LogShowRewardVideo() { LogEvent("AD_VIDEO_SHOW"); }
+  void LogShowInterstitial() { LogEvent("AD_INTERSTITIAL"); }
 
   // "LEVEL_WIN_007": the level number with at least three digits; the world is not part of it.
   static std::string LevelEventName(const std::string& prefix, const ScheduleData& schedule);

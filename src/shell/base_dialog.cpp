@@ -3,8 +3,6 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "shell/game_manager.h"
-#include "shell/shell_types.h"
-#include "shell/sound_manager.h"
 
 namespace summit {
 
@@ -19,6 +17,10 @@ BaseDialog::BaseDialog(std::string name, engine::Vec2 panelSize) : engine::Node(
   panel = engine::AddImage(*this, "panel", panelSize, engine::Color::Rgb(0x1f3b5c), "ui/panel");
   panel->sprite->cornerRadius = 36;
   panel->blocksRaycasts = true;
+  // A dialog that is up follows a change of the screen's size (one opening or closing is left to its tween).
+  engine::AddLayout(*this, [this] {
+    if (panel->LocalScale().x > 0 && !engine::tween::IsTweening(TweenId())) panel->SetLocalScale(TargetScale());
+  });
 }
 
 std::string BaseDialog::TweenId() const { return "Dialog_" + std::to_string(Id()); }
@@ -43,7 +45,6 @@ void BaseDialog::OnHide() {
 }
 
 void BaseDialog::OnCloseDialog() {
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::kClick);
   if (auto* gm = GameManager::Instance()) gm->OnHideDialog(this);
 }
 

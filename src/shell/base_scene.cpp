@@ -22,6 +22,7 @@ engine::Routine BaseScene::ParseNextFrame() {
   co_await engine::NextFrame();
   if (!music.empty()) SoundManager::Instance()->PlayMusic(music);
   OnParseData();
+  if (auto* gm = GameManager::TryInstance()) gm->ShowHeldNotice();
 }
 
 }  // namespace summit

@@ -3,6 +3,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/player_settings.h"
 
 namespace summit {
 
@@ -23,8 +24,18 @@ CharacterUtility::CharacterUtility() : MonoSingleton("CharacterUtility") {
 }
 
 void CharacterUtility::Start() {
-  // The marker bobs while it waits, for as long as it is shown.
-  engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine).SetDecoration();
+  // The marker bobs while it waits, for as long as it is shown, unless the player asks for less motion.
+  auto follow = [this] {
+    const bool bobbing = GetWorld()->Tweens().IsTweening(animator);
+    if (PlayerSettings::IsReducedMotion()) {
+      engine::tween::KillTarget(*animator);
+      animator->SetLocalPosition({0, 0, 0});
+    } else if (!bobbing) {
+      engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine).SetDecoration();
+    }
+  };
+  follow();
+  PlayerSettings::Instance()->AddListener(*this, follow);
 }
 
 engine::Node* CharacterUtility::LiveTarget() const {

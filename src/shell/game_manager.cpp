@@ -131,6 +131,16 @@ void GameManager::ShowNotification(const std::string& content) {
   notification->Show(content);
 }
 
+void GameManager::HoldNotice(std::string title, std::string content) {
+  heldNotice.emplace(std::move(title), std::move(content));
+}
+
+void GameManager::ShowHeldNotice() {
+  if (!heldNotice) return;
+  ShowMessageBox(heldNotice->first, heldNotice->second, MESSAGETYPE::OK);
+  heldNotice.reset();
+}
+
 BaseDialog* GameManager::FrontDialog() const {
   if (!scene || !scene->popup) return nullptr;
   const auto& children = scene->popup->Children();

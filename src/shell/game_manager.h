@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class GameManager : public MonoSingleton<GameManager> {
                              CallbackOk callback = {});
   MessageBox* ShowMessageBox(const std::string& content, MESSAGETYPE type, CallbackOk callback = {});
   void ShowNotification(const std::string& content);
+  // A notice (a message box with OK) that waits until the next scene has built its screen.
+  void HoldNotice(std::string title, std::string content);
+  void ShowHeldNotice();
   void OnShowLoading(bool isShow, std::function<void()> callback = {});
   void Log(const std::string& msg);
   void OnClickLog();
@@ -65,6 +69,7 @@ class GameManager : public MonoSingleton<GameManager> {
   MessageBox* messageBox = nullptr;
   Notification* notification = nullptr;
   Loading* loading = nullptr;
+  std::optional<std::pair<std::string, std::string>> heldNotice;  // title, content
 };
 
 }  // namespace summit

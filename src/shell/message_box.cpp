@@ -1,7 +1,6 @@
 #include "shell/message_box.h"
 
 #include "engine/tween.h"
-#include "shell/sound_manager.h"
 
 namespace summit {
 
@@ -62,7 +61,6 @@ void MessageBox::Confirm() {
   CallbackOk confirmed = std::move(callback);
   CloseMessageBox();
   if (confirmed) confirmed();
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::kClick);
 }
 
 void MessageBox::OnClickOk() { Confirm(); }
@@ -70,7 +68,6 @@ void MessageBox::OnClickYes() { Confirm(); }
 
 void MessageBox::OnClickCancel() {
   CloseMessageBox();
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::kClick);
 }
 
 void MessageBox::CloseMessageBox() {

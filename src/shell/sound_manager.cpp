@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <spdlog/spdlog.h>
 
 #include "engine/prefs_store.h"
@@ -116,6 +117,13 @@ void SoundManager::SaveVolumes() {
   prefs->Set(kVolumeMusicKey, std::to_string(volumeMusic));
   prefs->Set(kVolumeSoundKey, std::to_string(volumeSound));
 }
+
+void SoundManager::NoteStarted(const std::string& path) {
+  if (started_.size() >= kStartedKept) started_.erase(started_.begin());
+  started_.push_back(path);
+}
+
+std::vector<std::string> SoundManager::TakeStarted() { return std::exchange(started_, {}); }
 
 void SoundManager::Forget(const SoundBase* player) {
   if (sound == player) sound = nullptr;

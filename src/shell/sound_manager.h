@@ -49,6 +49,12 @@ class SoundManager : public MonoSingleton<SoundManager> {
   // Drops a sound player that leaves with its scene, and its listeners.
   void Forget(const SoundBase* player);
 
+  // The paths of the sounds started since the last call, in order (a loop once, when it starts);
+  // only the latest kStartedKept are kept between calls.
+  void NoteStarted(const std::string& path);
+  std::vector<std::string> TakeStarted();
+  static constexpr size_t kStartedKept = 512;
+
   static constexpr const char* kVolumeMusicKey = "summit.volumeMusic";
   static constexpr const char* kVolumeSoundKey = "summit.volumeSound";
 
@@ -58,6 +64,7 @@ class SoundManager : public MonoSingleton<SoundManager> {
  private:
   SoundBase* Sound();
   void SaveVolumes();
+  std::vector<std::string> started_;
 };
 
 }  // namespace summit

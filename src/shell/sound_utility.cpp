@@ -4,11 +4,17 @@
 #include <cmath>
 #include <spdlog/spdlog.h>
 
+#include "shell/sound_manager.h"
+
 namespace summit {
 
 namespace {
 constexpr size_t kPoolBeforeReuse = 3;
 constexpr const char* kStopLoop = "StopLoop";
+
+void NoteStarted(const std::string& path) {
+  if (auto* manager = SoundManager::TryInstance()) manager->NoteStarted(path);
+}
 }  // namespace
 
 std::shared_ptr<const AudioClip> SoundUtility::Clip(const std::string& fileName) {
@@ -48,6 +54,7 @@ engine::AudioSource* SoundUtility::Play(const std::string& fileName) {
   player->loop = false;
   player->volume = volume;
   player->Play();
+  NoteStarted(fileName);
   return player;
 }
 
@@ -59,7 +66,7 @@ engine::AudioSource* SoundUtility::PlayLoop(const std::string& fileName, int loo
 }
 
 engine::AudioSource* SoundUtility::PlayLoop(const std::string& fileName, float loopTime) {
-  if (fileName.empty()) return nullptr;
+  if (fileName.empty() || !(loopTime > 0)) return nullptr;  // no time to loop for: no loop, never an endless one
   auto clip = Clip(fileName);
   if (!clip || !(clip->length > 0)) return nullptr;
   // At least `loopTime`: whole plays of the clip, rounded up.
@@ -75,6 +82,7 @@ engine::AudioSource* SoundUtility::PlayLoop(const std::string& key, std::shared_
   player->loop = true;
   player->volume = volume;
   player->Play();
+  NoteStarted(key);
   if (loopCount > 0) {
     const float seconds = clip->length * static_cast<float>(loopCount);
     player->Invoke(kStopLoop, seconds, [this, player, key] { EndLoop(player, key); });

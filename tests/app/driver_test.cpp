@@ -11,9 +11,8 @@ struct RunResult {
   std::string out;
 };
 
-RunResult Summit(const std::string& script, const std::string& flags = "") {
-  const std::string command = "printf '" + script + "' | " SUMMIT_BINARY " --headless --seed 5 --now '2026-12-23 10:00:00' " +
-                              flags + " --script - 2>/dev/null";
+// A shell command's status and standard output.
+RunResult Run(const std::string& command) {
   RunResult run{0, {}};
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 4096> buffer{};
@@ -23,16 +22,14 @@ RunResult Summit(const std::string& script, const std::string& flags = "") {
   return run;
 }
 
+RunResult Summit(const std::string& script, const std::string& flags = "") {
+  return Run("printf '" + script + "' | " SUMMIT_BINARY " --headless --seed 5 --now '2026-12-23 10:00:00' " + flags +
+             " --script - 2>/dev/null");
+}
+
 // The program run with `flags` alone: its status and standard output, or its standard error.
 RunResult Program(const std::string& flags, bool errors) {
-  const std::string command = std::string(SUMMIT_BINARY " ") + flags + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-  RunResult run{0, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  return Run(std::string(SUMMIT_BINARY " ") + flags + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null"));
 }
 
 size_t Count(const std::string& text, const std::string& part) {

@@ -16,10 +16,18 @@ FlowRun Summit(const std::string& script) {
   return testing_app::RunSummit(std::string("--seed 4 --now '2026-12-23 10:00:00' --assets '") + SUMMIT_SOURCE_DIR + "/assets'", script);
 }
 
-// Level 1 played until the draw pile is empty, then given up.
+// Level 1 played until the draw pile is empty, then given up. The first empty pile of a new
+// player brings the tip on buying five cards, the second the one on the video.
 std::string LoseLevelOne() {
   std::string script = "play 1 1\n";
-  for (int i = 0; i < 60; ++i) script += "tap draw\nsettle\n";
+  auto drawAll = [&script] {
+    for (int i = 0; i < 30; ++i) script += "tap draw\nsettle\n";
+  };
+  drawAll();
+  script += "tap guide\nsettle\n";
+  drawAll();
+  script += "tap guide\nsettle\nwait 6\nsettle\n";  // the video tip starts a bonus break: three cards
+  drawAll();
   return script + "press end-game\nsettle\n";
 }
 

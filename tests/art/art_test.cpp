@@ -148,15 +148,41 @@ float Pitch(const engine::ClipData& clip) {
   return static_cast<float>(crossings) * 5;
 }
 
-TEST(SoundArt, EveryEffectIsShortAudibleAndNeverClips) {
+// Every effect: short, as loud as the others (the clicks and ticks that come in quick runs a little
+// softer), peaks under -1 dBFS, and ends that start and stop without a click.
+TEST(SoundArt, EveryEffectIsShortCleanAndAsLoudAsTheOthers) {
+  const std::set<std::string> ticks = {"effect_ui_click", "effect_ui_percent", "effect_ui_inbox_tapread",
+                                       "effect_card_boomclick", "effect_ui_coin_count", "effect_ui_coin_countshort"};
+  constexpr int kMinusOneDb = 29204;  // -1 dBFS
   for (const auto& path : EffectPaths()) {
     auto clip = MakeClip(path);
     ASSERT_TRUE(clip && !clip->samples.empty()) << path;
     EXPECT_LE(clip->Length(), 2.0f) << path;
-    EXPECT_GT(Peak(*clip), 32767 / 8) << path << " is too quiet";
-    EXPECT_LT(Peak(*clip), 32767 * 3 / 4) << path << " is too loud";
-    EXPECT_LT(std::abs(static_cast<int>(clip->samples.back())), 400) << path << " ends with a click";
+    const int peak = Peak(*clip);
+    EXPECT_LT(peak, kMinusOneDb) << path;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_NEAR(Loudness(*clip), ticks.count(name) ? -26 : -20, 1.0) << path;
+    const auto& s = clip->samples;
+    const size_t head = static_cast<size_t>(clip->rate) / 2000, tail = static_cast<size_t>(clip->rate) / 500;
+    EXPECT_EQ(s.front(), 0) << path;
+    for (size_t i = 0; i < head; ++i) EXPECT_LE(std::abs(static_cast<int>(s[i])), peak / 6) << path << " starts with a click";
+    for (size_t i = s.size() - tail; i < s.size(); ++i) EXPECT_LE(std::abs(static_cast<int>(s[i])), peak / 10) << path << " ends with a click";
   }
+}
+
+// The loudness measure against its calibration: a full-scale 1 kHz sine reads -3, one 20 dB softer
+// -23, and a rumble far below what the ear weighs much less.
+TEST(SoundArt, LoudnessReadsAsTheEarHears) {
+  auto sine = [](float freq, float amplitude) {
+    engine::ClipData clip;
+    clip.rate = 44100;
+    for (int i = 0; i < 44100; ++i) clip.samples.push_back(static_cast<int16_t>(std::lround(32767 * amplitude * std::sin(2 * 3.14159265 * freq * i / 44100))));
+    return clip;
+  };
+  EXPECT_NEAR(Loudness(sine(997, 1)), -3.0f, 0.3f);
+  EXPECT_NEAR(Loudness(sine(997, 0.1f)), -23.0f, 0.3f);
+  EXPECT_LT(Loudness(sine(20, 1)), -15.0f);
+  EXPECT_LT(Loudness(engine::ClipData{}), -90.0f);
 }
 
 TEST(SoundArt, TheLinkSoundsRiseInPitch) {

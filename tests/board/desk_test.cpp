@@ -49,12 +49,13 @@ TEST(DeskLayering, OverlappingCardsOfEqualHeightShareALayerAndTheRightOneCovers)
   EXPECT_EQ(Entries(table.Desk().Uppers), (std::vector<int>{1}));
 }
 
-TEST(DeskLayering, ScreensNarrowerThan16By9ShrinkTheDeskAndLowerThePiles) {
+TEST(DeskLayering, ScreensNarrowerThan16By9ShrinkTheDeskAndKeepThePilesOnTheBottomEdge) {
   struct Case {
     int width, height;
     float scale, pileY;
   };
-  for (auto c : {Case{1920, 1080, 1, -4.2f}, Case{2560, 1080, 1, -4.2f}, Case{1440, 1080, 0.75f, -4.5f}}) {
+  // The piles' cards end 0.12 above the bottom edge (-5.4), whatever their scale.
+  for (auto c : {Case{1920, 1080, 1, -4.05f}, Case{2560, 1080, 1, -4.05f}, Case{1440, 1080, 0.75f, -4.3575f}}) {
     Table table({.level = "board/pair.json", .width = c.width, .height = c.height});
     table.Load();
     EXPECT_NEAR(table.Desk().LocalScale().x, c.scale, 1e-4) << c.width;
@@ -248,7 +249,8 @@ TEST(Win, TheFirstLessonPaysItsCoinsAndGoesOnToLevelOne) {
   };
   EXPECT_EQ(table.Coins(), coins + 60 + 5000) << "the draw pile's cards, then the lesson's reward";
   EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 1));
-  EXPECT_TRUE(logged("KHONG LOAD DC LEVEL INFO DATA")) << "this table has no level 1 to go on to";
+  EXPECT_TRUE(logged("KHONG LOAD DC LEVEL INFO DATA: level 1-0-1 has no economics record, so it is not joined"))
+      << "this table has no level 1 to go on to";
   EXPECT_FALSE(logged("Games/Dialogs/LevelComplete")) << "no result dialog after the first lesson";
 }
 
@@ -265,7 +267,7 @@ TEST(GiveUp, EndingTheGameLosesTheLevel) {
   engine::ClearLoggedLines();
   table.Seconds(2.1);
   const auto lines = engine::TakeLoggedLines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "ASDSADSA"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ASDSADSA: the level is lost; its result opens"), lines.end());
   EXPECT_GT(table.Card(0)->WorldPosition().y, 10) << "the desk cards fly away";
 }
 

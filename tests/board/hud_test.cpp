@@ -60,7 +60,7 @@ TEST(HudPrices, ALevelWithoutEconomicsKeepsTheBuiltInPrices) {
   MapManager::Instance()->levelInfos.clear();
   for (int i = 0; i < 600 && !table.Desk().IsPlaying; ++i) table.Step();
   ASSERT_TRUE(table.Desk().IsPlaying);
-  EXPECT_TRUE(Logged("KHONG LOAD DC LEVEL INFO DATA"));
+  EXPECT_TRUE(Logged("KHONG LOAD DC LEVEL INFO DATA: level 1-0-12 has no economics record; it keeps the prices it was built with"));
   EXPECT_EQ(table.Scene().undoCoins, 2000);
   EXPECT_EQ(table.Scene().stepCoins, 2000);
   EXPECT_EQ(table.Streaks().GetNumber(3), 0);

@@ -47,14 +47,14 @@ TEST(LevelLoad, CardsAndObstaclesWithoutTemplatesAreLeftOut) {
   auto logged = [&](const std::string& text) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
   };
-  EXPECT_TRUE(logged("KHONG LOAD DC CARD: Games/Prefabs/Cards/99"));
+  EXPECT_TRUE(logged("KHONG LOAD DC CARD: Games/Prefabs/Cards/99: no card of this kind can be made; the entry is left out"));
   EXPECT_TRUE(logged("KHONG LOAD DC CARD: Games/Prefabs/Cards/Seagull"));
   EXPECT_EQ(table.Desk().Pokers.size(), 1u);
   EXPECT_TRUE(table.Card(0));
 
   Table roped({.level = "board/unknown_obstacle.json"});
   ASSERT_TRUE(roped.Play());
-  EXPECT_TRUE(Logged("EO TAO DC EXTRA: Vine"));
+  EXPECT_TRUE(Logged("EO TAO DC EXTRA: Vine: this obstacle cannot be made; the card goes without it"));
   EXPECT_TRUE(roped.Card(0)->extras.empty());
   EXPECT_TRUE(roped.Desk().IsUpper(roped.Card(0)));
 }

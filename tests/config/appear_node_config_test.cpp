@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "art/art.h"
+#include "data/pack_data.h"
 #include "support/table.h"
 #include "board/card_manager.h"
 #include "config/appear_node_config.h"
@@ -112,7 +115,7 @@ TEST(TypeCatalogue, BoosterTextsPicturesAndAmountLabels) {
   EXPECT_EQ(c.GetBoosterTitle(B::Undo), "");
   EXPECT_EQ(c.GetBoosterDescription(B::Undo), "");
   EXPECT_EQ(c.GetBoosterSprite(B::Undo), std::nullopt);
-  EXPECT_TRUE(Logged("KHHONG CO HINH: Undo"));
+  EXPECT_TRUE(Logged("KHHONG CO HINH: Undo: the type catalogue has no picture for this booster"));
 
   struct Case {
     B type;
@@ -185,6 +188,20 @@ TEST(TypeCatalogue, ALevelOffersTheBoostersOfWhatItIntroduces) {
   }
 }
 
+// A kind the game does not play, or none at all, named by an introduction is never offered: not
+// on the level, not among the usable boosters, not as a prize.
+TEST(TypeCatalogue, KindsWithoutEffectAreNeverOffered) {
+  std::string error;
+  const auto level = LevelConfig::Parse(ReadFixture("config/intro_level.json"), error);
+  ASSERT_TRUE(level) << error;
+  const ScheduleData key{1, 0, 12};
+  CatalogueWorld game(key, "config/unplayed_booster.json");
+  EXPECT_EQ(level->GetInsideBoosters(key), (std::vector<B>{B::MultipleStreaks, B::FullFlip}));
+  const auto usable = game.Catalogue().GetBoosters(key);
+  EXPECT_EQ(std::count(usable.begin(), usable.end(), B::CheeseTactics), 0);
+  for (int i = 0; i < 200; ++i) EXPECT_NE(game.Catalogue().GetRandomBooster(key), B::CheeseTactics);
+}
+
 TEST(TypeCatalogue, AnIntroductionLevelKeepsTheFilesFaces) {
   for (int levelNumber : {12, 13}) {
     const ScheduleData key{1, 0, levelNumber};
@@ -255,12 +272,18 @@ TEST(TypeCatalogue, TheShippedCatalogueIsComplete) {
     if (e.booster != B::None) named.insert(e.booster);
   }
   EXPECT_EQ(extras, (std::set<ExtraType>{ExtraType::Rope, ExtraType::Bomb}));
-  for (B type : AppearNodeConfig::kAlwaysUsable) named.insert(type);
-  for (B type : {B::Wild, B::Rocket}) named.insert(type);
+  for (const auto& [type, name] : EnumNames<B>::Get()) {
+    if (type != B::None) named.insert(type);
+  }
+  // Every kind has its texts and both pictures, all of them drawn by the game's art.
   for (B type : named) {
     EXPECT_FALSE(c.GetBoosterTitle(type).empty()) << BoosterTypeName(type);
     EXPECT_FALSE(c.GetBoosterDescription(type).empty()) << BoosterTypeName(type);
     EXPECT_FALSE(c.GetBoosterQuestTitle(type).empty()) << BoosterTypeName(type);
+    for (const auto& picture : {c.GetBoosterSprite(type), c.GetBoosterMiniSprite(type)}) {
+      ASSERT_TRUE(picture) << BoosterTypeName(type);
+      EXPECT_TRUE(art::MakeImage(*picture, 0.5f)) << *picture;
+    }
   }
   for (int w = 1; w <= 5; ++w) EXPECT_TRUE(c.GetBackgroundModel({w, 0, 20 * (w - 1) + 1})) << "world " << w;
   std::set<int> backs;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/log.h"
 #include "support/table.h"
 #include "config/level_config.h"
 #include "flow/join_game_helper.h"
@@ -120,6 +123,55 @@ TEST(LevelFile, MalformedTextsAreRefusedNamingTheFault) {
   }
 }
 
+// Sizes and numbers far beyond any real level: each is refused with the member named, before the
+// desk or the draw pile is made.
+TEST(LevelFile, SizesAndNumbersBeyondAnyRealLevelAreRefused) {
+  auto cards = [](size_t n) {
+    std::string list;
+    for (size_t i = 0; i < n; ++i) list += i ? ",{}" : "{}";
+    return R"({"Cards": [)" + list + "]}";
+  };
+  std::string extras;
+  for (int i = 0; i < 17; ++i) extras += i ? R"(,{"ClassType": 7})" : R"({"ClassType": 7})";
+  struct Case {
+    std::string text;
+    const char* fault;
+  };
+  for (const auto& [text, fault] : {
+           Case{R"({"HandCount": 1000000000})", "HandCount must be a whole number of at most 1000"},
+           Case{cards(1001), "Cards must be a list of at most 1000"},
+           Case{R"({"Cards": [{"ExtraConfigs": [)" + extras + "]}]}", "Cards[0].ExtraConfigs must be a list of at most 16"},
+           Case{R"({"Cards": [{"Position": {"x": 1e30}}]})", "Cards[0].Position.x must be a number from -1000 to 1000"},
+           Case{R"({"Cards": [{"Position": {"y": -1e4}}]})", "Cards[0].Position.y must be a number from"},
+           Case{R"({"Scale": 1e30})", "Scale must be a number of at most 100"},
+           Case{R"({"Cards": [{"EulerAngles": 1e9}]})", "Cards[0].EulerAngles must be a number from -3600 to 3600"},
+           Case{R"({"Cards": [{"zIndex": 2147483647}]})", "Cards[0].zIndex must be a whole number from -100000 to 100000"},
+           Case{R"({"Cards": [{"Index": -2147483648}]})", "Cards[0].Index must be a whole number from"},
+           Case{R"({"Cards": [{"ExtraConfigs": [{"Index": 2147483647}]}]})", "Cards[0].ExtraConfigs[0].Index must be"},
+           Case{R"({"Objects": [{"Position": {"x": 5e5}}]})", "Objects[0].Position.x must be a number from"},
+       }) {
+    std::string error;
+    EXPECT_FALSE(LevelConfig::Parse(text, error)) << text.substr(0, 80);
+    EXPECT_NE(error.find(fault), std::string::npos) << text.substr(0, 80) << " gave: " << error;
+  }
+  EXPECT_EQ(ParseOrFail(cards(1000)).Cards.size(), 1000u) << "the bound itself is taken";
+}
+
+TEST(GameConfigs, ALargeLevelFileIsLoggedAsItsStartAndItsSize) {
+  TempAssets assets;
+  std::string text = R"({"HandCount": 9, "Scale": 1, "Cards": [{}], "ExtraContent": ")" + std::string(5000, 'a') + "\"}";
+  assets.Put("Games/Levels/1/4.json", text);
+  auto world = NewWorld(assets);
+  auto* configs = world->PersistentRoot().AddNew<GameConfigs>();
+  engine::ClearLoggedLines();
+  std::string error;
+  ASSERT_TRUE(configs->GetLevelConfig(ScheduleData(1, 0, 4), error)) << error;
+  const auto lines = engine::TakeLoggedLines();
+  auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("LEVEL CONFIG: "); });
+  ASSERT_NE(line, lines.end());
+  EXPECT_EQ(*line, "LEVEL CONFIG: " + text.substr(0, 2048) + "... (" + std::to_string(text.size()) + " bytes)");
+}
+
 TEST(GameConfigs, ReadsTheLevelFileOfTheGivenSchedule) {
   TempAssets assets;
   assets.Put("Games/Levels/2/25.json", R"({"HandCount": 9, "Scale": 1, "Cards": [{}]})");
@@ -130,7 +182,7 @@ TEST(GameConfigs, ReadsTheLevelFileOfTheGivenSchedule) {
   ASSERT_TRUE(level) << error;
   EXPECT_EQ(level->HandCount, 9);
   EXPECT_EQ(configs->Schedule, ScheduleData(2, 0, 25));
-  EXPECT_TRUE(Logged("LEVEL CONFIG: "));
+  EXPECT_TRUE(Logged("LEVEL CONFIG: {\"HandCount\": 9, \"Scale\": 1, \"Cards\": [{}]} (43 bytes)"));
 
   EXPECT_FALSE(configs->GetLevelConfig(ScheduleData(2, 0, 26), error));
   EXPECT_EQ(error, "level file Games/Levels/2/26 not found");

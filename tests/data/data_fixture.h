@@ -84,6 +84,16 @@ inline std::string WithoutLastLogin(std::string text) {
   return text.replace(at + key.size(), end - at - key.size(), 1, '0');
 }
 
+// The stored text with the achievement progress left out, to compare with a record stored before
+// the start-up aligned it with the catalogue.
+inline std::string WithoutAchievements(std::string text) {
+  const std::string key = "\"AchievementDatas\":[";
+  const size_t at = text.find(key);
+  if (at == std::string::npos) return text;
+  const size_t end = text.find(']', at + key.size());  // its entries hold no lists
+  return text.erase(at + key.size(), end - at - key.size());
+}
+
 inline bool Logged(const std::vector<std::string>& lines, const std::string& part) {
   for (const auto& line : lines) {
     if (line.find(part) != std::string::npos) return true;

@@ -42,7 +42,7 @@ TEST(DataRun, FirstRunStoresTheNewRecordInTheDataFolder) {
   const auto lines = RunLines("save\\nsettle\\nsave\\ndump\\n", folder.Path());
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "") << "nothing is stored before the loading bar is full";
-  EXPECT_EQ(WithoutLastLogin(lines[1]), kNewRecordText);
+  EXPECT_EQ(WithoutAchievements(WithoutLastLogin(lines[1])), kNewRecordText);
   EXPECT_EQ(nlohmann::json::parse(lines[2])["scene"], "Game");
   engine::PrefsStore prefs;
   prefs.Open(folder.Path() / "prefs.db");
@@ -78,7 +78,7 @@ TEST(DataRun, UnreadableRecordIsKeptAndTheGameStartsAfresh) {
   Store(folder.Path(), GameDefine::DADIDIRUD_DATA, "{\"UserData\":{\"coin\":");
   const auto lines = RunLines("settle\\nsave\\n", folder.Path());
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(WithoutLastLogin(lines[0]), kNewRecordText);
+  EXPECT_EQ(WithoutAchievements(WithoutLastLogin(lines[0])), kNewRecordText);
   engine::PrefsStore prefs;
   prefs.Open(folder.Path() / "prefs.db");
   std::vector<std::string> kept;

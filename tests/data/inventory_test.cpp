@@ -152,6 +152,22 @@ TEST(Inventory, PutAndUseThroughTheSaveRecord) {
             std::string::npos);
 }
 
+TEST(Inventory, NegativeCountsChangeNothing) {
+  DataWorld w;
+  w.data->LoadRecord();
+  w.data->PutBoosterCommodity(BoosterType::Wild, Source::Free, 3);
+  BoosterCommodity& wild = w.Record().PackData.GetCommodity(BoosterType::Wild);
+  const auto before = Currents(wild);
+  w.data->PutBoosterCommodity(BoosterType::Wild, Source::Free, -2);
+  w.data->PutBoosterCommodity(BoosterType::Wild, Source::Buy, -1);
+  wild.Set(Source::Free, -5);
+  wild.ForceUse(-4);
+  EXPECT_TRUE(w.data->UseBoosterCommodity(BoosterType::Wild, 0));
+  EXPECT_FALSE(w.data->UseBoosterCommodity(BoosterType::Wild, -1));
+  EXPECT_EQ(Currents(wild), before);
+  EXPECT_EQ(wild.TotalUse(), 0);
+}
+
 TEST(Inventory, SpendingCoinAndBankUnitsAlsoPaysTheWallet) {
   DataWorld w;
   w.data->LoadRecord();

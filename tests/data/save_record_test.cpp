@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/saturating.h"
 #include "data/local_data_json.h"
 #include "data_fixture.h"
 
@@ -369,6 +371,66 @@ TEST(SaveRecordLoad, ClearAllErasesTheStoreAndTheNextSaveWritesTheRecordAgain) {
   w.data->AddMoney(5);
   EXPECT_EQ(w.prefs.Keys(), std::vector<std::string>{GameDefine::DADIDIRUD_DATA});
   EXPECT_NE(w.StoredOnDisk().find("\"coin\":13005"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace summit::testing
+
+namespace summit::testing {
+namespace {
+
+// Numbers a hostile or damaged record may hold are brought into their ranges when it is read,
+// each logged as a member reset, so that no later sum can overflow.
+TEST(SaveRecordLoad, OutOfRangeNumbersAreClampedAndLogged) {
+  struct Case {
+    const char* text;
+    const char* reset;
+    std::function<int64_t(const DadidirudLocalData&)> value;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {R"({"UserData":{"coin":9223372036854775000}})", "UserData.coin (9223372036854775000 is outside 0 to 1000000000000000",
+       [](auto& d) { return d.UserData.coin; }, 1'000'000'000'000'000},
+      {R"({"UserData":{"coin":-9223372036854775808}})", "UserData.coin (-9223372036854775808 is outside",
+       [](auto& d) { return d.UserData.coin; }, 0},
+      {R"({"UserData":{"diamond":-5}})", "UserData.diamond (-5 is outside 0 to", [](auto& d) { return d.UserData.diamond; }, 0},
+      {R"({"MapData":{"worlds":[{"world":1,"levels":[{"ScheduleData":{"world":1,"level":2147483647}}]}]}})",
+       "MapData.worlds[0].levels[0].ScheduleData.level (2147483647 is outside -1 to 20000",
+       [](auto& d) { return d.MapData.worlds[0].levels[0].ScheduleData.level; }, kMaxLevel},
+      {R"({"MapData":{"worlds":[{"world":-2147483648}]}})", "MapData.worlds[0].world (-2147483648 is outside -1 to 1000",
+       [](auto& d) { return d.MapData.worlds[0].world; }, -1},
+      {R"({"MapData":{"LuckGames":[5,99999999]}})", "MapData.LuckGames[1] (99999999 is outside",
+       [](auto& d) { return d.MapData.LuckGames[1]; }, kMaxLevel},
+      {R"({"LastLogin":-1})", "LastLogin (-1 is outside 0 to", [](auto& d) { return d.LastLogin; }, 0},
+  };
+  for (const auto& c : cases) {
+    DataWorld w;
+    w.prefs.Set(GameDefine::DADIDIRUD_DATA, c.text);
+    engine::ClearLoggedLines();
+    w.data->LoadRecord();
+    EXPECT_EQ(c.value(w.data->GetDadidirudLocalData()), c.expected) << c.text;
+    EXPECT_TRUE(Logged(engine::TakeLoggedLines(), std::string("SAVE RECORD MEMBER RESET: ") + c.reset)) << c.text;
+    EXPECT_EQ(BrokenKeys(w.prefs).size(), 1u) << "the original text is kept: " << c.text;
+  }
+}
+
+// A player near the top of the range wins and pays without the balance wrapping round.
+TEST(Wallet, MoneyArithmeticStopsAtTheEndsOfTheRange) {
+  DataWorld w;
+  w.prefs.Set(GameDefine::DADIDIRUD_DATA, R"({"UserData":{"coin":999999999999999,"diamond":999999999999999}})");
+  w.data->LoadRecord();
+  w.data->AddMoney(std::numeric_limits<long long>::max());
+  EXPECT_EQ(w.User().coin, kMaxMoney);
+  w.data->AddDiamond(5);
+  EXPECT_EQ(w.User().diamond, kMaxMoney);
+  EXPECT_TRUE(w.data->SubMoney(kMaxMoney));
+  EXPECT_EQ(w.User().coin, 0);
+  EXPECT_FALSE(w.data->SubMoney(std::numeric_limits<long long>::max()));
+  w.data->AddMoney(std::numeric_limits<long long>::min());
+  EXPECT_EQ(w.User().coin, 0) << "never below nothing";
+  w.profile->AddMoney(std::numeric_limits<long long>::max());
+  EXPECT_EQ(w.User().coin, kMaxMoney);
+  EXPECT_NE(w.StoredOnDisk().find("\"coin\":1000000000000000"), std::string::npos);
 }
 
 }  // namespace

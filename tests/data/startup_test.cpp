@@ -122,7 +122,7 @@ TEST_F(StartupFlow, NewPlayerGoesStraightToTheFirstLessonWithASavedRecord) {
   EXPECT_EQ(RunStartup(), SceneName::DADIDIRUD);
   EXPECT_EQ(JoinGameHelper::Instance()->GetSchedule(), ScheduleData(1, 0, 0));
   EXPECT_TRUE(w.data->IsLoaded());
-  EXPECT_EQ(WithoutLastLogin(w.StoredOnDisk()), kNewRecordText);
+  EXPECT_EQ(WithoutAchievements(WithoutLastLogin(w.StoredOnDisk())), kNewRecordText);
 }
 
 TEST_F(StartupFlow, PlayerPastTheFirstLessonStartsAtLevelOne) {
@@ -139,8 +139,8 @@ TEST(StartupWithoutContent, NoEconomicsForTheFirstLevelKeepsTheStartUpScene) {
   w.world->LoadSceneNow(SceneName::LOADING);
   for (int frame = 0; frame < 60 * 5; ++frame) w.world->Step(1.0f / 60);
   EXPECT_EQ(w.world->SceneName(), SceneName::LOADING);
-  EXPECT_TRUE(Logged(engine::TakeLoggedLines(), "KHONG LOAD DC LEVEL INFO DATA"));
-  EXPECT_EQ(WithoutLastLogin(w.StoredOnDisk()), kNewRecordText) << "the record is saved all the same";
+  EXPECT_TRUE(Logged(engine::TakeLoggedLines(), "KHONG LOAD DC LEVEL INFO DATA: level 1-0-0 has no economics record, so it is not joined"));
+  EXPECT_EQ(WithoutAchievements(WithoutLastLogin(w.StoredOnDisk())), kNewRecordText) << "the record is saved all the same";
 }
 
 TEST_F(StartupFlow, PlayerWithResultsEntersTheIslandMap) {

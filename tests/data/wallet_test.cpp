@@ -63,6 +63,32 @@ TEST(Wallet, EveryChangeIsSavedAndNotified) {
   EXPECT_EQ(listener.diamonds, (std::vector<long long>{10, 0}));
 }
 
+TEST(Wallet, ARewardListIsPaidAndItsLuckyGameMarkedInOneSave) {
+  DataWorld w;
+  w.data->LoadRecord();
+  WalletListener listener;
+  listener.Attach(*w.profile);
+  std::string storedAtNotice;
+  w.profile->AddCallbackMoney({&storedAtNotice, "stored", [&](const std::any&) { storedAtNotice = w.StoredOnDisk(); }});
+  const std::vector<WheelData> rewards = {WheelData(BoosterType::Coins, 2000), WheelData(BoosterType::None, 0),
+                                          WheelData(BoosterType::Wild, 1), WheelData(BoosterType::CoinBank, 2),
+                                          WheelData(BoosterType::Coins, 500)};
+  w.data->PayRewards(rewards, CommoditySource::Free, 10);
+  EXPECT_EQ(w.User().coin, 15500);
+  EXPECT_EQ(w.User().diamond, 5);
+  EXPECT_EQ(w.Record().PackData.GetValueBooster(BoosterType::Wild), 1);
+  EXPECT_EQ(w.Record().MapData.LuckGames, std::vector<int>{10});
+  EXPECT_EQ(listener.coins, std::vector<long long>{15500}) << "one notice for the whole list";
+  EXPECT_EQ(listener.diamonds, std::vector<long long>{5});
+  // By the first notice everything is on the disk already: one save holds all of it.
+  EXPECT_NE(storedAtNotice.find("\"LuckGames\":[10]"), std::string::npos);
+  EXPECT_NE(storedAtNotice.find("\"coin\":15500,"), std::string::npos);
+  EXPECT_NE(storedAtNotice.find("\"diamond\":5,"), std::string::npos);
+  EXPECT_NE(storedAtNotice.find("\"boosterType\":2"), std::string::npos);
+  w.data->PayRewards({}, CommoditySource::Wheel);
+  EXPECT_EQ(w.Record().MapData.LuckGames, std::vector<int>{10}) << "no level, no mark";
+}
+
 TEST(Wallet, TakingBackCoinsStopsAtAnEmptyWallet) {
   DataWorld w;
   w.data->LoadRecord();

@@ -106,6 +106,27 @@ TEST_F(InputTest, AnInputFieldTakesTextWhileFocused) {
   EXPECT_EQ(ended, "hab");
 }
 
+TEST_F(InputTest, ASuggestedTextGoesWithTheFirstKeyUnlessTheFieldIsTapped) {
+  auto* field = canvas_->AddNew<InputField>("name", Vec2{600, 100});
+  for (bool tap : {false, true}) {
+    field->SetText("Guest");
+    field->Focus();
+    field->SelectAll();
+    EXPECT_TRUE(field->IsSelected());
+    if (tap) {
+      pointer_.Down({0, 0});
+      pointer_.Up({0, 0});
+    }
+    field->Insert("Ana");
+    EXPECT_EQ(field->text, tap ? "GuestAna" : "Ana");
+  }
+  field->SelectAll();
+  field->Backspace();
+  EXPECT_EQ(field->text, "") << "a key that erases takes the whole suggestion";
+  field->SelectAll();
+  EXPECT_FALSE(field->IsSelected()) << "nothing to mark";
+}
+
 TEST_F(InputTest, AFieldDestroyedWhileFocusedLetsGoOfTheKeyboard) {
   auto* field = canvas_->AddNew<InputField>("name", Vec2{600, 100});
   field->Focus();
@@ -131,6 +152,31 @@ TEST_F(InputTest, APressedButtonDestroyedBeforeTheReleaseIsForgotten) {
   pointer_.Down({0, 0});
   pointer_.Up({0, 0});
   EXPECT_EQ(nextClicks, 1) << "and the pointer works as before";
+}
+
+TEST_F(InputTest, ASliderTakesTheValueUnderATapOrADragAlongItsTrack) {
+  // 400 canvas units wide: 4 world units from x = -2 to x = 2.
+  auto* slider = canvas_->AddNew<Slider>("volume", Vec2{400, 20});
+  std::vector<float> changes;
+  int releases = 0;
+  slider->onValueChanged = [&](float v) { changes.push_back(v); };
+  slider->onRelease = [&](float) { ++releases; };
+  pointer_.Down({1, 0});
+  pointer_.Up({1, 0});
+  EXPECT_NEAR(slider->Value(), 0.75f, 1e-4f);
+  world_.Tap({-1, 0.1f});
+  EXPECT_NEAR(slider->Value(), 0.25f, 1e-4f) << "the driver's taps reach it too";
+  pointer_.Down({-1, 0});
+  pointer_.Move({-3, 0});
+  EXPECT_FLOAT_EQ(slider->Value(), 0) << "held to the track's ends";
+  pointer_.Move({0, 0});
+  pointer_.Up({0, 0});
+  EXPECT_NEAR(slider->Value(), 0.5f, 1e-4f);
+  EXPECT_EQ(releases, 3);
+  EXPECT_EQ(changes.size(), 4u);
+  slider->SetValue(0.9f);
+  EXPECT_EQ(changes.size(), 4u) << "setting it is not a change by the player";
+  EXPECT_NEAR(slider->PointOf(0.9f).x, 1.6f, 1e-4f);
 }
 
 TEST_F(InputTest, ThePacerWaitsForTheNextTimedEventOrForInput) {

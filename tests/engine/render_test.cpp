@@ -6,10 +6,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include <SDL.h>
 
 #include "engine/sdl_renderer.h"
+#include "engine/sdl_text.h"
 #include "engine/software_renderer.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
@@ -144,6 +146,15 @@ TEST_P(RenderTest, FillAmountCropsFromTheLeft) {
   EXPECT_EQ(RunWidth(0, 0xff00ff), 0);
 }
 
+TEST_P(RenderTest, APlainRoundedQuadIsFilledAndOnlyItsCornersAreCut) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  Node* panel = Quad(Root(), {8, 6}, 0x00ff00);
+  panel->sprite->cornerRadius = 2;
+  Draw();
+  for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-3.5f, 0.0f}, {0.0f, 2.6f}, {-2.0f, 2.6f}}) EXPECT_EQ(At(x, y), 0x00ff00u) << x << ", " << y;
+  EXPECT_EQ(At(-3.9f, 2.9f), 0u) << "the corner is round";
+}
+
 TEST_P(RenderTest, MasksClipWhatLiesBelowThemForDrawingAndTaps) {
   auto* mask = Root().AddNew<engine::Mask>("mask", Vec2{4, 4});
   Node* wide = Quad(*mask, {12, 2}, 0x00ffff);
@@ -260,6 +271,55 @@ TEST_P(RenderTest, LabelsAreDrawnInTheirColourAndVanishWhenTooSmall) {
   text->SetLocalScale(0.05f);
   Draw();
   EXPECT_EQ(lit(), 0);
+}
+
+TEST_P(RenderTest, ColourTagsPaintTheirWordsAndTakeNoRoom) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  engine::AddText(Root(), "text", "WW<color=#FF0000FF>WW</color>", 3, {16, 4}, Color::White());
+  Draw();
+  int red = 0, white = 0;
+  for (int y = 30; y < 80; ++y) {
+    for (int x = 10; x < 182; ++x) {
+      red += renderer_.Pixel(x, y) == 0xff0000u;
+      white += renderer_.Pixel(x, y) == 0xffffffu;
+    }
+  }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(white, 20);
+  const Vec2 tagged = engine::MeasureText("WW<color=#FF0000FF>WW</color>", 40, false);
+  const Vec2 plain = engine::MeasureText("WWWW", 40, false);
+  EXPECT_EQ(tagged.x, plain.x);
+  EXPECT_EQ(tagged.y, plain.y);
+}
+
+TEST(ColourTags, ColourTheirBytesAndLeaveMalformedTagsAsText) {
+  const engine::StyledText styled = engine::ParseColourTags("a<color=#00FF00>b<color=#0000FF80>c</color>d</color>e");
+  EXPECT_EQ(styled.plain, "abcde");
+  ASSERT_EQ(styled.colours.size(), 5u);
+  auto rgb = [&](size_t i) {
+    const auto c = styled.colours[i];
+    return (c.r << 16) | (c.g << 8) | c.b;
+  };
+  EXPECT_EQ(rgb(0), 0xffffff);
+  EXPECT_EQ(rgb(1), 0x00ff00);
+  EXPECT_EQ(rgb(2), 0x0000ff) << "the inner tag, its alpha unused";
+  EXPECT_EQ(rgb(3), 0x00ff00);
+  EXPECT_EQ(rgb(4), 0xffffff);
+  EXPECT_EQ(engine::ParseColourTags("<color=red>x</color> <color=#12>").plain, "<color=red>x</color> <color=#12>");
+}
+
+TEST_P(RenderTest, PlainRoundedQuadsAreFilledInTheirMiddle) {
+  renderer_.Renderer()->clearColor = Color::Rgb(0x000000);
+  for (float height : {2.0f, 4.0f}) {
+    Node* pill = Quad(Root(), {8, height}, 0x00ff00);
+    pill->sprite->cornerRadius = height / 2;
+    Draw();
+    EXPECT_EQ(At(0, 0), 0x00ff00u) << height;
+    EXPECT_EQ(At(3, 0), 0x00ff00u) << height;
+    EXPECT_EQ(At(0, height / 2 - 0.25f), 0x00ff00u) << height;
+    pill->Destroy();
+    world_.Step(0);
+  }
 }
 
 }  // namespace

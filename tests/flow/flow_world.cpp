@@ -25,12 +25,14 @@ FlowWorld::FlowWorld(FlowOptions options) {
       assets_.Put("Games/Maps/" + name, economics);
     }
   }
+  for (const auto& [path, fixture] : options.files) assets_.PutFixture(path, fixture);
   world_ = testing_board::NewWorld(assets_);
   prefs_.Open(data_.Root() / "prefs.db");
   world_->SetPrefs(&prefs_);
   world_->Clock().SetSimulated(engine::ToTicks(*engine::ParseDateTime(options.now)));
   Data().LoadRecord();
   Data().GetUser().isFirstPlay = false;
+  Data().GetUser().tip.isInboxTip = options.inboxTipGiven;
   // Scene changes need a scene to close the curtain over: the run starts on island 1's map.
   JoinGameHelper::Instance()->SetSchedule(ScheduleData(1, 0, 1));
   world_->LoadSceneNow(SceneName::HOME);

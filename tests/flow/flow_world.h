@@ -4,6 +4,7 @@
 // twenty levels (island 1 also level 0) as tiny two-card levels with the worked economics, and
 // the save record is loaded from a fresh preference store, as at start-up.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct FlowOptions {
   int islands = 2;
   const char* now = "2024-03-05 10:00:00";
   std::vector<int> missingLevelFiles = {};  // levels whose economics ship but whose level file does not
+  std::map<std::string, std::string> files = {};  // extra files under the assets folder: path → fixture
+  // The one-time inbox tip, which the first closing of a level detail gives, is behind the
+  // player, so that it does not stand in the way of what a test looks at.
+  bool inboxTipGiven = true;
 };
 
 class FlowWorld {

@@ -11,6 +11,7 @@
 #include "flow_world.h"
 #include "shell/character_utility.h"
 #include "shell/message_box.h"
+#include "tutorial/guide_timing.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(IslandMap, IslandTwoWithoutResultsOffersLevelTwentyOne) {
   EXPECT_EQ(OpenLevels(Island(w)), std::vector<int>{21});
 }
 
-TEST(IslandMap, TenthLevelsCarryAChestUntilWonAndOpenTheirDetailDirectly) {
+TEST(IslandMap, TenthLevelsCarryAChestUntilWon) {
   FlowWorld w;
   for (int l = 1; l <= 10; ++l) w.Won(1, l);
   w.OpenIsland(1);
@@ -89,14 +90,6 @@ TEST(IslandMap, TenthLevelsCarryAChestUntilWonAndOpenTheirDetailDirectly) {
   EXPECT_FALSE(island.FindLevel(10)->panelChest->ActiveSelf()) << "won";
   EXPECT_TRUE(island.FindLevel(20)->panelChest->ActiveSelf());
   for (int l : {1, 9, 11, 19}) EXPECT_FALSE(island.FindLevel(l)->panelChest->ActiveSelf()) << l;
-
-  FlowWorld fresh;
-  for (int l = 1; l <= 9; ++l) fresh.Won(1, l);
-  fresh.OpenIsland(1);
-  auto* detail = fresh.Shown<LevelDetailDialog>();
-  ASSERT_NE(detail, nullptr) << "the chest level opens as one whose lucky game was played";
-  EXPECT_EQ(detail->levelDetail->scheduleData.level, 10);
-  EXPECT_TRUE(Island(fresh).FindLevel(10)->panelChest->ActiveSelf());
 }
 
 TEST(IslandMap, TappingALevelJumpsTheMarkerThereUnlessItIsLocked) {
@@ -187,6 +180,8 @@ TEST(WorldChooser, ReplayingTheFirstLevelOfAnIslandLeadsBackToThatIsland) {
   w.Win(0);
   ASSERT_TRUE(w.Press("replay"));
   w.Settle();
+  ASSERT_TRUE(w.Press("continue")) << "the quest screen comes between levels";
+  w.Settle();
   ASSERT_NE(w.Message(), nullptr);
   EXPECT_EQ(w.Message()->content, "Unlock new pyramid!");
   ASSERT_TRUE(w.Press("ok"));
@@ -219,22 +214,34 @@ TEST(WorldChooser, HomeIconsLeadBetweenTheChooserTheChaptersAndTheMap) {
 namespace {
 
 // What a window would be asked for once a scene has settled: the maps move only decoration
-// (the marker's bob, the offered level's pulse), the table nothing at all.
+// (the marker's bob, the offered level's pulse, the clouds) and wait for nothing; a table of the
+// first islands waits only for its idle hint, a later one for nothing at all.
 TEST(IslandMap, SettledScenesMoveOnlyDecorationAndWaitForNoTimedEvent) {
-  FlowWorld w;
-  auto expectIdle = [&](const char* scene, bool decoration) {
+  FlowWorld w({.islands = 3});
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  auto expectIdle = [&](const char* scene, bool decoration, double upToNextEvent) {
     w.Settle();
     EXPECT_EQ(w.Scene(), scene);
     EXPECT_FALSE(w.World().NeedsFrames()) << scene;
     EXPECT_EQ(w.World().HasDecoration(), decoration) << scene;
-    EXPECT_EQ(w.World().SecondsUntilNextEvent(), std::numeric_limits<double>::infinity()) << scene;
+    const double next = w.World().SecondsUntilNextEvent();
+    if (upToNextEvent == kNever) {
+      EXPECT_EQ(next, kNever) << scene;
+    } else {
+      EXPECT_GT(next, 0) << scene;
+      EXPECT_LE(next, upToNextEvent) << scene;
+    }
   };
   w.OpenIsland(1);
-  expectIdle(summit::SceneName::HOME, true);
+  expectIdle(summit::SceneName::HOME, true, kNever);
   w.Manager().OnLoadScene(summit::SceneName::ISLAND);
-  expectIdle(summit::SceneName::ISLAND, true);
-  ASSERT_TRUE(w.PlayLevel(1, 1));
-  expectIdle(summit::SceneName::DADIDIRUD, false);
+  expectIdle(summit::SceneName::ISLAND, true, kNever);
+  ASSERT_TRUE(w.PlayLevel(1, 12));
+  expectIdle(summit::SceneName::DADIDIRUD, false, summit::GuideTiming::kIdleHintDelay);
+  w.Manager().OnLoadScene(summit::SceneName::HOME);
+  w.Settle();
+  ASSERT_TRUE(w.PlayLevel(3, 50));
+  expectIdle(summit::SceneName::DADIDIRUD, false, kNever);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "flow/level_detail_dialog.h"
 #include "flow/map_scenes.h"
 #include "flow_world.h"
+#include "rewards/lucky_game.h"
 #include "shell/message_box.h"
 #include "shell/notification.h"
 
@@ -118,6 +119,7 @@ void WinAndLeave(FlowWorld& w, int world, int level, const char* button) {
   if (w.Press("later")) w.Settle();  // the rate dialog after a tenth level
   ASSERT_TRUE(w.Press(button)) << button;
   w.Settle();
+  if (w.Press("continue")) w.Settle();  // the quest screen, once quests are unlocked
 }
 
 TEST(LeavingAResult, TheLastLevelOfAnIslandAnnouncesTheNextOne) {
@@ -158,9 +160,9 @@ TEST(LeavingAResult, NextAfterTwentyGoesThroughTheChooserToIslandTwo) {
 TEST(LeavingAResult, NextAfterNineteenOffersTwentyOnTheSameIsland) {
   FlowWorld w;
   WinAndLeave(w, 1, 19, "next");
-  auto* detail = w.Shown<LevelDetailDialog>();
-  ASSERT_NE(detail, nullptr);
-  EXPECT_EQ(detail->levelDetail->scheduleData, ScheduleData(1, 0, 20));
+  auto* game = w.Shown<LuckyGame>();
+  ASSERT_NE(game, nullptr) << "level 20 offers its lucky card game before its detail";
+  EXPECT_EQ(game->schedule, ScheduleData(1, 0, 20));
 }
 
 TEST(LeavingAResult, AfterTheLastShippedIslandMoreIslandsAreComing) {

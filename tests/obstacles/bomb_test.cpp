@@ -62,22 +62,41 @@ TEST(Bomb, ThirtySecondsCountedOnlyWhileItsCardLiesUncovered) {
   EXPECT_FALSE(table.Desk().IsGameOver);
 }
 
+TEST(Bomb, ADialogInFrontOfTheTablePausesTheCount) {
+  Table table({.level = "obstacles/bomb_covered.json", .chances = NoChances()});
+  ASSERT_TRUE(table.Play({{0, Code(9)}, {1, Code(5)}, {2, Code(9)}}, {Code(4)}));
+  BombExtra* bomb = BombOf(table, 0);
+  ASSERT_TRUE(bomb);
+  table.TapCard(1);  // uncovers it
+  table.Seconds(5);
+  const float before = bomb->TimeStep;
+  ASSERT_LT(before, 30);
+  table.World().GetResources().RegisterTemplate("Tests/Dialog", [] { return std::make_unique<BaseDialog>("Dialog"); });
+  BaseDialog* dialog = GameManager::Instance()->OnShowDialog("Tests/Dialog");
+  ASSERT_TRUE(dialog);
+  table.Seconds(5);
+  EXPECT_FLOAT_EQ(bomb->TimeStep, before) << "the player cannot reach the table";
+  GameManager::Instance()->OnHideDialog(dialog);
+  table.Seconds(2);
+  EXPECT_NEAR(bomb->TimeStep, before - 2, 0.05);
+}
+
 TEST(Bomb, RunningOutLosesTheLevel) {
   Table table({.level = "obstacles/bomb_open.json", .chances = NoChances()});
   ASSERT_TRUE(table.Play({}, {Code(4)}));
   BombExtra* bomb = BombOf(table, 0);
   const double left = bomb->TimeStep;
-  EXPECT_GT(left, 29);
+  EXPECT_FLOAT_EQ(left, 30) << "it counts from the moment play begins, not while the first card is drawn";
   table.Seconds(left - 0.1);
   EXPECT_FALSE(table.Desk().IsGameOver);
   engine::ClearLoggedLines();
   table.Seconds(0.2);
   EXPECT_TRUE(table.Desk().IsGameOver);
   EXPECT_FALSE(table.Desk().IsPlaying);
-  EXPECT_TRUE(Logged("......Game Over."));
+  EXPECT_TRUE(Logged("......Game Over.: a bomb went off, so the level is lost"));
   EXPECT_EQ(Shown(*bomb), "0");
   table.Settle();
-  EXPECT_TRUE(Logged("ASDSADSA")) << "the losing result";
+  EXPECT_TRUE(Logged("ASDSADSA: the level is lost; its result opens")) << "the losing result";
   const LevelCompleteDialog* result = nullptr;
   for (auto* dialog : GameManager::Instance()->Dialogs()) {
     if (auto* shown = dynamic_cast<LevelCompleteDialog*>(dialog)) result = shown;
@@ -95,7 +114,7 @@ TEST(Bomb, TwoBombsCountOnTheirOwnAndTheFirstToRunOutEndsTheLevel) {
   table.TapCard(2);  // uncovers B
   EXPECT_FLOAT_EQ(b->TimeStep, 30);
   const double aLeft = a->TimeStep;
-  EXPECT_NEAR(aLeft, 30 - 10 - 0.6, 0.3);
+  EXPECT_NEAR(aLeft, 30 - 10, 0.05);
   table.Seconds(aLeft + 0.05);
   EXPECT_TRUE(table.Desk().IsGameOver);
   EXPECT_LE(a->TimeStep, 0);

@@ -119,6 +119,10 @@ TEST_F(SoundTest, LoopsStopAfterTheirCountOrTime) {
 TEST_F(SoundTest, EndlessLoopsRunUntilStoppedAndAZeroCountPlaysNothing) {
   Manager().PlayLoopSound("Sounds/effect/one", 0);
   EXPECT_TRUE(Effects().soundEffects.empty());
+  for (float seconds : {0.0f, -0.5f, -1e9f}) {
+    Manager().PlayLoopSound("Sounds/effect/one", seconds);
+    EXPECT_TRUE(Effects().soundEffects.empty()) << "a loop time of " << seconds << " plays nothing, and never for ever";
+  }
   Manager().PlayLoopSound("Sounds/effect/one");
   Wait(30);
   ASSERT_EQ(Playing(Effects()), 1);
@@ -198,6 +202,19 @@ TEST_F(SoundTest, AVolumeChangeReachesThePlayingMusicAtOnceAndLaterSounds) {
   EXPECT_FLOAT_EQ(Music().soundEffects.at(0)->volume, 0.25f) << "the next scene's player starts at the set volume";
 }
 
+// A long run plays sounds without end; the silent device forgets each once it has ended, so its
+// memory stays that of the voices still playing.
+TEST_F(SoundTest, EndedSoundsAreForgottenSoALongRunKeepsOnlyThePlayingOnes) {
+  auto& silent = static_cast<engine::SilentAudio&>(world_.GetAudio());
+  Manager().PlayMusic("Sounds/music/theme");
+  for (int i = 0; i < 2000; ++i) {
+    Manager().PlaySound("Sounds/effect/half");
+    Wait(0.25f);
+  }
+  EXPECT_LE(silent.VoiceCount(), 4u) << "the music and the sounds of the last half second";
+  EXPECT_TRUE(Music().soundEffects.at(0)->isPlaying()) << "the looping music is kept";
+}
+
 TEST_F(SoundTest, VolumesAreStoredOnceTheSliderRests) {
   Manager().OnChangeVolumeMusic(0.5f);
   Manager().OnChangeVolumeMusic(0.3f);
@@ -218,6 +235,20 @@ TEST(SoundSettings, StoredVolumesAreReadAtStartAndBrokenOnesFallBack) {
   world.PersistentRoot().AddChild(std::make_unique<SoundManager>());
   EXPECT_FLOAT_EQ(SoundManager::Instance()->volumeMusic, 0.3f);
   EXPECT_FLOAT_EQ(SoundManager::Instance()->volumeSound, 1.0f);
+}
+
+TEST_F(SoundTest, TheStartedSoundsAreToldInOrderOnceEachAndThenForgotten) {
+  Manager().PlayMusic("Sounds/music/theme");
+  Manager().PlaySound("Sounds/effect/half");
+  Manager().PlayLoopSound("Sounds/effect/one", 3);
+  Manager().PlaySound("Sounds/effect/nothing");  // unknown: nothing started
+  Wait(3.5f);                                    // the loop's plays after its first are not new starts
+  Manager().PlaySound("Sounds/effect/half");
+  EXPECT_EQ(Manager().TakeStarted(),
+            (std::vector<std::string>{"Sounds/music/theme", "Sounds/effect/half", "Sounds/effect/one", "Sounds/effect/half"}));
+  EXPECT_TRUE(Manager().TakeStarted().empty());
+  for (size_t i = 0; i < SoundManager::kStartedKept + 5; ++i) Manager().PlaySound("Sounds/effect/half");
+  EXPECT_EQ(Manager().TakeStarted().size(), SoundManager::kStartedKept) << "unread, only the latest are kept";
 }
 
 TEST_F(SoundTest, AnUnknownSoundPlaysNothingAndTakesNoPlayer) {

@@ -10,12 +10,14 @@
 
 namespace testing_app {
 
-SummitRun RunSummit(const std::string& flags, const std::string& script) {
+SummitRun RunSummit(const std::string& flags, const std::string& script, const std::string& prefix) {
   std::random_device rd;
   const auto folder = std::filesystem::temp_directory_path() / ("summit-run-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "script.txt") << script;
-  const std::string command = std::string("'") + SUMMIT_BINARY + "' --headless " + flags + " --script '" +
+  std::filesystem::permissions(folder, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add);
+  const std::string command = prefix + " '" + SUMMIT_BINARY + "' --headless " + flags + " --script '" +
                               (folder / "script.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
   SummitRun run;
   if (FILE* pipe = popen(command.c_str(), "r")) {

@@ -13,7 +13,7 @@ struct SummitRun {
 };
 
 // Runs the game headless with `flags` (already quoted for the shell) and `script`, written to a
-// file of its own.
-SummitRun RunSummit(const std::string& flags, const std::string& script);
+// file of its own; `prefix` goes before the program (another user's `setpriv ...`).
+SummitRun RunSummit(const std::string& flags, const std::string& script, const std::string& prefix = "");
 
 }  // namespace testing_app

@@ -10,6 +10,7 @@
 #include "app/bootstrap.h"
 #include "config/map_manager.h"
 #include "data/dadidirud_data.h"
+#include "data/pack_data.h"
 #include "engine/log.h"
 #include "flow/join_game_helper.h"
 #include "quests/quest_helper.h"
@@ -75,6 +76,12 @@ int QuestReports::Sum(summit::QuestType type) const {
   int sum = 0;
   for (const auto& [t, n] : *reports_) sum += t == type ? n : 0;
   return sum;
+}
+
+void HoldBooster(summit::BoosterType type, int units, bool pick) {
+  summit::PackData* pack = summit::PackData::Get();
+  pack->GetCommodity(type).Put(summit::CommoditySource::Free, units);
+  if (pick) pack->AddBoosterType(type);
 }
 
 summit::CardConfig Entry(summit::CardType type, int code) {

@@ -112,6 +112,10 @@ class QuestReports {
   std::shared_ptr<std::vector<std::pair<summit::QuestType, int>>> reports_;
 };
 
+// `units` of a booster kind held (from the free source), and, with `pick`, the kind picked for
+// the next level start.
+void HoldBooster(summit::BoosterType type, int units, bool pick = true);
+
 // A card entry of `type` with face code `code`, nothing else set.
 summit::CardConfig Entry(summit::CardType type, int code = 0);
 

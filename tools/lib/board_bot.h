@@ -2,7 +2,8 @@
 
 // A greedy player for the card table, driven through the real input path: it collects the first
 // uncovered card the collected pile's top takes, otherwise draws, and ends the level when the draw
-// pile is empty and nothing fits. Shared by tools/board_bot.cpp and the board benchmark.
+// pile is empty and nothing fits. It follows a one-time tip by tapping what the tip highlights.
+// Shared by tools/board_bot.cpp and the board benchmark.
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 #include "flow/game_scene.h"
 #include "flow/join_game_helper.h"
 #include "shell/shell_types.h"
+#include "tutorial/guide_helper.h"
 
 namespace bot {
 
@@ -57,7 +59,10 @@ inline Result PlayGreedy(engine::World& world, double limitSeconds = 900) {
   result.started = true;
   const uint64_t limit = static_cast<uint64_t>(limitSeconds * 60);
   for (uint64_t frame = 0; frame < limit && !desk->IsGameOver; ++frame) {
-    if (!desk->IsAnimionBusy() && desk->IsClickEnable) {
+    if (const summit::GuideHelper* tip = summit::GuideHelper::Shown()) {
+      // A one-time tip holds the table until its highlighted control is tapped, as a player does.
+      if (tip->fullscreenGuide->isCanClick) TapAt(world, *tip->fullscreenGuide->Hole());
+    } else if (!desk->IsAnimionBusy() && desk->IsClickEnable) {
       const summit::BaseCard* top = hand->_RightHandGroup->GetTop();
       const summit::BaseCard* pick = nullptr;
       bool turning = false;

@@ -1,7 +1,6 @@
 #include "lib/game_deal.h"
 
 #include <algorithm>
-#include <map>
 
 #include "app/bootstrap.h"
 #include "board/desk.h"
@@ -13,6 +12,7 @@
 #include "flow/join_game_helper.h"
 #include "board/base_extra.h"
 #include "shell/shell_types.h"
+#include "tutorial/tutorial.h"
 
 namespace content {
 
@@ -70,15 +70,7 @@ Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand)
 }
 }  // namespace
 
-const std::vector<int>* LessonDrawPile(int level) {
-  static const std::map<int, std::vector<int>> piles = {
-      {0, {16, 25, 9, 48, 16, 25, 9, 48, 16, 25, 9, 48}},
-      {1, {46, 23, 27, 37, 9, 13, 1, 49, 50, 33, 26, 15, 40, 11, 28, 21, 38, 29, 8, 4, 12, 36, 45, 32}},
-      {2, {25, 22, 51, 20, 39, 11, 37, 6, 7, 45, 38, 50, 4, 1, 26, 8, 10, 52, 44, 29, 21, 18, 43, 14}},
-  };
-  auto it = piles.find(level);
-  return it == piles.end() ? nullptr : &it->second;
-}
+const std::vector<int>* LessonDrawPile(int level) { return summit::LessonDrawPile(level); }
 
 DealtTable::DealtTable(const DealRequest& request) {
   engine::WorldOptions options;
@@ -92,16 +84,11 @@ DealtTable::DealtTable(const DealRequest& request) {
   summit::MapManager::Instance()->LoadData(key.world);
   for (int i = 0; i < 2; ++i) world.Step(kFrame);
   world.LoadSceneNow(summit::SceneName::DADIDIRUD);
-  bool fixed = false;
   for (int i = 0; i < 60 * 60; ++i) {
     world.Step(kFrame);
     auto* desk = summit::GameDesk::TryInstance();
     auto* hand = summit::HandCardSystem::TryInstance();
     if (!desk || !hand || !desk->loadError.empty()) return;
-    if (request.lesson && !fixed) {
-      if (const auto* pile = LessonDrawPile(request.level)) hand->PutHandNumber(*pile);
-      fixed = true;
-    }
     if (desk->IsPlaying && !desk->IsAnimionBusy()) {
       deal_ = ReadTable(*desk, *hand);
       cards_ = desk->Pokers;

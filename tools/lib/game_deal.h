@@ -25,7 +25,9 @@ struct DealRequest {
   int world = 1;
   int level = 1;
   unsigned long long seed = 1;
-  bool lesson = false;  // deal the lesson's fixed draw pile, as the lesson does
+  // A lesson level: the lesson deals its fixed draw pile by itself in the fresh world of a deal,
+  // so this only says what the caller expects.
+  bool lesson = false;
 };
 
 // A level dealt with the game's own code (a headless World, the level's scene, the seeded play
