@@ -205,7 +205,7 @@ bool PixelBackend::CopyBackdrop(const std::string& name, const Texture& t, const
   return true;
 }
 
-void PixelBackend::Present(const SDL_Rect& changed) {
+void PixelBackend::Present(const std::vector<SDL_Rect>& changed) {
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   int width = 0, height = 0, outW = 0, outH = 0;
   if (window) SDL_GetWindowSizeInPixels(window, &width, &height);
@@ -213,9 +213,9 @@ void PixelBackend::Present(const SDL_Rect& changed) {
     SDL_RenderPresent(renderer_);
     return;
   }
-  // The window's surface is the software renderer's own: only the changed rectangle is sent.
+  // The window's surface is the software renderer's own: only the changed rectangles are sent.
   SDL_RenderFlush(renderer_);
-  SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+  SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
 }
 
 void PixelBackend::ForgetPictures() {

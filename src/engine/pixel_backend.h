@@ -34,7 +34,7 @@ class PixelBackend final : public RenderBackend {
   bool CopyBackdrop(const std::string& name, const Texture& texture, const SDL_Rect& dst, bool flipX, bool flipY,
                     SDL_Color tint) override;
   void End() override { ClearIfPending(); }
-  void Present(const SDL_Rect& changed) override;
+  void Present(const std::vector<SDL_Rect>& changed) override;
 
   void ForgetPictures() override;
   size_t KeptBytes() const override { return backdrop_.pixels.size() * 4; }

@@ -119,7 +119,7 @@ class RenderBackend {
   }
   virtual void End() = 0;
   // Shows the frame; `changed` is the part drawn since the last one.
-  virtual void Present(const SDL_Rect& changed) = 0;
+  virtual void Present(const std::vector<SDL_Rect>& changed) = 0;
 
   // Drops what it keeps made from pictures (the art or the output's scale changed).
   virtual void ForgetPictures() {}

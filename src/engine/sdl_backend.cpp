@@ -94,7 +94,7 @@ void SdlBackend::End() {
   if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-void SdlBackend::Present(const SDL_Rect& /*changed*/) {
+void SdlBackend::Present(const std::vector<SDL_Rect>& /*changed*/) {
   if (frame_) SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }

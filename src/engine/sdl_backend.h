@@ -27,7 +27,7 @@ class SdlBackend final : public RenderBackend {
   void Copy(Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, bool flipX, bool flipY, SDL_Color tint) override;
   void DrawTurned(const Quad& quad, Texture* texture, const Patch& patch, SDL_Color tint) override;
   void End() override;
-  void Present(const SDL_Rect& changed) override;
+  void Present(const std::vector<SDL_Rect>& changed) override;
   size_t KeptBytes() const override { return frame_ ? static_cast<size_t>(frameW_) * frameH_ * 4 : 0; }
 
  private:

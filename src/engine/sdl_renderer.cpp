@@ -188,7 +188,46 @@ SdlRenderer::ItemState SdlRenderer::StateOf(size_t i) {
   return {DrawItemHash(items_[i], i > 0 ? items_[i - 1].node : nullptr), ItemBounds(items_[i])};
 }
 
-SDL_Rect SdlRenderer::CheckAll(World& world) {
+void SdlRenderer::Dirty::Add(SDL_Rect r) {
+  if (::engine::Empty(r)) return;
+  // Rectangles that overlap become one, so that no pixel is drawn twice.
+  for (size_t i = 0; i < rects_.size(); ++i) {
+    if (SDL_HasIntersection(&rects_[i], &r)) {
+      r = Union(r, rects_[i]);
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+      return Add(r);
+    }
+  }
+  if (rects_.size() < kMost) return rects_.push_back(r);
+  // Too many: the one that grows least takes it in.
+  auto area = [](const SDL_Rect& a) { return static_cast<long long>(a.w) * a.h; };
+  size_t best = 0;
+  long long growth = -1;
+  for (size_t i = 0; i < rects_.size(); ++i) {
+    const long long g = area(Union(rects_[i], r)) - area(rects_[i]);
+    if (growth < 0 || g < growth) best = i, growth = g;
+  }
+  r = Union(r, rects_[best]);
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(best));
+  Add(r);
+}
+
+SDL_Rect SdlRenderer::Dirty::Bounds() const {
+  SDL_Rect out{0, 0, 0, 0};
+  for (const SDL_Rect& r : rects_) out = Union(out, r);
+  return out;
+}
+
+void SdlRenderer::Dirty::ClipTo(const SDL_Rect& screen) {
+  std::vector<SDL_Rect> inside;
+  for (const SDL_Rect& r : rects_) {
+    SDL_Rect clipped;
+    if (SDL_IntersectRect(&r, &screen, &clipped)) inside.push_back(clipped);
+  }
+  rects_ = std::move(inside);
+}
+
+SdlRenderer::Dirty SdlRenderer::CheckAll(World& world) {
   std::vector<DrawItem> before = std::move(items_);
   std::vector<ItemState> was = std::move(states_);
   std::unordered_map<const Node*, uint32_t> wasIndex = std::move(index_);
@@ -196,25 +235,26 @@ SDL_Rect SdlRenderer::CheckAll(World& world) {
   states_.resize(items_.size());
   index_.clear();
   index_.reserve(items_.size() * 2);
-  SDL_Rect dirty{0, 0, 0, 0};
+  Dirty dirty;
   for (size_t i = 0; i < items_.size(); ++i) {
     states_[i] = StateOf(i);
     index_.emplace(items_[i].node, static_cast<uint32_t>(i));
     auto old = wasIndex.find(items_[i].node);
     if (old == wasIndex.end()) {
-      dirty = Union(dirty, states_[i].bounds);
+      dirty.Add(states_[i].bounds);
     } else if (was[old->second].hash != states_[i].hash) {
-      dirty = Union(dirty, Union(states_[i].bounds, was[old->second].bounds));
+      dirty.Add(states_[i].bounds);
+      dirty.Add(was[old->second].bounds);
     }
   }
   for (size_t i = 0; i < before.size(); ++i) {
-    if (!index_.count(before[i].node)) dirty = Union(dirty, was[i].bounds);
+    if (!index_.count(before[i].node)) dirty.Add(was[i].bounds);
   }
   checkedAll_ = true;
   return dirty;
 }
 
-bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved, SDL_Rect& dirty) {
+bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved, Dirty& dirty) {
   std::vector<const Node*> chain;
   for (const Node* node : moved) {
     // Alpha multiplies down from the root, in the order the draw list multiplies it.
@@ -233,7 +273,7 @@ bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved
   return true;
 }
 
-bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, SDL_Rect& dirty) {
+bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, Dirty& dirty) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return true;
   const float alpha = parentAlpha * node.alpha;
   const bool listed = (node.sprite || node.label) && (alpha > 0 || node.blocksRaycasts);
@@ -243,7 +283,10 @@ bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, SDL_Rect& di
     const size_t i = it->second;
     items_[i].alpha = alpha;
     const ItemState now = StateOf(i);
-    if (now.hash != states_[i].hash) dirty = Union(dirty, Union(now.bounds, states_[i].bounds));
+    if (now.hash != states_[i].hash) {
+      dirty.Add(now.bounds);
+      dirty.Add(states_[i].bounds);
+    }
     states_[i] = now;
   }
   for (const auto& child : node.Children()) {
@@ -252,9 +295,10 @@ bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, SDL_Rect& di
   return true;
 }
 
-SDL_Rect SdlRenderer::Changes(World& world, bool everything) {
+SdlRenderer::Dirty SdlRenderer::Changes(World& world, bool everything) {
+  Dirty dirty;
   int w = 0, h = 0;
-  if (!backend_->OutputSize(w, h) || w <= 0 || h <= 0) return {0, 0, 0, 0};
+  if (!backend_->OutputSize(w, h) || w <= 0 || h <= 0) return dirty;
   if (w != outW_ || h != outH_) checked_ = false;
   outW_ = w;
   outH_ = h;
@@ -262,42 +306,57 @@ SDL_Rect SdlRenderer::Changes(World& world, bool everything) {
   now_ = RenderSeconds();
   checkedAll_ = false;
   const ChangeLog& log = world.Changes();
-  SDL_Rect dirty{0, 0, 0, 0};
+  const SDL_Rect screen{0, 0, outW_, outH_};
   if (!checked_ || everything || log.IsAll() || !CheckMoved(world, log.MovedNodes(), dirty)) {
     dirty = CheckAll(world);
-    if (!checked_) dirty = {0, 0, outW_, outH_};
+    if (!checked_) {
+      dirty = Dirty{};
+      dirty.Add(screen);
+    }
   }
   checked_ = true;
-  const SDL_Rect screen{0, 0, outW_, outH_};
-  SDL_Rect clipped{0, 0, 0, 0};
-  if (!Empty(dirty)) SDL_IntersectRect(&dirty, &screen, &clipped);
-  return clipped;
+  dirty.ClipTo(screen);
+  return dirty;
 }
 
 void SdlRenderer::Draw(World& world) {
   checked_ = false;
-  const SDL_Rect area = Changes(world, true);
-  if (!Empty(area)) DrawArea(area);
+  DrawDirty(Changes(world, true));
+}
+
+SDL_Rect SdlRenderer::DrawDirty(const Dirty& dirty) {
+  if (dirty.Empty()) return SDL_Rect{0, 0, 0, 0};
+  if (!backend_->Drawer(outW_, outH_).DrawsParts()) {
+    const SDL_Rect whole{0, 0, outW_, outH_};
+    DrawArea(whole);
+    return whole;
+  }
+  for (const SDL_Rect& r : dirty.Rects()) DrawArea(r);
+  return dirty.Bounds();
 }
 
 SDL_Rect SdlRenderer::DrawChanges(World& world) {
-  SDL_Rect dirty = Changes(world, false);
+  const Dirty dirty = Changes(world, false);
   world.Changes().Clear();
-  if (Empty(dirty)) return dirty;
-  if (!backend_->Drawer(outW_, outH_).DrawsParts()) dirty = {0, 0, outW_, outH_};
-  DrawArea(dirty);
-  return dirty;
+  return DrawDirty(dirty);
 }
 
 SDL_Rect SdlRenderer::PresentChanges(World& world) {
-  const SDL_Rect dirty = DrawChanges(world);
-  if (!Empty(dirty)) backend_->Present(dirty);
-  return dirty;
+  const Dirty dirty = Changes(world, false);
+  world.Changes().Clear();
+  const SDL_Rect drawn = DrawDirty(dirty);
+  if (Empty(drawn)) return drawn;
+  if (backend_->Drawer(outW_, outH_).DrawsParts()) {
+    backend_->Present(dirty.Rects());
+  } else {
+    backend_->Present({drawn});
+  }
+  return drawn;
 }
 
 void SdlRenderer::Present(World& world) {
   Draw(world);
-  backend_->Present(SDL_Rect{0, 0, outW_, outH_});
+  backend_->Present({SDL_Rect{0, 0, outW_, outH_}});
 }
 
 void SdlRenderer::DrawArea(const SDL_Rect& area) {
