@@ -65,7 +65,8 @@ void WholeFrame(benchmark::State& state, const char* scene) {
 }
 
 // Finding that nothing changed in a frame of a still scene (goal: under 100 µs): after a frame
-// of the world, and after game code ran, when every item is looked at.
+// of the world (a table where no idle hint comes to pulse), and after game code ran, when every
+// item is looked at.
 void StillScene(benchmark::State& state, const char* scene, bool gameCodeRan) {
   bench::GameScene game(scene);
   engine::SoftwareRenderer renderer(bench::kWidth, bench::kHeight, art::Provider());
@@ -100,7 +101,7 @@ BENCHMARK_CAPTURE(WholeFrame, map, "map")->UseManualTime()->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(WholeFrame, detail, "detail")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, chooser, "chooser")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeFrame, loading, "loading")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StillScene, table, "table", false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScene, table, "later-table", false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StillScene, table_checked_whole, "table", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StillScene, map_checked_whole, "map", true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapBob)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,9 @@ struct GameScene {
   std::ostringstream out;
   app::Driver driver{world, out};
 
-  // "loading" (half a second into the start-up), "table" (level 3, dealt), "map" (the island map),
-  // "detail" (the map under level 1's detail dialog) or "chooser" (the world chooser), each settled.
+  // "loading" (half a second into the start-up), "table" (level 3, dealt), "later-table" (level 50
+  // of island 3, where no idle hint comes), "map" (the island map), "detail" (the map under level
+  // 1's detail dialog) or "chooser" (the world chooser), each settled.
   explicit GameScene(const std::string& name) : world(Options()) {
     app::Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
@@ -30,8 +31,8 @@ struct GameScene {
       driver.Execute("wait 0.5");
       return;
     }
-    driver.Execute("play 1 3");
-    if (name != "table") {
+    driver.Execute(name == "later-table" ? "play 3 50" : "play 1 3");
+    if (name != "table" && name != "later-table") {
       summit::GameManager::Instance()->OnLoadScene(name == "chooser" ? summit::SceneName::ISLAND : summit::SceneName::HOME);
       driver.Execute("wait 0.1");
     }
