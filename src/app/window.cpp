@@ -132,10 +132,9 @@ class Measure {
   void FirstFrame(const std::string& renderer) {
     if (On()) out_ << "firstFrame " << RealtimeNs() << " renderer=" << renderer << std::endl;
   }
-  size_t textureBytes = 0;
-  void Frame(engine::World& world, double seconds, bool sceneSwitched) {
+  void Frame(engine::World& world, const engine::SdlRenderer& renderer, double seconds, bool sceneSwitched) {
     if (!On()) return;
-    if (!dealt_) Deal(world, seconds, sceneSwitched);
+    if (!dealt_) Deal(world, renderer, seconds, sceneSwitched);
     if (dealt_) win_.Frame(world, seconds);
   }
   void Scene(engine::World& world) {
@@ -152,7 +151,7 @@ class Measure {
   }
 
  private:
-  void Deal(engine::World& world, double seconds, bool sceneSwitched) {
+  void Deal(engine::World& world, const engine::SdlRenderer& renderer, double seconds, bool sceneSwitched) {
     const bool table = world.SceneName() == summit::SceneName::DADIDIRUD;
     if (!table) return;
     if (!inTable_) {
@@ -167,7 +166,7 @@ class Measure {
         if (auto* gm = summit::GameManager::TryInstance()) gm->OnLoadScene(next);
       }
       out_ << "dealt " << RealtimeNs() << " rssKiB=" << ResidentKiB() << " " << Percentiles(times_)
-           << " textureKiB=" << textureBytes / 1024 << std::endl;
+           << " textureKiB=" << renderer.TextureBytes() / 1024 << std::endl;
     }
   }
 
@@ -351,6 +350,7 @@ bool GameWindow::Open(int width, int height) {
   });
   p.pacer = std::make_unique<engine::FramePacer>(p.window.FrameInterval());
   p.pacer->Stepped(Now());
+  p.pacer->Input(Now());  // the decoration moves for a while after the window opens, as after input
   return true;
 }
 
@@ -362,6 +362,10 @@ bool GameWindow::RunOnce(double maxWait) {
   bool running = true;
   for (const engine::WindowEvent& e : p.window.Wait(timeout)) {
     using Kind = engine::WindowEvent::Kind;
+    if (e.IsInput()) {
+      p.pacer->Input(Now());
+      world_.MarkAllChanged();  // what input does happens between frames
+    }
     switch (e.kind) {
       case Kind::Quit: running = false; break;
       case Kind::PointerDown: p.pointer.Down(world_.ScreenToWorld(e.pixel)); break;
@@ -383,6 +387,7 @@ bool GameWindow::RunOnce(double maxWait) {
         break;
       }
       case Kind::Exposed: p.renderer->Invalidate(); break;
+      case Kind::Hover: break;
     }
   }
   if (!running || world_.QuitRequested()) return false;
@@ -395,8 +400,7 @@ bool GameWindow::RunOnce(double maxWait) {
   p.measure.Scene(world_);
   p.renderer->PresentChanges(world_);
   const double spent = Now() - start;
-  p.measure.textureBytes = p.renderer->TextureBytes();
-  p.measure.Frame(world_, spent, sceneBefore != world_.SceneName());
+  p.measure.Frame(world_, *p.renderer, spent, sceneBefore != world_.SceneName());
   p.measure.Settled(world_);
   // Pictures for the table are made ahead in what is left of a frame.
   if (!p.ahead.empty() && spent < kFrameInterval * 0.5) {

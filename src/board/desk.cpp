@@ -86,7 +86,8 @@ bool Contains(const std::vector<BaseCard*>& list, const BaseCard* card) {
 }
 }  // namespace
 
-GameDesk::GameDesk() : MonoSingleton("GameDesk") { EnableUpdate(); }
+// Its update counts the busy times down (the busy activity asks for frames meanwhile).
+GameDesk::GameDesk() : MonoSingleton("GameDesk") { EnableUpdate(true, engine::UpdateKind::Clock); }
 
 void GameDesk::Start() {
   GetWorld()->AddActivity(this, [this] { return BusyTime > 0 || BusyStepTime > 0; });

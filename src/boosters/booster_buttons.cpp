@@ -45,7 +45,7 @@ IBoosterUI::IBoosterUI() : engine::Button("IBoosterUI", {}, {kSize, kSize}) {
   veil->sprite->cornerRadius = 26;
   AddBadge(*SelectTransform, "panelCheck", engine::Color::Rgb(0x3fa34d), "ui/icon_check");
   AddListener([this] { ClickUseBooster(); });
-  EnableUpdate();
+  EnableUpdate(true, engine::UpdateKind::Clock);
 }
 
 void IBoosterUI::OnStart(BoosterType type, std::function<void(BoosterType)> use) {

@@ -28,6 +28,8 @@ double FramePacer::Timeout(const World& world, double now) {
     return std::max(0.0, interval_ - since);
   }
   wake_ = std::max(world.SecondsUntilNextEvent(), interval_);
+  const double decoration = std::max(kDecorationInterval, interval_);
+  if (world.HasDecoration() && lastStep_ + decoration < lastInput_ + kDecorationFor) wake_ = std::min(wake_, decoration);
   if (!std::isfinite(wake_)) return -1;
   return std::max(0.0, wake_ - since);
 }

@@ -32,6 +32,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   }
   raw->parent_ = this;
   raw->MarkDirty();
+  NoteTreeChanged();
   children_.push_back(std::move(child));
   if (world_) {
     raw->JoinWorld(world_);
@@ -48,6 +49,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
   children_.erase(it);
   owned->parent_ = nullptr;
   owned->MarkDirty();
+  NoteTreeChanged();
   if (wasActive) owned->SetActiveInTree(false, true);
   return owned;
 }
@@ -74,6 +76,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
   }
   dirty_ = false;
   MarkDirty();
+  NoteTreeChanged();
   if (parent->world_ && world_ != parent->world_) JoinWorld(parent->world_);
   if (world_ && !awake_) {
     world_->OnAttached(*this);
@@ -96,6 +99,7 @@ void Node::SetSiblingIndex(size_t index) {
   const size_t from = SiblingIndex();
   index = std::min(index, siblings.size() - 1);
   if (from == index) return;
+  NoteTreeChanged();
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
@@ -144,6 +148,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
   if (active == active_) return;
+  NoteTreeChanged();
   const bool wasActive = ActiveInHierarchy();
   active_ = active;
   const bool parentActive = parent_ ? parent_->ActiveInHierarchy() : isRoot_;
@@ -179,22 +184,33 @@ void Node::MarkDirty() {
   for (auto& c : children_) c->MarkDirty();
 }
 
+void Node::NoteMoved() {
+  if (world_) world_->Changes().Moved(this);
+}
+
+void Node::NoteTreeChanged() {
+  if (world_) world_->OnTreeChanged();
+}
+
 void Node::SetLocalPosition(Vec3 p) {
   position_ = p;
   dirty_ = false;
   MarkDirty();
+  NoteMoved();
 }
 
 void Node::SetLocalEuler(Vec3 e) {
   euler_ = e;
   dirty_ = false;
   MarkDirty();
+  NoteMoved();
 }
 
 void Node::SetLocalScale(Vec3 s) {
   scale_ = s;
   dirty_ = false;
   MarkDirty();
+  NoteMoved();
 }
 
 const Mat4& Node::WorldMatrix() const {
@@ -230,10 +246,12 @@ float Node::WorldAlpha() const {
 void Node::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  NoteTreeChanged();
   if (world_) world_->ScheduleDestroy(this);
 }
 
-void Node::EnableUpdate(bool on) {
+void Node::EnableUpdate(bool on, UpdateKind kind) {
+  updateKind_ = kind;
   wantsUpdate_ = on;
   if (!world_) return;
   if (on) {

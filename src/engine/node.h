@@ -46,6 +46,14 @@ struct BoxCollider {
   bool enabled = true;
 };
 
+// How a node's Update stands when nothing else moves. Ticking: it may change anything and keeps
+// the world ticking (World::kUpdateTickInterval). Decoration: it moves things only for looks and
+// ticks at the decoration rate while the player is about (as decoration tweens do). Clock: it
+// counts time for the rules or follows state that changes only in frames taken for other reasons
+// (a badge's count), so it needs no ticks of its own; what it changes on screen goes through
+// setters that note the change (SetActive, SetText, the transform).
+enum class UpdateKind { Ticking, Decoration, Clock };
+
 // One object of the scene tree. Nodes own their children; everything else holds plain pointers
 // that never outlive the owner. Lifecycle hooks follow the usual order: Awake when the node first
 // joins a world's tree, OnEnable/OnDisable with its active state, Start before its first frame,
@@ -123,7 +131,8 @@ class Node {
   // Lifetime.
   void Destroy();  // deleted at the end of the frame, with its children
   bool IsDestroyed() const { return destroyed_; }
-  void EnableUpdate(bool on = true);
+  void EnableUpdate(bool on = true, UpdateKind kind = UpdateKind::Ticking);
+  UpdateKind GetUpdateKind() const { return updateKind_; }
 
   // Delayed calls by name, bound to this node.
   void Invoke(const std::string& name, float delay, std::function<void()> fn);
@@ -142,6 +151,9 @@ class Node {
  private:
   friend class World;
   void MarkDirty();
+  // For the world's change log: this node moved; the tree changed.
+  void NoteMoved();
+  void NoteTreeChanged();
   void JoinWorld(World* world);
   void SetActiveInTree(bool parentActive, bool wasActive);
 
@@ -156,6 +168,7 @@ class Node {
   bool destroyed_ = false;
   bool isRoot_ = false;
   bool wantsUpdate_ = false;
+  UpdateKind updateKind_ = UpdateKind::Ticking;
   int updateSlot_ = -1;
   int singletonCount_ = 0;
   Vec3 position_{}, euler_{}, scale_{1, 1, 1};

@@ -11,6 +11,8 @@
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include "engine/software_blit.h"
+
 struct SDL_Texture;
 
 namespace engine {
@@ -66,6 +68,20 @@ struct Texture {
   // Rows from opaqueTop to opaqueBottom (exclusive) are wholly opaque: they can be copied
   // without blending, which is most of a card.
   int opaqueTop = 0, opaqueBottom = 0;
+  // Our own pixels only: each row's longest run of opaque texels, copied rather than blended; and
+  // parts of the picture made ready at a size and tint they are drawn with again and again.
+  std::vector<blit::Run> solid;
+  struct Prepared {
+    SDL_Rect src{0, 0, 0, 0};
+    int width = 0, height = 0;
+    bool banded = false;
+    uint32_t tint = 0;
+    int uses = 0;  // made at the second use
+    uint64_t lastFrame = 0;
+    std::vector<uint32_t> pixels;
+    std::vector<blit::Run> solid;
+  };
+  std::vector<Prepared> prepared;
   double lastUsed = 0;  // seconds
   bool Valid() const { return sdl || !pixels.empty(); }
 };
@@ -103,7 +119,7 @@ class RenderBackend {
   }
   virtual void End() = 0;
   // Shows the frame; `changed` is the part drawn since the last one.
-  virtual void Present(const SDL_Rect& changed) = 0;
+  virtual void Present(const std::vector<SDL_Rect>& changed) = 0;
 
   // Drops what it keeps made from pictures (the art or the output's scale changed).
   virtual void ForgetPictures() {}

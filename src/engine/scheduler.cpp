@@ -132,6 +132,7 @@ void Scheduler::StepTimers(float dt) {
       timers_[i].cancelled = true;
     }
     auto fn = timers_[i].fn;  // the call may add timers and move the vector
+    ++ran_;
     if (fn) fn();
   }
   --depth_;
@@ -154,6 +155,7 @@ bool Scheduler::Ready(const Running& r, bool endOfFrame) const {
 void Scheduler::Resume(Running& r) {
   Routine::Handle h = r.handle;
   h.promise().wait = Routine::promise_type::Wait::None;
+  ++ran_;
   h.resume();
   if (h.done()) r.dead = true;
 }
@@ -177,7 +179,10 @@ void Scheduler::StepEndOfFrame() {
   std::vector<Callback> due;
   due.swap(endOfFrame_);
   for (auto& cb : due) {
-    if (!cb.cancelled && cb.fn) cb.fn();
+    if (!cb.cancelled && cb.fn) {
+      ++ran_;
+      cb.fn();
+    }
   }
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -110,6 +110,8 @@ class Scheduler {
   void StepEndOfFrame();
 
   bool HasPendingWork() const;
+  // How many calls, routine steps and end-of-frame callbacks have run so far.
+  uint64_t Ran() const { return ran_; }
   // Seconds until a delayed call or a routine's wait is due: 0 when something waits for the next
   // frame, infinity when nothing waits at all.
   double SecondsUntilNextWake() const;
@@ -146,6 +148,7 @@ class Scheduler {
   std::vector<Running> routines_;
   std::vector<Callback> endOfFrame_;
   int depth_ = 0;
+  uint64_t ran_ = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 void SdlTextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlBackend::SdlBackend(SDL_Renderer* renderer, bool keepFrame)
+    : renderer_(renderer), keepFrame_(keepFrame && renderer && SDL_RenderTargetSupported(renderer)) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
@@ -17,6 +18,20 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 bool SdlBackend::OutputSize(int& width, int& height) const { return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0; }
+
+RenderBackend& SdlBackend::Drawer(int width, int height) {
+  if (!keepFrame_ || (frame_ && frameW_ == width && frameH_ == height)) return *this;
+  frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!frame_) {
+    spdlog::error("FRAME TEXTURE FAIL: {}; whole frames are drawn", SDL_GetError());
+    keepFrame_ = false;
+    return *this;
+  }
+  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  frameW_ = width;
+  frameH_ = height;
+  return *this;
+}
 
 void SdlBackend::Take(Texture& t) {
   if (!Made(t)) spdlog::error("TEXTURE FAIL: {}", SDL_GetError());
@@ -35,6 +50,7 @@ SDL_Texture* SdlBackend::Made(Texture& t) {
 }
 
 void SdlBackend::Begin(const SDL_Rect& area, SDL_Color clear) {
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_.get());
   SDL_RenderSetClipRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -75,8 +91,12 @@ void SdlBackend::DrawTurned(const Quad& q, Texture* t, const Patch& patch, SDL_C
 void SdlBackend::End() {
   SDL_RenderFlush(renderer_);  // a batching renderer holds the drawing until told
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-void SdlBackend::Present(const SDL_Rect& /*changed*/) { SDL_RenderPresent(renderer_); }
+void SdlBackend::Present(const std::vector<SDL_Rect>& /*changed*/) {
+  if (frame_) SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
 
 }  // namespace engine

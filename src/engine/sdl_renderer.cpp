@@ -20,7 +20,7 @@ std::unique_ptr<RenderBackend> BackendFor(SDL_Renderer* renderer, SDL_Surface* t
   SDL_RendererInfo info{};
   const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (software) return std::make_unique<PixelBackend>(renderer, target);
-  return std::make_unique<SdlBackend>(renderer);
+  return std::make_unique<SdlBackend>(renderer, true);
 }
 
 SDL_Color Bytes(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -81,13 +81,13 @@ Quad SdlRenderer::QuadOf(const Node& node) const {
 
 void SdlRenderer::ForgetImages() {
   cache_.Forget();
-  previous_.clear();
+  checked_ = false;
   backend_->ForgetPictures();
 }
 
 void SdlRenderer::CheckScale() {
   if (!cache_.SetScale(OutputScale(outH_))) return;
-  previous_.clear();
+  checked_ = false;
   backend_->ForgetPictures();
 }
 
@@ -184,90 +184,192 @@ SDL_Rect SdlRenderer::ItemBounds(const DrawItem& item) {
   return b;
 }
 
-SDL_Rect SdlRenderer::Changes(const std::vector<DrawItem>& items, std::vector<SDL_Rect>& bounds) {
-  std::unordered_map<const Node*, ItemState> now;
-  now.reserve(items.size() * 2);
-  bounds.assign(items.size(), SDL_Rect{0, 0, 0, 0});
-  const Node* before = nullptr;
-  for (size_t i = 0; i < items.size(); ++i) {
-    bounds[i] = ItemBounds(items[i]);
-    const uint64_t hash = DrawItemHash(items[i], before);
-    before = items[i].node;
-    auto [it, inserted] = now.emplace(items[i].node, ItemState{hash, bounds[i]});
-    if (!inserted) {  // the same node twice (a sprite and a label): one state
-      it->second.hash ^= hash;
-      it->second.bounds = Union(it->second.bounds, bounds[i]);
-    }
-  }
-  const SDL_Rect dirty = previous_.empty() ? SDL_Rect{0, 0, outW_, outH_} : ChangedArea(now);
-  previous_ = std::move(now);
-  const SDL_Rect screen{0, 0, outW_, outH_};
-  SDL_Rect clipped{0, 0, 0, 0};
-  if (!Empty(dirty)) SDL_IntersectRect(&dirty, &screen, &clipped);
-  return clipped;
+SdlRenderer::ItemState SdlRenderer::StateOf(size_t i) {
+  return {DrawItemHash(items_[i], i > 0 ? items_[i - 1].node : nullptr), ItemBounds(items_[i])};
 }
 
-SDL_Rect SdlRenderer::ChangedArea(const std::unordered_map<const Node*, ItemState>& now) const {
-  SDL_Rect dirty{0, 0, 0, 0};
-  for (const auto& [node, state] : now) {
-    auto old = previous_.find(node);
-    if (old == previous_.end()) {
-      dirty = Union(dirty, state.bounds);
-    } else if (old->second.hash != state.hash) {
-      dirty = Union(dirty, Union(state.bounds, old->second.bounds));
+void SdlRenderer::Dirty::Add(SDL_Rect r) {
+  if (::engine::Empty(r)) return;
+  // Rectangles that overlap become one, so that no pixel is drawn twice.
+  for (size_t i = 0; i < rects_.size(); ++i) {
+    if (SDL_HasIntersection(&rects_[i], &r)) {
+      r = Union(r, rects_[i]);
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+      return Add(r);
     }
   }
-  for (const auto& [node, state] : previous_) {
-    if (!now.count(node)) dirty = Union(dirty, state.bounds);
+  if (rects_.size() < kMost) return rects_.push_back(r);
+  // Too many: the one that grows least takes it in.
+  auto area = [](const SDL_Rect& a) { return static_cast<long long>(a.w) * a.h; };
+  size_t best = 0;
+  long long growth = -1;
+  for (size_t i = 0; i < rects_.size(); ++i) {
+    const long long g = area(Union(rects_[i], r)) - area(rects_[i]);
+    if (growth < 0 || g < growth) best = i, growth = g;
   }
+  r = Union(r, rects_[best]);
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(best));
+  Add(r);
+}
+
+SDL_Rect SdlRenderer::Dirty::Bounds() const {
+  SDL_Rect out{0, 0, 0, 0};
+  for (const SDL_Rect& r : rects_) out = Union(out, r);
+  return out;
+}
+
+void SdlRenderer::Dirty::ClipTo(const SDL_Rect& screen) {
+  std::vector<SDL_Rect> inside;
+  for (const SDL_Rect& r : rects_) {
+    SDL_Rect clipped;
+    if (SDL_IntersectRect(&r, &screen, &clipped)) inside.push_back(clipped);
+  }
+  rects_ = std::move(inside);
+}
+
+SdlRenderer::Dirty SdlRenderer::CheckAll(World& world) {
+  std::vector<DrawItem> before = std::move(items_);
+  std::vector<ItemState> was = std::move(states_);
+  std::unordered_map<const Node*, uint32_t> wasIndex = std::move(index_);
+  items_ = BuildDrawList(world);
+  states_.resize(items_.size());
+  index_.clear();
+  index_.reserve(items_.size() * 2);
+  Dirty dirty;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    states_[i] = StateOf(i);
+    index_.emplace(items_[i].node, static_cast<uint32_t>(i));
+    auto old = wasIndex.find(items_[i].node);
+    if (old == wasIndex.end()) {
+      dirty.Add(states_[i].bounds);
+    } else if (was[old->second].hash != states_[i].hash) {
+      dirty.Add(states_[i].bounds);
+      dirty.Add(was[old->second].bounds);
+    }
+  }
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!index_.count(before[i].node)) dirty.Add(was[i].bounds);
+  }
+  checkedAll_ = true;
+  return dirty;
+}
+
+bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved, Dirty& dirty) {
+  std::vector<const Node*> chain;
+  for (const Node* node : moved) {
+    // Alpha multiplies down from the root, in the order the draw list multiplies it.
+    chain.clear();
+    for (const Node* n = node->Parent(); n; n = n->Parent()) chain.push_back(n);
+    const Node* top = chain.empty() ? node : chain.back();
+    if (top != world.SceneRoot() && top != &world.PersistentRoot()) continue;  // not drawn
+    float alpha = 1;
+    bool shown = true;
+    for (auto it = chain.rbegin(); it != chain.rend() && shown; ++it) {
+      shown = (*it)->ActiveSelf() && !(*it)->IsDestroyed();
+      alpha *= (*it)->alpha;
+    }
+    if (shown && !CheckSubtree(*node, alpha, dirty)) return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, Dirty& dirty) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) return true;
+  const float alpha = parentAlpha * node.alpha;
+  const bool listed = (node.sprite || node.label) && (alpha > 0 || node.blocksRaycasts);
+  auto it = index_.find(&node);
+  if (listed != (it != index_.end())) return false;
+  if (listed) {
+    const size_t i = it->second;
+    items_[i].alpha = alpha;
+    const ItemState now = StateOf(i);
+    if (now.hash != states_[i].hash) {
+      dirty.Add(now.bounds);
+      dirty.Add(states_[i].bounds);
+    }
+    states_[i] = now;
+  }
+  for (const auto& child : node.Children()) {
+    if (!CheckSubtree(*child, alpha, dirty)) return false;
+  }
+  return true;
+}
+
+SdlRenderer::Dirty SdlRenderer::Changes(World& world, bool everything) {
+  Dirty dirty;
+  int w = 0, h = 0;
+  if (!backend_->OutputSize(w, h) || w <= 0 || h <= 0) return dirty;
+  if (w != outW_ || h != outH_) checked_ = false;
+  outW_ = w;
+  outH_ = h;
+  CheckScale();
+  now_ = RenderSeconds();
+  checkedAll_ = false;
+  const ChangeLog& log = world.Changes();
+  const SDL_Rect screen{0, 0, outW_, outH_};
+  if (!checked_ || everything || log.IsAll() || !CheckMoved(world, log.MovedNodes(), dirty)) {
+    dirty = CheckAll(world);
+    if (!checked_) {
+      dirty = Dirty{};
+      dirty.Add(screen);
+    }
+  }
+  checked_ = true;
+  dirty.ClipTo(screen);
   return dirty;
 }
 
 void SdlRenderer::Draw(World& world) {
-  previous_.clear();
-  DrawChanges(world);
+  checked_ = false;
+  DrawDirty(Changes(world, true));
+}
+
+SDL_Rect SdlRenderer::DrawDirty(const Dirty& dirty) {
+  if (dirty.Empty()) return SDL_Rect{0, 0, 0, 0};
+  if (!backend_->Drawer(outW_, outH_).DrawsParts()) {
+    const SDL_Rect whole{0, 0, outW_, outH_};
+    DrawArea(whole);
+    return whole;
+  }
+  for (const SDL_Rect& r : dirty.Rects()) DrawArea(r);
+  return dirty.Bounds();
 }
 
 SDL_Rect SdlRenderer::DrawChanges(World& world) {
-  int w = 0, h = 0;
-  if (!backend_->OutputSize(w, h) || w <= 0 || h <= 0) return {0, 0, 0, 0};
-  if (w != outW_ || h != outH_) previous_.clear();
-  outW_ = w;
-  outH_ = h;
-  CheckScale();
-  const auto items = BuildDrawList(world);
-  std::vector<SDL_Rect> bounds;
-  SDL_Rect dirty = Changes(items, bounds);
-  if (Empty(dirty)) return dirty;
-  if (!backend_->DrawsParts()) dirty = {0, 0, outW_, outH_};
-  DrawArea(items, bounds, dirty);
-  return dirty;
+  const Dirty dirty = Changes(world, false);
+  world.Changes().Clear();
+  return DrawDirty(dirty);
 }
 
-bool SdlRenderer::PresentChanges(World& world) {
-  const SDL_Rect dirty = DrawChanges(world);
-  if (Empty(dirty)) return false;
-  backend_->Present(dirty);
-  return true;
+SDL_Rect SdlRenderer::PresentChanges(World& world) {
+  const Dirty dirty = Changes(world, false);
+  world.Changes().Clear();
+  const SDL_Rect drawn = DrawDirty(dirty);
+  if (Empty(drawn)) return drawn;
+  if (backend_->Drawer(outW_, outH_).DrawsParts()) {
+    backend_->Present(dirty.Rects());
+  } else {
+    backend_->Present({drawn});
+  }
+  return drawn;
 }
 
 void SdlRenderer::Present(World& world) {
   Draw(world);
-  backend_->Present(SDL_Rect{0, 0, outW_, outH_});
+  backend_->Present({SDL_Rect{0, 0, outW_, outH_}});
 }
 
-void SdlRenderer::DrawArea(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area) {
-  now_ = RenderSeconds();
+void SdlRenderer::DrawArea(const SDL_Rect& area) {
   area_ = area;
   clip_ = nullptr;
   drawer_ = &backend_->Drawer(outW_, outH_);
   drawer_->Begin(area_, SDL_Color{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255});
   std::vector<std::string> soon;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& item = items_[i];
     MakeSoon(item, soon);
     SDL_Rect overlap;
-    if (!SDL_IntersectRect(&bounds[i], &area_, &overlap)) continue;
+    if (!SDL_IntersectRect(&states_[i].bounds, &area_, &overlap)) continue;
     SetClip(item.clip);
     if (item.node->sprite) DrawSprite(*item.node, item.alpha);
     if (item.node->label) DrawLabel(*item.node, item.alpha);
@@ -276,7 +378,8 @@ void SdlRenderer::DrawArea(const std::vector<DrawItem>& items, const std::vector
   clip_ = nullptr;
   ++frames_;
   if (!soon.empty()) Prewarm(soon, 0.002);
-  if (frames_ % kTextPurgeEvery == 0) cache_.Purge(now_);
+  // Only a check of every item has marked every text still shown as in use.
+  if (checkedAll_ && frames_ % kTextPurgeEvery == 0) cache_.Purge(now_);
 }
 
 void SdlRenderer::MakeSoon(const DrawItem& item, std::vector<std::string>& soon) {

@@ -22,7 +22,9 @@ namespace engine {
 // quads projected through their world matrix (so a half-turned card is drawn narrow, and a
 // one-sided face turned away is not drawn at all), labels as text pictures rasterized at the size
 // they are shown. It keeps what each item looked like, so that a frame redraws only what changed,
-// and the pictures, made by the image provider once per name and output scale.
+// and the pictures, made by the image provider once per name and output scale. What changed it
+// learns from the world's change log: after frames of motion alone it looks only at the nodes
+// that moved; otherwise it checks the whole draw list. One renderer draws a world's changes.
 class SdlRenderer final : public Renderer {
  public:
   // With SDL's software renderer it writes the pixels itself (into `target`, or the window's
@@ -34,15 +36,16 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Present(World& world) override;
-  // Draws what changed since the previous frame and shows it; false when nothing changed. A
-  // back end that can sends only the changed part of the screen.
-  bool PresentChanges(World& world);
-  // Draws only what changed since the previous frame, without presenting; the area drawn.
+  // Draws what changed since the previous frame and shows it; the area drawn, empty when nothing
+  // changed. A back end that can sends only the changed part of the screen.
+  SDL_Rect PresentChanges(World& world);
+  // Draws only what changed since the previous frame, without presenting; the area drawn. It
+  // takes the world's change log in.
   SDL_Rect DrawChanges(World& world);
-  // Draws the whole frame without presenting it.
+  // Draws the whole frame without presenting it (the change log is left as it is).
   void Draw(World& world);
   // The next frame is drawn whole (the window was uncovered, resized, or its contents lost).
-  void Invalidate() { previous_.clear(); }
+  void Invalidate() { checked_ = false; }
   // Makes the pictures of these names ahead of their first draw, for at most `budgetSeconds`;
   // returns how many are still to make.
   size_t Prewarm(const std::vector<std::string>& names, double budgetSeconds);
@@ -62,7 +65,21 @@ class SdlRenderer final : public Renderer {
 
  private:
   struct TextLayout;
-  // What an item looked like in the previous frame, and where.
+  // The changed parts of the output as a few rectangles apart, so that two small changes far
+  // from each other (a marker's bob, a drifting cloud) are not drawn as the rectangle around both.
+  class Dirty {
+   public:
+    void Add(SDL_Rect r);
+    bool Empty() const { return rects_.empty(); }
+    SDL_Rect Bounds() const;
+    const std::vector<SDL_Rect>& Rects() const { return rects_; }
+    void ClipTo(const SDL_Rect& screen);
+
+   private:
+    static constexpr size_t kMost = 4;
+    std::vector<SDL_Rect> rects_;
+  };
+  // What an item looked like when it was last checked, and where.
   struct ItemState {
     uint64_t hash = 0;
     SDL_Rect bounds{0, 0, 0, 0};
@@ -70,12 +87,20 @@ class SdlRenderer final : public Renderer {
 
   Quad QuadOf(const Node& node) const;
   void CheckScale();
-  SDL_Rect Changes(const std::vector<DrawItem>& items, std::vector<SDL_Rect>& bounds);
-  SDL_Rect ChangedArea(const std::unordered_map<const Node*, ItemState>& now) const;
+  // The part of the output that changed since the last check (all of it after Invalidate).
+  Dirty Changes(World& world, bool everything);
+  Dirty CheckAll(World& world);
+  // Only the items of the nodes that moved, with their subtrees; false when an item came or went,
+  // which takes CheckAll.
+  bool CheckMoved(World& world, const std::vector<const Node*>& moved, Dirty& dirty);
+  bool CheckSubtree(const Node& node, float parentAlpha, Dirty& dirty);
+  ItemState StateOf(size_t i);
   SDL_Rect ItemBounds(const DrawItem& item);
   bool LayOutLabel(const Node& node, float alpha, TextLayout& out);
   // Draws the items that touch `area` (everything when `area` is the whole output).
-  void DrawArea(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area);
+  void DrawArea(const SDL_Rect& area);
+  // Draws the changed rectangles; their bounds.
+  SDL_Rect DrawDirty(const Dirty& dirty);
   void MakeSoon(const DrawItem& item, std::vector<std::string>& soon);
   void SetClip(const Node* mask);
   void DrawSprite(const Node& node, float alpha);
@@ -92,7 +117,12 @@ class SdlRenderer final : public Renderer {
   double now_ = 0;  // seconds, when the frame began
   const Node* clip_ = nullptr;
   SDL_Rect area_{0, 0, 0, 0};  // the part of the output being drawn
-  std::unordered_map<const Node*, ItemState> previous_;
+  // The draw list as last checked, what each item looked like then, and each node's item.
+  std::vector<DrawItem> items_;
+  std::vector<ItemState> states_;
+  std::unordered_map<const Node*, uint32_t> index_;
+  bool checked_ = false;     // the three above stand for what is on the output
+  bool checkedAll_ = false;  // this frame's check looked at every item
 };
 
 }  // namespace engine

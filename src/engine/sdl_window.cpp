@@ -1,8 +1,10 @@
 #include "engine/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -29,14 +31,12 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 480, 270);
-  // The software renderer shows its frames through the window system's own framebuffer; SDL would
-  // otherwise present them through an OpenGL texture, loading a whole GL stack to do so.
-  // Its vsync would only be a sleep inside every present: the game paces those frames itself.
-  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
-  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  const RendererPlan plan = PlanRenderer(std::getenv("SUMMIT_RENDERER"), SDL_GetHint(SDL_HINT_RENDER_DRIVER), HasGpuDevice());
+  if (plan.kind == RendererKind::Gpu) renderer_ = Accelerated(plan);
   if (!renderer_) {
+    // The software renderer shows its frames through the window system's own framebuffer; SDL
+    // would otherwise present them through an OpenGL texture, loading a whole GL stack to do so.
+    // Its vsync would only be a sleep inside every present: the game paces those frames itself.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -45,10 +45,30 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     spdlog::error("NO RENDERER: {}", SDL_GetError());
     return false;
   }
+  spdlog::info("WINDOW: the {} renderer ({}{}{})", RendererName(), plan.reason, glRenderer_.empty() ? "" : "; OpenGL: ", glRenderer_);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_StopTextInput();
   return true;
+}
+
+SDL_Renderer* SdlWindow::Accelerated(const RendererPlan& plan) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strncmp(info.name, "opengl", 6) == 0) {
+    // The renderer's context is current: its renderer string says what draws.
+    using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (name) glRenderer_ = reinterpret_cast<const char*>(name);
+  }
+  if (plan.dropSoftwareGl && IsSoftwareGl(glRenderer_)) {
+    spdlog::info("WINDOW: the accelerated renderer is a software OpenGL ({}); our own pixels draw instead", glRenderer_);
+    SDL_DestroyRenderer(renderer);
+    return nullptr;
+  }
+  return renderer;
 }
 
 int SdlWindow::RefreshRate() const {
@@ -94,8 +114,9 @@ void SdlWindow::Translate(const ::SDL_Event& e, std::vector<WindowEvent>& out) {
       if (e.button.button == SDL_BUTTON_LEFT) out.emplace_back(Kind::PointerUp, MousePixel(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.state & SDL_BUTTON_LMASK) out.emplace_back(Kind::PointerMove, MousePixel(e.motion.x, e.motion.y));
+      out.emplace_back((e.motion.state & SDL_BUTTON_LMASK) ? Kind::PointerMove : Kind::Hover, MousePixel(e.motion.x, e.motion.y));
       break;
+    case SDL_MOUSEWHEEL: out.emplace_back(Kind::Hover); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -142,7 +163,8 @@ std::vector<WindowEvent> SdlWindow::Wait(double timeout) {
     got = SDL_PollEvent(&e) != 0;
   }
   if (got) Translate(e, out);
-  while (SDL_PollEvent(&e)) Translate(e, out);
+  // The wait has read the window system's events: the rest are taken without asking it again.
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(e, out);
   return out;
 }
 

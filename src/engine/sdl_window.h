@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/renderer_choice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,7 +15,9 @@ namespace engine {
 // What the window reports, in output pixels (the renderer's, which may differ from the window's
 // size on high-density screens).
 struct WindowEvent {
-  enum class Kind { Quit, PointerDown, PointerMove, PointerUp, PointerCancel, Key, Text, Resized, Exposed };
+  // Hover: the pointer moved or the wheel turned, no button held: the player is about.
+  enum class Kind { Quit, PointerDown, PointerMove, PointerUp, PointerCancel, Key, Text, Resized, Exposed, Hover };
+  bool IsInput() const { return kind != Kind::Quit && kind != Kind::Resized && kind != Kind::Exposed; }
   explicit WindowEvent(Kind k, Vec2 p = {0, 0}) : kind(k), pixel(p) {}
   Kind kind;
   Vec2 pixel{0, 0};
@@ -23,8 +26,8 @@ struct WindowEvent {
   std::string text;
 };
 
-// A resizable SDL window with its renderer: accelerated with vsync when the system offers it,
-// otherwise SDL's software renderer (SDL_RENDER_DRIVER still chooses when it is set).
+// A resizable SDL window with its renderer: accelerated with vsync on a GPU, otherwise SDL's
+// software renderer, which our own pixels draw into (PlanRenderer says which).
 class SdlWindow {
  public:
   SdlWindow() = default;
@@ -40,16 +43,20 @@ class SdlWindow {
   int RefreshRate() const;       // of the window's display; 0 when unknown
   double FrameInterval() const;  // the shortest time between two frames
   std::string RendererName() const;
+  // The accelerated renderer's OpenGL renderer string, when one was asked; empty otherwise.
+  const std::string& GlRenderer() const { return glRenderer_; }
   // Waits at most `timeout` seconds (negative: until something happens) and returns what came.
   std::vector<WindowEvent> Wait(double timeout);
   void ToggleFullscreen();
   void SetTextInput(bool on);
 
  private:
+  SDL_Renderer* Accelerated(const RendererPlan& plan);
   void Translate(const ::SDL_Event& e, std::vector<WindowEvent>& out);
   Vec2 MousePixel(int x, int y) const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::string glRenderer_;
   bool vsync_ = false;
   bool textInput_ = false;
   bool videoInitialized_ = false;

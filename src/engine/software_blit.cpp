@@ -1,6 +1,7 @@
 #include "engine/software_blit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -35,6 +36,12 @@ inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
   return rb | g;
 }
 
+// A texel tinted: each channel, alpha too, times the tint's.
+inline uint32_t Tinted(uint32_t src, const Tint& t) {
+  return (Mul255(src >> 24, t.a) << 24) | (Mul255((src >> 16) & 0xff, t.r) << 16) | (Mul255((src >> 8) & 0xff, t.g) << 8) |
+         Mul255(src & 0xff, t.b);
+}
+
 // The same, the texel tinted first.
 inline uint32_t Over(uint32_t dst, uint32_t src, const Tint& t, bool tinted) {
   if (!tinted) return Blend(dst, src, src >> 24);
@@ -57,6 +64,104 @@ bool Limit(const Target& target, const Clip& clip, int x0, int y0, int x1, int y
 
 }  // namespace
 
+namespace {
+
+// Row kernels: four pixels at a time in 16-bit lanes, two lanes a pixel, one with its low bytes
+// (blue, red), one with its high bytes (green, the top byte). Every product of a byte and a
+// weight of at most 256 fits a lane, so the results are exactly those of the per-pixel formulas,
+// which finish each row. The compiler's generic vectors are SSE2 on x86-64 (NEON on ARM).
+#if defined(__GNUC__)
+#define SUMMIT_ROW_VECTORS 1
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
+inline U32x4 Load(const uint32_t* p) {
+  U32x4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store(uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
+inline U16x8 Lanes(U32x4 v) { return std::bit_cast<U16x8>(v); }
+inline U32x4 Pixels(U16x8 low, U16x8 high) { return std::bit_cast<U32x4>(low | (high << 8)); }
+// Each pixel's weight in both its lanes.
+inline U16x8 Spread(U32x4 w) { return Lanes(w | (w << 16)); }
+inline U16x8 Mul255(U16x8 x, U16x8 y) {
+  const U16x8 t = x * y + 128;
+  return (t + (t >> 8)) >> 8;
+}
+// Texels (their two lanes) over pixels by the texels' alpha.
+inline U32x4 Over(U16x8 low, U16x8 high, U32x4 alpha, U32x4 dst) {
+  const U16x8 w = Spread(alpha + (alpha >> 7)), iw = 256 - w, d = Lanes(dst);
+  return Pixels((low * w + (d & 0xff) * iw) >> 8, (high * w + (d >> 8) * iw) >> 8);
+}
+#endif
+
+// A row of pixels under a colour whose alpha is below 255: the premultiplied colour plus each
+// pixel scaled by 1 − alpha.
+void FillRow(uint32_t* row, int n, Tint c) {
+  const uint32_t ia = 255 - c.a, r = Mul255(c.r, c.a), g = Mul255(c.g, c.a), b = Mul255(c.b, c.a);
+  int i = 0;
+#ifdef SUMMIT_ROW_VECTORS
+  const uint16_t lb = static_cast<uint16_t>(b), lr = static_cast<uint16_t>(r), lg = static_cast<uint16_t>(g);
+  const U16x8 addLow = {lb, lr, lb, lr, lb, lr, lb, lr}, addHigh = {lg, 0, lg, 0, lg, 0, lg, 0};
+  const uint16_t weight = static_cast<uint16_t>(ia);
+  for (; i + 4 <= n; i += 4) {
+    const U16x8 v = Lanes(Load(row + i));
+    Store(row + i, Pixels((((v & 0xff) * weight + 128) >> 8) + addLow, (((v >> 8) * weight + 128) >> 8) + addHigh));
+  }
+#endif
+  const uint32_t addEven = (r << 16) | b, addOdd = g << 8;
+  for (; i < n; ++i) {
+    const uint32_t d = row[i];
+    const uint32_t even = ((((d & kMask) * ia + 0x00800080) >> 8) & kMask) + addEven;
+    const uint32_t odd = (((((d >> 8) & kMask) * ia + 0x00800080)) & ~kMask) + addOdd;
+    row[i] = even | odd;
+  }
+}
+
+// Texels over a row of pixels, blended by their alpha: the branches of Blend folded into one
+// formula (alpha 0 keeps the pixel, 255 takes the texel).
+void BlendRow(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
+  int i = 0;
+#ifdef SUMMIT_ROW_VECTORS
+  for (; i + 4 <= n; i += 4) {
+    const U32x4 src = Load(in + i);
+    const U16x8 s = Lanes(src);
+    Store(out + i, Over(s & 0xff, s >> 8, src >> 24, Load(out + i)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t src = in[i], dst = out[i];
+    const uint32_t a = src >> 24, w = a + (a >> 7), iw = 256 - w;
+    const uint32_t rb = (((src & kMask) * w + (dst & kMask) * iw) >> 8) & kMask;
+    const uint32_t g = (((src & 0xff00) * w + (dst & 0xff00) * iw) >> 8) & 0xff00;
+    out[i] = rb | g;
+  }
+}
+
+// The same, each texel tinted first.
+void TintRow(uint32_t* __restrict out, const uint32_t* __restrict in, int n, Tint t) {
+  int i = 0;
+#ifdef SUMMIT_ROW_VECTORS
+  const U16x8 tintLow = {t.b, t.r, t.b, t.r, t.b, t.r, t.b, t.r}, tintHigh = {t.g, t.a, t.g, t.a, t.g, t.a, t.g, t.a};
+  for (; i + 4 <= n; i += 4) {
+    const U16x8 s = Lanes(Load(in + i));
+    const U16x8 low = Mul255(s & 0xff, tintLow), high = Mul255(s >> 8, tintHigh);
+    Store(out + i, Over(low, high, std::bit_cast<U32x4>(high) >> 16, Load(out + i)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t src = in[i], dst = out[i];
+    const uint32_t a = Mul255(src >> 24, t.a), w = a + (a >> 7), iw = 256 - w;
+    const uint32_t r = Mul255((src >> 16) & 0xff, t.r), g = Mul255((src >> 8) & 0xff, t.g), b = Mul255(src & 0xff, t.b);
+    const uint32_t rb = ((((r << 16) | b) * w + (dst & kMask) * iw) >> 8) & kMask;
+    const uint32_t gg = (((g << 8) * w + (dst & 0xff00) * iw) >> 8) & 0xff00;
+    out[i] = rb | gg;
+  }
+}
+
+}  // namespace
+
 void Fill(const Target& target, const Clip& clip, int x0, int y0, int x1, int y1, Tint c) {
   Span s;
   if (c.a == 0 || !Limit(target, clip, x0, y0, x1, y1, s)) return;
@@ -65,19 +170,86 @@ void Fill(const Target& target, const Clip& clip, int x0, int y0, int x1, int y1
     uint32_t* row = target.pixels + static_cast<size_t>(y) * target.pitch;
     if (c.a == 255) {
       std::fill(row + s.x0, row + s.x1, solid);
-      continue;
-    }
-    // Premultiplied colour plus the destination scaled by 1 − alpha, two channels at a time.
-    const uint32_t ia = 255 - c.a;
-    const uint32_t addEven = (Mul255(c.r, c.a) << 16) | Mul255(c.b, c.a), addOdd = Mul255(c.g, c.a) << 8;
-    for (int x = s.x0; x < s.x1; ++x) {
-      const uint32_t d = row[x];
-      const uint32_t even = ((((d & kMask) * ia + 0x00800080) >> 8) & kMask) + addEven;
-      const uint32_t odd = (((((d >> 8) & kMask) * ia + 0x00800080)) & ~kMask) + addOdd;
-      row[x] = even | odd;
+    } else {
+      FillRow(row + s.x0, s.x1 - s.x0, c);
     }
   }
 }
+
+std::vector<Run> SolidRuns(const uint32_t* pixels, int width, int height) {
+  std::vector<Run> runs(static_cast<size_t>(std::max(height, 0)));
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = pixels + static_cast<size_t>(y) * width;
+    Run& best = runs[static_cast<size_t>(y)];
+    for (int x = 0; x < width;) {
+      if (row[x] >> 24 != 255) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < width && row[x] >> 24 == 255) ++x;
+      if (x - from > best.to - best.from) best = {from, x};
+    }
+  }
+  return runs;
+}
+
+namespace {
+
+// Texels [0, n) over the pixels `out`: the part [from, to) copied as it is (its texels are
+// opaque and untinted), the rest blended.
+void CompositeRow(uint32_t* out, const uint32_t* in, int n, int from, int to, Tint tint, bool tinted) {
+  if (tinted) return TintRow(out, in, n, tint);
+  BlendRow(out, in, from);
+  // The top byte of a target pixel is never read.
+  if (to > from) std::memcpy(out + from, in + from, static_cast<size_t>(to - from) * 4);
+  BlendRow(out + to, in + to, n - to);
+}
+
+// Bilinear filtering of a source rectangle over dw × dh pixels: texel centres in 16.16 fixed
+// point, kept inside the rectangle.
+class Bilinear {
+ public:
+  Bilinear(const Source& src, int sx0, int sy0, int sx1, int sy1, int dw, int dh)
+      : src_(src), sx0_(sx0), sy0_(sy0), sx1_(sx1), sy1_(sy1), sw_(sx1 - sx0), sh_(sy1 - sy0),
+        stepX_((static_cast<int64_t>(sw_) << 16) / dw), stepY_((static_cast<int64_t>(sh_) << 16) / dh) {}
+
+  // The pixel columns i0..i1 of the dw, counted from the right when mirrored.
+  void Columns(int i0, int i1, int dw, bool flipX) {
+    const size_t n = static_cast<size_t>(std::max(i1 - i0, 0));
+    cx0_.resize(n), cx1_.resize(n), wx_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+      const int i = i0 + static_cast<int>(k);
+      const int64_t u = static_cast<int64_t>(flipX ? dw - 1 - i : i) * stepX_ + stepX_ / 2 - 32768;
+      const int64_t clamped = std::clamp<int64_t>(u, 0, static_cast<int64_t>(sw_ - 1) << 16);
+      cx0_[k] = sx0_ + static_cast<int>(clamped >> 16);
+      cx1_[k] = std::min(cx0_[k] + 1, sx1_ - 1);
+      wx_[k] = static_cast<uint32_t>((clamped >> 8) & 0xff);
+    }
+  }
+
+  // The texels of pixel row j for the columns chosen.
+  void Row(int j, uint32_t* out) const {
+    const int64_t v = static_cast<int64_t>(j) * stepY_ + stepY_ / 2 - 32768;
+    const int64_t clamped = std::clamp<int64_t>(v, 0, static_cast<int64_t>(sh_ - 1) << 16);
+    const int r0 = sy0_ + static_cast<int>(clamped >> 16), r1 = std::min(r0 + 1, sy1_ - 1);
+    const uint32_t wy = static_cast<uint32_t>((clamped >> 8) & 0xff);
+    const uint32_t* a = src_.pixels + static_cast<size_t>(r0) * src_.width;
+    const uint32_t* b = src_.pixels + static_cast<size_t>(r1) * src_.width;
+    for (size_t k = 0; k < cx0_.size(); ++k) {
+      out[k] = Lerp(Lerp(a[cx0_[k]], a[cx1_[k]], wx_[k]), Lerp(b[cx0_[k]], b[cx1_[k]], wx_[k]), wy);
+    }
+  }
+
+ private:
+  const Source& src_;
+  int sx0_, sy0_, sx1_, sy1_, sw_, sh_;
+  int64_t stepX_, stepY_;
+  std::vector<int> cx0_, cx1_;
+  std::vector<uint32_t> wx_;
+};
+
+}  // namespace
 
 void Draw(const Target& target, const Clip& clip, const Source& src, int sx0, int sy0, int sx1, int sy1, int dx0, int dy0,
           int dx1, int dy1, bool flipX, bool flipY, Tint tint, bool opaque) {
@@ -87,50 +259,52 @@ void Draw(const Target& target, const Clip& clip, const Source& src, int sx0, in
   Span s;
   if (!Limit(target, clip, dx0, dy0, dx1, dy1, s)) return;
   const bool tinted = !tint.Plain();
-  const int sw = sx1 - sx0, sh = sy1 - sy0, dw = dx1 - dx0, dh = dy1 - dy0;
-  // Source column of every destination column (mirrored when flipped).
-  auto column = [&](int x) { return flipX ? dx1 - 1 - (x - dx0) : x; };
-  auto line = [&](int y) { return flipY ? dy1 - 1 - (y - dy0) : y; };
-
-  if (sw == dw && sh == dh) {
-    for (int y = s.y0; y < s.y1; ++y) {
-      const uint32_t* in = src.pixels + static_cast<size_t>(sy0 + line(y) - dy0) * src.width + sx0;
-      uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch;
-      if (opaque && !tinted && !flipX) {
-        // The top byte of a target pixel is never read.
-        std::memcpy(out + s.x0, in + (s.x0 - dx0), static_cast<size_t>(s.x1 - s.x0) * 4);
-        continue;
-      }
-      for (int x = s.x0; x < s.x1; ++x) out[x] = Over(out[x], in[column(x) - dx0], tint, tinted);
-    }
-    return;
-  }
-
-  // Bilinear: texel centres in 16.16 fixed point, kept inside the source rectangle.
-  const int64_t stepX = (static_cast<int64_t>(sw) << 16) / dw, stepY = (static_cast<int64_t>(sh) << 16) / dh;
-  std::vector<int> cx0(static_cast<size_t>(s.x1 - s.x0)), cx1(cx0.size());
-  std::vector<uint32_t> wx(cx0.size());
-  for (int x = s.x0; x < s.x1; ++x) {
-    const int64_t u = (static_cast<int64_t>(column(x) - dx0) * stepX) + stepX / 2 - 32768;
-    const int64_t clamped = std::clamp<int64_t>(u, 0, static_cast<int64_t>(sw - 1) << 16);
-    const size_t i = static_cast<size_t>(x - s.x0);
-    cx0[i] = sx0 + static_cast<int>(clamped >> 16);
-    cx1[i] = std::min(cx0[i] + 1, sx1 - 1);
-    wx[i] = static_cast<uint32_t>((clamped >> 8) & 0xff);
-  }
+  const int sw = sx1 - sx0, sh = sy1 - sy0, dw = dx1 - dx0, dh = dy1 - dy0, n = s.x1 - s.x0;
+  // The pixel row j of the dw × dh drawn into target row y (mirrored when flipped).
+  auto rowOf = [&](int y) { return flipY ? dh - 1 - (y - dy0) : y - dy0; };
+  thread_local std::vector<uint32_t> texels;  // a row of them
+  if (texels.size() < static_cast<size_t>(n)) texels.resize(static_cast<size_t>(n));
+  const bool copied = sw == dw && sh == dh;
+  Bilinear filter(src, sx0, sy0, sx1, sy1, dw, dh);
+  if (!copied) filter.Columns(s.x0 - dx0, s.x1 - dx0, dw, flipX);
   for (int y = s.y0; y < s.y1; ++y) {
-    const int64_t v = (static_cast<int64_t>(line(y) - dy0) * stepY) + stepY / 2 - 32768;
-    const int64_t clamped = std::clamp<int64_t>(v, 0, static_cast<int64_t>(sh - 1) << 16);
-    const int r0 = sy0 + static_cast<int>(clamped >> 16), r1 = std::min(r0 + 1, sy1 - 1);
-    const uint32_t wy = static_cast<uint32_t>((clamped >> 8) & 0xff);
-    const uint32_t* a = src.pixels + static_cast<size_t>(r0) * src.width;
-    const uint32_t* b = src.pixels + static_cast<size_t>(r1) * src.width;
-    uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch;
-    for (int x = s.x0; x < s.x1; ++x) {
-      const size_t i = static_cast<size_t>(x - s.x0);
-      const uint32_t texel = Lerp(Lerp(a[cx0[i]], a[cx1[i]], wx[i]), Lerp(b[cx0[i]], b[cx1[i]], wx[i]), wy);
-      out[x] = opaque && !tinted ? texel & 0x00ffffff : Over(out[x], texel, tint, tinted);
+    uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + s.x0;
+    const int j = rowOf(y);
+    if (!copied) {
+      filter.Row(j, texels.data());
+      CompositeRow(out, texels.data(), n, 0, opaque ? n : 0, tint, tinted);
+      continue;
     }
+    const int sy = sy0 + j;
+    const uint32_t* in = src.pixels + static_cast<size_t>(sy) * src.width + sx0 + (s.x0 - dx0);
+    if (flipX) {
+      const uint32_t* row = src.pixels + static_cast<size_t>(sy) * src.width + sx0;
+      for (int k = 0; k < n; ++k) texels[static_cast<size_t>(k)] = row[dw - 1 - (s.x0 - dx0 + k)];
+      in = texels.data();
+    }
+    int from = 0, to = 0;  // the part copied as it is, of the n pixels from s.x0
+    if (opaque) {
+      to = n;
+    } else if (src.solid && !flipX) {
+      const Run run = src.solid[sy];
+      from = std::clamp(run.from - sx0 - (s.x0 - dx0), 0, n);
+      to = std::clamp(run.to - sx0 - (s.x0 - dx0), from, n);
+    }
+    CompositeRow(out, in, n, from, to, tint, tinted);
+  }
+}
+
+void Resample(const Source& src, int sx0, int sy0, int sx1, int sy1, int width, int height, Tint tint, uint32_t* out, int pitch) {
+  sx0 = std::clamp(sx0, 0, src.width), sx1 = std::clamp(sx1, 0, src.width);
+  sy0 = std::clamp(sy0, 0, src.height), sy1 = std::clamp(sy1, 0, src.height);
+  if (sx1 <= sx0 || sy1 <= sy0 || width <= 0 || height <= 0) return;
+  Bilinear filter(src, sx0, sy0, sx1, sy1, width, height);
+  filter.Columns(0, width, width, false);
+  const bool tinted = !tint.Plain();
+  for (int j = 0; j < height; ++j) {
+    uint32_t* row = out + static_cast<size_t>(j) * pitch;
+    filter.Row(j, row);
+    for (int i = 0; tinted && i < width; ++i) row[i] = Tinted(row[i], tint);
   }
 }
 

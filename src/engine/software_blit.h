@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine::blit {
 
@@ -16,11 +17,20 @@ struct Clip {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// The longest run of wholly opaque texels of a row, [from, to): copied without blending.
+struct Run {
+  int from = 0, to = 0;
+};
+
 // Straight-alpha 0xAARRGGBB pixels.
 struct Source {
   const uint32_t* pixels = nullptr;
   int width = 0, height = 0;
+  const Run* solid = nullptr;  // one per row, when known
 };
+
+// Each row's longest run of texels of alpha 255.
+std::vector<Run> SolidRuns(const uint32_t* pixels, int width, int height);
 
 struct Tint {
   uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -34,9 +44,15 @@ void Fill(const Target& target, const Clip& clip, int x0, int y0, int x1, int y1
 // [dy0, dy1): copied when the sizes match, filtered bilinearly (within the source rectangle, so
 // that the parts of a sliced picture do not bleed into each other) when they do not; tinted by
 // `tint` and blended by the texels' alpha. `opaque` says the source rectangle has no
-// transparent texel, so an untinted copy needs no blending.
+// transparent texel, so an untinted copy needs no blending. Rows are composited whole: a row's
+// opaque run is copied, the rest blended in loops the compiler vectorizes.
 void Draw(const Target& target, const Clip& clip, const Source& source, int sx0, int sy0, int sx1, int sy1, int dx0, int dy0,
           int dx1, int dy1, bool flipX, bool flipY, Tint tint, bool opaque);
+
+// The texels Draw would filter from the source rectangle for `width` × `height` pixels, row after
+// row into `out` (rows `pitch` texels apart), tinted: drawing them pixel for pixel, untinted,
+// gives the same picture.
+void Resample(const Source& source, int sx0, int sy0, int sx1, int sy1, int width, int height, Tint tint, uint32_t* out, int pitch);
 
 // Texel coordinates as an affine function of the pixel: t = base + dx · x + dy · y.
 struct Mapping {

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images, bool sdlCalls) : width_(width), height_(height) {
+SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images, Backend backend) : width_(width), height_(height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!surface_) {
     spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
@@ -27,8 +27,9 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, ImageProvider images, 
     spdlog::error("SCREENSHOT FAIL: {}", SDL_GetError());
     return;
   }
-  if (sdlCalls) {
-    renderer_ = std::make_unique<SdlRenderer>(std::make_unique<SdlBackend>(sdl_), std::move(images));
+  if (backend != Backend::OwnPixels) {
+    auto calls = std::make_unique<SdlBackend>(sdl_, backend == Backend::SdlCallsKeptFrame);
+    renderer_ = std::make_unique<SdlRenderer>(std::move(calls), std::move(images));
   } else {
     renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(images), surface_);
   }
@@ -41,8 +42,10 @@ SoftwareRenderer::~SoftwareRenderer() {
 }
 
 void SoftwareRenderer::Draw(World& world) {
-  if (renderer_) renderer_->Draw(world);
+  if (renderer_) renderer_->Present(world);
 }
+
+SDL_Rect SoftwareRenderer::DrawChanges(World& world) { return renderer_ ? renderer_->PresentChanges(world) : SDL_Rect{0, 0, 0, 0}; }
 
 uint32_t SoftwareRenderer::Pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

@@ -151,9 +151,14 @@ void TextureCache::Purge(double now) {
 }
 
 size_t TextureCache::Bytes() const {
+  auto of = [](const Texture& t) {
+    size_t bytes = static_cast<size_t>(t.width) * t.height * 4;
+    for (const auto& p : t.prepared) bytes += p.pixels.size() * 4;
+    return bytes;
+  };
   size_t bytes = 0;
-  for (const auto& [name, t] : images_) bytes += static_cast<size_t>(t.width) * t.height * 4;
-  for (const auto& [key, t] : texts_) bytes += static_cast<size_t>(t.width) * t.height * 4;
+  for (const auto& [name, t] : images_) bytes += of(t);
+  for (const auto& [key, t] : texts_) bytes += of(t);
   return bytes;
 }
 

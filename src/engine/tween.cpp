@@ -10,6 +10,16 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
+
+// Game code is about to run (a callback, a setter): it may change the screen anywhere.
+void AnythingMayChange() {
+  if (World* world = World::Current()) world->MarkAllChanged();
+}
+
+// A tween wrote a node's alpha.
+void Faded(const Node& node) {
+  if (World* world = World::Current()) world->Changes().Moved(&node);
+}
 }
 
 float Evaluate(Ease ease, float t) {
@@ -42,7 +52,10 @@ void Tween::Goto(double time) {
   if (!begun_) {
     begun_ = true;
     Begin();
-    if (onStart_) onStart_();
+    if (onStart_) {
+      AnythingMayChange();
+      onStart_();
+    }
     if (killed_) return;
   }
   const double length = Duration();
@@ -81,6 +94,7 @@ void Tween::Finish() {
   complete_ = true;
   if (onComplete_) {
     auto fn = onComplete_;  // a copy: the callback may kill or restart this tween
+    AnythingMayChange();
     fn();
   }
 }
@@ -153,6 +167,7 @@ void Sequence::Apply(float eased) {
       item.tween->Goto(time_ - item.start);
     } else if (!item.fired && item.callback) {
       item.fired = true;
+      AnythingMayChange();
       item.callback();
     }
     if (IsKilled()) return;
@@ -165,6 +180,7 @@ void Sequence::FinishChildren() {
       item.tween->Complete();
     } else if (!item.fired && item.callback) {
       item.fired = true;
+      AnythingMayChange();
       item.callback();
     }
   }
@@ -257,7 +273,15 @@ bool TweenRunner::IsTweening(const Node* target) const {
 }
 
 bool TweenRunner::HasFiniteTweens() const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsEndless() && !t->IsAmbient(); });
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsEndless() && !t->IsDecoration(); });
+}
+
+bool TweenRunner::HasMotion() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && !t->IsDecoration(); });
+}
+
+bool TweenRunner::HasDecoration() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && t->IsDecoration(); });
 }
 
 size_t TweenRunner::Count() const {
@@ -359,7 +383,9 @@ class FloatTween final : public Tween {
 
  protected:
   void Apply(float t) override {
-    if (set_) set_(Lerp(from_, to_, t));
+    if (!set_) return;
+    if (!IsSetterMovesOnly()) AnythingMayChange();
+    set_(Lerp(from_, to_, t));
   }
 
  private:
@@ -373,7 +399,10 @@ class AlphaTween final : public Tween {
 
  protected:
   void Begin() override { from_ = node_.alpha; }
-  void Apply(float t) override { node_.alpha = Lerp(from_, to_, t); }
+  void Apply(float t) override {
+    node_.alpha = Lerp(from_, to_, t);
+    Faded(node_);
+  }
 
  private:
   Node& node_;

@@ -32,9 +32,12 @@ class Tween {
   Tween& SetRelative(bool relative = true) { relative_ = relative; return *this; }
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
   Tween& OnStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
-  // One leg of an animation that goes on for ever (a drifting cloud): it moves like any tween,
-  // but the world does not wait for it to settle.
-  Tween& SetAmbient(bool ambient = true) { ambient_ = ambient; return *this; }
+  // Motion only for looks (a bob, a pulse, drifting clouds): it never holds up the game's settling,
+  // and a window shows it at a low rate and stops it while nobody plays (see FramePacer).
+  Tween& SetDecoration(bool on = true) { decoration_ = on; return *this; }
+  // A value tween whose setter only moves, turns, scales or fades nodes (setters that note their
+  // own change): its frames stay frames of tracked motion instead of marking everything.
+  Tween& SetSetterMovesOnly(bool on = true) { setterMovesOnly_ = on; return *this; }
 
   const std::string& Id() const { return id_; }
   Node* Target() const { return target_; }
@@ -44,7 +47,8 @@ class Tween {
   // Delay plus every loop; negative for endless loops.
   float FullDuration() const;
   bool IsEndless() const { return loops_ < 0; }
-  bool IsAmbient() const { return ambient_; }
+  bool IsDecoration() const { return decoration_; }
+  bool IsSetterMovesOnly() const { return setterMovesOnly_; }
   bool IsComplete() const { return complete_; }
   bool IsKilled() const { return killed_; }
   double Elapsed() const { return elapsed_; }
@@ -77,7 +81,8 @@ class Tween {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = Ease::Linear;
   bool relative_ = false;
-  bool ambient_ = false;
+  bool decoration_ = false;
+  bool setterMovesOnly_ = false;
   bool begun_ = false;
   bool complete_ = false;
   bool killed_ = false;
@@ -137,7 +142,11 @@ class TweenRunner {
   int KillTarget(const Node* target, bool complete = false);
   bool IsTweening(std::string_view id) const;
   bool IsTweening(const Node* target) const;
+  // Live tweens that are not decoration and end (what the game waits for), that are not
+  // decoration (what asks for frames), and that are decoration.
   bool HasFiniteTweens() const;
+  bool HasMotion() const;
+  bool HasDecoration() const;
   size_t Count() const;
   void OnNodeDeleted(const Node* node);
   void Clear() { tweens_.clear(); }

@@ -38,7 +38,9 @@ Node* AddText(Node& parent, std::string name, std::string text, float fontSize, 
 void SetText(Node* node, const std::string& text) {
   if (!node) return;
   if (!node->label) node->label = Label{};
+  if (node->label->text == text) return;
   node->label->text = text;
+  if (World* world = node->GetWorld()) world->Changes().Moved(node);
 }
 
 Button::Button(std::string name, std::string cmd, Vec2 size) : Node(std::move(name)), command(std::move(cmd)) {
@@ -135,6 +137,7 @@ Node* UiHitTest(World& world, Vec2 point) {
 Button* FindPressable(Node& root, const std::string& command) { return FindIn(root, command); }
 
 void World::Tap(Vec2 worldPoint) {
+  changes_.All();
   if (Node* surface = UiHitTest(*this, worldPoint)) {
     if (auto* button = dynamic_cast<Button*>(surface)) button->Click();
     if (auto* target = dynamic_cast<PointTapTarget*>(surface)) target->OnTapAt(worldPoint);

@@ -59,6 +59,7 @@ void World::Step(float dt) {
   time_ += dt;
   if (clock_.IsSimulated()) clock_.Advance(dt);
   audio_->Update(time_);
+  const uint64_t ran = scheduler_.Ran();
   if (!pendingScene_.empty()) SwitchScene();
   RunStarts();
   RunUpdates(dt);
@@ -67,12 +68,16 @@ void World::Step(float dt) {
   scheduler_.StepRoutines();
   scheduler_.StepEndOfFrame();
   DestroyPending();
+  if (scheduler_.Ran() != ran || !keysDown_.empty()) changes_.All();  // game code ran: it may have changed anything
   keysDown_.clear();
 }
 
 bool World::GetKeyDown(int key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
 
 void World::RunStarts() {
+  // Nodes that wait to be first active wait on until the tree changes.
+  if (pendingStart_.empty() || startsLookedAt_ == treeChanges_) return;
+  startsLookedAt_ = treeChanges_;  // a Start that changes the tree has it looked at again
   std::vector<Node*> due;
   due.swap(pendingStart_);
   for (Node* n : due) {
@@ -82,6 +87,7 @@ void World::RunStarts() {
       continue;
     }
     n->started_ = true;
+    changes_.All();
     n->Start();
   }
 }
@@ -90,7 +96,9 @@ void World::RunUpdates(float dt) {
   const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
     Node* n = updaters_[i];
-    if (n && n->started_ && !n->destroyed_ && n->ActiveInHierarchy()) n->Update(dt);
+    if (!n || !n->started_ || n->destroyed_ || !n->ActiveInHierarchy()) continue;
+    if (n->updateKind_ != UpdateKind::Clock) changes_.All();
+    n->Update(dt);
   }
   std::erase(updaters_, nullptr);
   for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = static_cast<int>(i);
@@ -180,6 +188,7 @@ void World::OnNodeDeleted(Node* node) {
   std::replace(pendingDestroy_.begin(), pendingDestroy_.end(), node, static_cast<Node*>(nullptr));
   std::erase_if(pendingDestroy_, [](Node* n) { return n == nullptr; });
   if (tearingDown_) return;
+  changes_.All();
   tweens_.OnNodeDeleted(node);
   scheduler_.OnNodeDeleted(node);
   std::erase_if(activities_, [&](const Activity& a) { return a.owner == node; });
@@ -211,6 +220,7 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 void World::SwitchScene() {
+  changes_.All();
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   DestroyTree(sceneRoot_);
@@ -245,7 +255,7 @@ bool World::HasPendingWork() const {
 }
 
 bool World::NeedsFrames() const {
-  if (!pendingScene_.empty() || tweens_.Count() > 0 || scheduler_.SecondsUntilNextWake() <= 0) return true;
+  if (!pendingScene_.empty() || tweens_.HasMotion() || scheduler_.SecondsUntilNextWake() <= 0) return true;
   if (std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Node* n) { return n && n->ActiveInHierarchy(); })) return true;
   for (const auto& a : activities_) {
     if (a.busy && a.busy()) return true;
@@ -253,14 +263,17 @@ bool World::NeedsFrames() const {
   return false;
 }
 
-bool World::HasActiveUpdaters() const {
-  return std::any_of(updaters_.begin(), updaters_.end(), [](const Node* n) { return n && !n->destroyed_ && n->ActiveInHierarchy(); });
+bool World::HasDecoration() const { return tweens_.HasDecoration() || HasActiveUpdaters(UpdateKind::Decoration); }
+
+bool World::HasActiveUpdaters(UpdateKind kind) const {
+  return std::any_of(updaters_.begin(), updaters_.end(),
+                     [&](const Node* n) { return n && n->updateKind_ == kind && !n->destroyed_ && n->ActiveInHierarchy(); });
 }
 
 double World::SecondsUntilNextEvent() const {
   if (NeedsFrames()) return 0;
   const double wake = scheduler_.SecondsUntilNextWake();
-  return HasActiveUpdaters() ? std::min(wake, kUpdateTickInterval) : wake;
+  return HasActiveUpdaters(UpdateKind::Ticking) ? std::min(wake, kUpdateTickInterval) : wake;
 }
 
 Node* World::FindSingleton(std::type_index type) const {
@@ -289,6 +302,7 @@ void World::ProvideService(std::type_index type, void* implementation, Node* own
 void World::SetScreenSize(int width, int height) {
   const int w = std::max(width, 1), h = std::max(height, 1);
   if (w == screenWidth_ && h == screenHeight_) return;
+  changes_.All();
   screenWidth_ = w;
   screenHeight_ = h;
   Relayout();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/change_log.h"
 #include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/random.h"
@@ -72,14 +73,26 @@ class World {
   void AddActivity(Node* owner, std::function<bool()> busy);
   bool HasPendingWork() const;
   // For a window that draws only when something moves: whether the next frame should follow at
-  // once (anything animating, endless loops included, or a busy activity), and else how long until
-  // the next timed event (infinity: none). Nodes that update every frame keep the world ticking
-  // at kUpdateTickInterval when nothing else moves; what must move smoothly uses tweens or an
-  // activity.
+  // once (anything animating but decoration, endless loops included, or a busy activity), whether
+  // decoration moves (tweens marked so, decoration updaters), and else how long until the next
+  // timed event (infinity: none). Ticking updaters keep the world ticking at kUpdateTickInterval
+  // when nothing else moves; what must move smoothly uses tweens or an activity.
   static constexpr double kUpdateTickInterval = 0.1;
   bool NeedsFrames() const;
-  bool HasActiveUpdaters() const;
+  bool HasDecoration() const;
+  bool HasActiveUpdaters(UpdateKind kind) const;
   double SecondsUntilNextEvent() const;
+
+  // What changed on screen since the renderer last drew the changes.
+  ChangeLog& Changes() { return changes_; }
+  // A change made outside the world's frames (the window handling input, a view refreshed by
+  // hand): the next frame of changes checks everything.
+  void MarkAllChanged() { changes_.All(); }
+  // Called by nodes when the tree changed: a node added, removed, moved, turned on or off, destroyed.
+  void OnTreeChanged() {
+    ++treeChanges_;
+    changes_.All();
+  }
 
   Random& PlayRandom() { return play_; }
   Random& LookRandom() { return look_; }
@@ -119,7 +132,10 @@ class World {
   void AddTapHandler(Node* owner, TapHandler handler);
   // Keys pressed since the previous frame (letters as lower-case ASCII); the window loop feeds
   // them between frames and they are forgotten when the frame ends.
-  void PressKey(int key) { keysDown_.push_back(key); }
+  void PressKey(int key) {
+    keysDown_.push_back(key);
+    changes_.All();
+  }
   bool GetKeyDown(int key) const;
   void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
   const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
@@ -164,6 +180,7 @@ class World {
   uint64_t frame_ = 0;
   TweenRunner tweens_;
   Scheduler scheduler_;
+  ChangeLog changes_;
   Random play_, look_;
   WallClock clock_;
   Resources resources_;
@@ -179,6 +196,7 @@ class World {
 
   std::vector<Node*> updaters_;
   std::vector<Node*> pendingStart_;
+  uint64_t treeChanges_ = 0, startsLookedAt_ = ~uint64_t{0};
   std::vector<Node*> pendingDestroy_;
   struct Activity {
     Node* owner;

@@ -61,7 +61,8 @@ void ICloud::Drift() {
     const engine::Vec3 at = LocalPosition();
     SetLocalPosition({from + (to - from) * f, at.y, at.z});
   })
-      .SetAmbient()
+      .SetDecoration()
+      .SetSetterMovesOnly()
       .OnComplete([this] {
         dir = !dir;
         Drift();

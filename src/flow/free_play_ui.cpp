@@ -21,7 +21,6 @@ FreePlayUI::FreePlayUI() : engine::Node("FreePlayUI") {
                                   engine::TextAlign::Right);
   txtTimeRemain->SetLocalPosition({110, 0, 0});
   panel->SetActive(false);
-  EnableUpdate();
 }
 
 void FreePlayUI::UpdateFreePlay(const BoosterCommodity& booster, CommoditySource commodity) {
@@ -31,18 +30,14 @@ void FreePlayUI::UpdateFreePlay(const BoosterCommodity& booster, CommoditySource
   const int64_t midnight = (now / engine::kTicksPerDay + 1) * engine::kTicksPerDay;
   untilMidnight = static_cast<double>(midnight - now) / engine::kTicksPerSecond;
   timeRemain = static_cast<float>(untilMidnight);
-  time = 0;
   isRun = true;
   engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
-}
-
-void FreePlayUI::Update(float dt) {
-  if (!isRun) return;
-  time += dt;
-  if (time < 1) return;
-  time = 0;
-  untilMidnight -= 1;
-  engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
+  // A call a second rather than a frame routine: the window sleeps between the seconds.
+  CancelInvoke("CountDown");
+  InvokeRepeating("CountDown", 1, 1, [this] {
+    untilMidnight -= 1;
+    engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
+  });
 }
 
 }  // namespace summit

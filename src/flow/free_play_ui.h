@@ -16,11 +16,9 @@ class FreePlayUI : public engine::Node {
   bool isRun = false;
   float timeRemain = 0;     // seconds until midnight when last set
   double untilMidnight = 0; // seconds, as counted down
-  float time = 0;           // seconds since the label was last written
 
   // Shown for any source but None.
   void UpdateFreePlay(const BoosterCommodity& booster, CommoditySource commodity);
-  void Update(float dt) override;
 };
 
 }  // namespace summit

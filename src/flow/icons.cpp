@@ -102,7 +102,7 @@ void IconAchievement::ShowUnseen() {
   PushNoti(achievements ? achievements->GetNeedTipsAchievementCount() : 0);
 }
 
-IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_mail", "Inbox", "GUI/Dialogs/News/News") { EnableUpdate(); }
+IconInbox::IconInbox() : DialogIcon("IconInbox", "inbox", "ui/icon_mail", "Inbox", "GUI/Dialogs/News/News") { EnableUpdate(true, engine::UpdateKind::Clock); }
 
 void IconInbox::Update(float) {
   if (auto* news = NewsConfig::Instance()) PushNoti(static_cast<int>(news->CreateDailyBonusConfig().size()));
@@ -126,7 +126,7 @@ void IconPoker::OnClick() {
 IconStats::IconStats() : DialogIcon("IconStats", "stats", "ui/icon_stats", "Stats", StatsDialog::kPath) {}
 
 IconBonus::IconBonus() : DialogIcon("IconBonus", "bonus", "Games/MiniGame/icon", "Bonus", "GUI/Dialogs/Bonus/BonusDialog") {
-  EnableUpdate();
+  EnableUpdate(true, engine::UpdateKind::Clock);
 }
 
 void IconBonus::Update(float) {

@@ -97,7 +97,7 @@ engine::Vec3 LevelItem::MarkerPosition() const {
 void LevelItem::Pulse() {
   tw::KillTarget(*bg);
   bg->SetLocalScale(1);
-  tw::Scale(*bg, kPulseScale, kPulseTime).SetLoops(-1, engine::LoopType::Yoyo);
+  tw::Scale(*bg, kPulseScale, kPulseTime).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
 }
 
 void LevelItem::OnClickLevel() {

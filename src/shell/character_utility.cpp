@@ -31,7 +31,7 @@ void CharacterUtility::Start() {
       engine::tween::KillTarget(*animator);
       animator->SetLocalPosition({0, 0, 0});
     } else if (!bobbing) {
-      engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+      engine::tween::LocalMoveY(*animator, 0.12f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine).SetDecoration();
     }
   };
   follow();

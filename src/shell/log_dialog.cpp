@@ -82,6 +82,7 @@ void DebugLogView::Refresh() {
   if (!on) return;
   const int w = world->ScreenWidth(), h = world->ScreenHeight();
   if (gm->logMessage == shown_ && w == screenW_ && h == screenH_) return;
+  world->MarkAllChanged();  // refreshed between frames
   shown_ = gm->logMessage;
   screenW_ = w;
   screenH_ = h;

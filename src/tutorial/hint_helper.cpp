@@ -15,17 +15,18 @@ void HintHelper::Start() {
   auto* desk = GameDesk::Instance();
   desk->OnDestopChanged.Add(this, [this] { Moved(); });
   desk->OnClickCardChange.Add(this, [this](bool) { Moved(); });
-  idleHints_ = TheCardTable().Schedule().world <= T::kIdleHintLastWorld;
-  // A countdown of frames rather than a delayed call: waiting for a hint is not pending work.
-  EnableUpdate(idleHints_);
+  desk->OnPlayChange.Add(this, [this] { WaitForIdleHint(); });
 }
 
 void HintHelper::OnDestroy() {
   if (auto* desk = GameDesk::TryInstance()) {
     desk->OnDestopChanged.Remove(this);
     desk->OnClickCardChange.Remove(this);
+    desk->OnPlayChange.Remove(this);
   }
 }
+
+bool HintHelper::IdleHints() const { return TheCardTable().Schedule().world <= T::kIdleHintLastWorld; }
 
 bool HintHelper::Playing() const {
   const GameDesk* desk = GameDesk::TryInstance();
@@ -50,19 +51,23 @@ void HintHelper::ShowHint() {
 
 // A move makes the helper's markers stale and starts the wait for the next idle hint.
 void HintHelper::Moved() {
-  idle_ = 0;
-  idleShown_ = false;
+  WaitForIdleHint();
   if (Mine()) {
     TipManager::Instance()->HideTip();
     CancelInvoke("HideHint");
   }
 }
 
-void HintHelper::Update(float dt) {
-  if (!Playing() || idleShown_) return;
-  idle_ += dt;
-  if (idle_ < T::kIdleHintDelay) return;
-  idleShown_ = true;
+// A repeating call rather than a delayed one: waiting for a hint is not pending work, and the
+// window sleeps until it is due.
+void HintHelper::WaitForIdleHint() {
+  CancelInvoke("IdleHint");
+  if (IdleHints()) InvokeRepeating("IdleHint", T::kIdleHintDelay, T::kIdleHintDelay, [this] { ShowIdleHint(); });
+}
+
+void HintHelper::ShowIdleHint() {
+  if (!Playing()) return;
+  CancelInvoke("IdleHint");  // once since the last move
   auto* tips = TipManager::Instance();
   if (tips->IsTipShown()) return;
   tips->OpenTip();

@@ -14,20 +14,18 @@ class HintHelper : public MonoSingleton<HintHelper> {
   HintHelper();
   void ShowHint();
   // Whether the markers come by themselves on this level.
-  bool IdleHints() const { return idleHints_; }
+  bool IdleHints() const;
 
  protected:
   void Start() override;
-  void Update(float dt) override;
   void OnDestroy() override;
 
  private:
   bool Playing() const;
   void Moved();
+  void WaitForIdleHint();
+  void ShowIdleHint();
   bool Mine() const;
-  float idle_ = 0;
-  bool idleHints_ = false;
-  bool idleShown_ = false;  // shown once since the last move
   uint64_t mine_ = 0;       // the markers this helper showed (TipManager's count of opens)
 };
 

@@ -86,8 +86,8 @@ engine::Node* TipManager::Marker(size_t index, std::vector<engine::Node*>& pool,
   while (pool.size() <= index) {
     auto* marker = AddNew<engine::Node>(target ? "TargetMarker" : "TipMarker");
     auto* frame = OnLayer(engine::AddImage(*marker, "frame", kFrame, target ? kTargetGlow : kHintGold, "ui/tip_frame"), kFrameOrder);
-    tw::Fade(*frame, 0.45f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo);
-    if (target) tw::Scale(*frame, 1.08f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo);
+    tw::Fade(*frame, 0.45f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
+    if (target) tw::Scale(*frame, 1.08f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
     auto* pill = OnLayer(engine::AddImage(*marker, "pill", kPill, kHintGold), kLabelOrder - 1);
     pill->sprite->cornerRadius = kPill.y / 2;
     pill->SetLocalPosition({0, -kCard.y / 2 - kPillBelow, 0});
@@ -148,7 +148,7 @@ void TipManager::OpenTip() {
     hand_->SetLocalScale(s);
     hand_->SetActive(true);
     tw::KillTarget(*hand_);
-    tw::LocalMoveX(*hand_, at.x + kHandNudge * s, T::kHandBob).SetLoops(-1, engine::LoopType::Yoyo);
+    tw::LocalMoveX(*hand_, at.x + kHandNudge * s, T::kHandBob).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
     tipBoxes_.push_back(GuideBox::Around(pile, kCard));
     tipBoxes_.push_back(GuideBox::Around(*hand_, kHand));
     tips.push_back(hand_);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/frame_pacing.h"
 #include "engine/input.h"
 #include "engine/tween.h"
@@ -206,6 +208,43 @@ TEST_F(InputTest, AnythingMovingAsksForFramesEvenEndlessLoops) {
   pacer.Stepped(10);
   EXPECT_NEAR(pacer.Timeout(world_, 10.005), 1.0 / 60 - 0.005, 1e-6);
   EXPECT_EQ(pacer.Timeout(world_, 10.1), 0);
+}
+
+// A node whose Update is of the given kind.
+class Updater : public Node {
+ public:
+  explicit Updater(UpdateKind kind) : Node("updater") { EnableUpdate(true, kind); }
+};
+
+TEST_F(InputTest, DecorationMovesAtALowRateWhileThePlayerIsAboutThenStops) {
+  auto* marker = canvas_->AddNew<Node>("marker");
+  Frames(1);
+  tween::LocalMoveY(*marker, 0.1f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetDecoration();
+  EXPECT_FALSE(world_.NeedsFrames()) << "decoration alone asks for no frames at the full rate";
+  EXPECT_TRUE(world_.HasDecoration());
+  EXPECT_FALSE(world_.HasPendingWork());
+  FramePacer pacer(1.0 / 60);
+  pacer.Input(100);
+  pacer.Stepped(100);
+  EXPECT_NEAR(pacer.Timeout(world_, 100.02), FramePacer::kDecorationInterval - 0.02, 1e-9);
+  pacer.Stepped(129.85);
+  EXPECT_NEAR(pacer.Timeout(world_, 129.85), FramePacer::kDecorationInterval, 1e-9) << "still within the time after input";
+  pacer.Stepped(129.95);
+  EXPECT_LT(pacer.Timeout(world_, 129.95), 0) << "thirty seconds without input: nothing until the next input";
+  pacer.Input(200);
+  EXPECT_EQ(pacer.Timeout(world_, 200), 0) << "input: the decoration moves again at once";
+  EXPECT_LT(pacer.StepTime(200), 0.2f) << "from where it stopped, not jumping ahead";
+
+  world_.Tweens().Clear();
+  EXPECT_FALSE(world_.HasDecoration());
+  auto* drift = canvas_->AddNew<Updater>(UpdateKind::Decoration);
+  Frames(1);
+  EXPECT_TRUE(world_.HasDecoration()) << "an update can be decoration too";
+  drift->EnableUpdate(true, UpdateKind::Clock);
+  EXPECT_FALSE(world_.HasDecoration());
+  EXPECT_EQ(world_.SecondsUntilNextEvent(), std::numeric_limits<double>::infinity()) << "a clock needs no ticks of its own";
+  drift->EnableUpdate(true, UpdateKind::Ticking);
+  EXPECT_EQ(world_.SecondsUntilNextEvent(), World::kUpdateTickInterval);
 }
 
 TEST_F(InputTest, TheDrawHashFollowsWhatIsDrawn) {

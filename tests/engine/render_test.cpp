@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "engine/sdl_renderer.h"
 #include "engine/sdl_text.h"
 #include "engine/software_renderer.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -23,9 +26,11 @@ using engine::SortingLayer;
 using engine::Vec2;
 using engine::Vec3;
 
+using Backend = engine::SoftwareRenderer::Backend;
+
 // 192 × 108 pixels: ten pixels per world unit, the origin at pixel (96, 54); drawn by our own
-// pixels or by SDL's calls, the two back ends.
-class RenderTest : public ::testing::TestWithParam<bool> {
+// pixels or by SDL's calls, straight or into a frame kept from frame to frame as on a GPU.
+class RenderTest : public ::testing::TestWithParam<Backend> {
  protected:
   RenderTest() : world_(Options()) {
     world_.RegisterScene("Test", [](engine::World&) { return std::make_unique<Node>("Test"); });
@@ -190,8 +195,49 @@ TEST_P(RenderTest, RotatedAndTexturedQuadsFollowTheirMatrix) {
   EXPECT_EQ(textured.Pixel(96 - 70, 54 + 30), 0x123456u) << "an unknown picture draws a plain quad";
 }
 
+// Pictures drawn again at a size and tint not their own are made ready once and copied after:
+// the frames must not change by it, whole, sliced, tinted, faded or mirrored.
+TEST_P(RenderTest, PicturesMadeReadyForTheirSizeAndTintDrawAsBefore) {
+  engine::SoftwareRenderer textured(192, 108, [](std::string_view name, float) -> std::optional<engine::Image> {
+    engine::Image img;
+    img.width = 23;
+    img.height = 17;
+    img.border = name == "sliced" ? 5 : 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const bool edge = y < 2 || y >= img.height - 2 || (name == "sliced" && x < 2);  // opaque rows between: drawn in bands
+        img.rgba.insert(img.rgba.end(), {uint8_t(x * 11), uint8_t(y * 15), uint8_t(x * y), uint8_t(edge ? 40 * ((x + y) % 6) : 255)});
+      }
+    }
+    return img;
+  }, GetParam());
+  Node* whole = engine::AddImage(Root(), "whole", {5.3f, 3.1f}, Color::Rgb(0xffffff), "whole");
+  whole->SetLocalPosition({-4, 2, 0});
+  Node* tinted = engine::AddImage(Root(), "tinted", {2.3f, 1.7f}, Color{0.8f, 0.5f, 1, 0.7f}, "whole");
+  tinted->SetLocalPosition({4, 2, 0});
+  Node* sliced = engine::AddImage(Root(), "sliced", {7.1f, 4.4f}, Color::Rgb(0xc0ffe0), "sliced");
+  sliced->SetLocalPosition({-3, -2.5f, 0});
+  Node* mirrored = engine::AddImage(Root(), "mirrored", {3.7f, 2.9f}, Color::Rgb(0xffffff), "whole");
+  mirrored->SetLocalPosition({5, -2.5f, 0});
+  mirrored->SetLocalScale({-1, -1, 1});
+  std::vector<uint32_t> first;
+  for (int frame = 0; frame < 4; ++frame) {
+    textured.Draw(world_);
+    std::vector<uint32_t> now;
+    for (int y = 0; y < 108; ++y) {
+      for (int x = 0; x < 192; ++x) now.push_back(textured.Pixel(x, y));
+    }
+    if (frame == 0) {
+      first = now;
+      EXPECT_NE(std::count(now.begin(), now.end(), now[0]), static_cast<long>(now.size())) << "something is drawn";
+    } else {
+      EXPECT_EQ(now, first) << "frame " << frame;
+    }
+  }
+}
+
 TEST_P(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
-  if (GetParam()) GTEST_SKIP() << "screenshots are drawn by our own pixels";
+  if (GetParam() != Backend::OwnPixels) GTEST_SKIP() << "screenshots are drawn by our own pixels";
   Card(Root(), 0xff0000, 0x0000ff, 35);
   auto* text = engine::AddText(Root(), "text", "Summit 10 \u2665", 1.5f, {10, 2});
   text->SetLocalPosition({0, 3.5f, 0});
@@ -280,7 +326,9 @@ TEST_P(RenderTest, PlainRoundedQuadsAreFilledInTheirMiddle) {
 
 namespace {
 
-// Drawing only what changed must give the very picture a whole redraw gives.
+// Drawing only what changed must give the very picture a whole redraw gives, whether the
+// frames held only motion (the change log names what moved) or game code, or the change was made
+// between frames and announced.
 TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   engine::SoftwareRenderer fresh(192, 108, nullptr, GetParam());
   Node* back = Quad(Root(), {16, 8}, 0x204060, {0, 0, 0});
@@ -301,36 +349,68 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
       }
     }
   };
-  renderer_.Renderer()->DrawChanges(world_);
+  auto draw = [&] { return renderer_.DrawChanges(world_); };
+  auto frames = [&](int n) {
+    SDL_Rect drawn{0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+      world_.Step(1.0f / 60);
+      const SDL_Rect r = draw();
+      if (r.w > 0) SDL_UnionRect(&drawn, &r, &drawn);
+    }
+    return drawn;
+  };
+  auto inFrame = [&](std::function<void()> change) {  // as game code changes things
+    Root().Invoke("change", 0, std::move(change));
+    frames(1);
+  };
+  draw();
   same("first frame");
-  EXPECT_EQ(renderer_.Renderer()->DrawChanges(world_).w, 0) << "nothing changed, nothing drawn";
-  card->SetLocalEuler({0, 70, 0});
-  card->SetLocalPosition({3, 1, 0});
-  const SDL_Rect moved = renderer_.Renderer()->DrawChanges(world_);
+  EXPECT_EQ(draw().w, 0) << "nothing changed, nothing drawn";
+  EXPECT_EQ(frames(3).w, 0) << "frames in which nothing moved draw nothing";
+
+  engine::tween::LocalMove(*card, {3, 1, 0}, 0.1f);
+  engine::tween::Rotate(*card, {0, 70, 0}, 0.1f);
+  world_.Step(1.0f / 60);
+  EXPECT_FALSE(world_.Changes().IsAll()) << "motion alone names what it moved";
+  EXPECT_FALSE(world_.Changes().MovedNodes().empty());
+  const SDL_Rect moved = frames(8);
   EXPECT_GT(moved.w, 0);
-  if (GetParam()) {
-    EXPECT_EQ(moved.w * moved.h, 192 * 108) << "SDL's calls draw whole frames, as a double-buffered screen needs";
+  if (GetParam() == Backend::SdlCalls) {
+    EXPECT_EQ(moved.w * moved.h, 192 * 108) << "SDL's calls straight on the screen draw whole frames, as double buffers need";
   } else {
     EXPECT_LT(moved.w * moved.h, 192 * 108 / 2) << "a moving card redraws its own part of the screen";
   }
   same("card moved and turned");
-  text->label->text = "345";
-  panel->SetActive(false);
-  renderer_.Renderer()->DrawChanges(world_);
-  same("text changed, panel gone");
-  back->order = 5;  // now in front of the card
-  renderer_.Renderer()->DrawChanges(world_);
+  engine::tween::Fade(*panel, 0, 0.05f);
+  frames(5);
+  same("panel faded out of the draw list");
+
+  inFrame([&] { text->label->text = "345"; });
+  same("text changed in a frame");
+  inFrame([&] { panel->SetActive(false); });
+  same("panel gone");
+  back->order = 5;  // now in front of the card, changed between frames
+  world_.MarkAllChanged();
+  draw();
   same("order changed");
   text->Destroy();
-  world_.Step(1.0f / 60);
-  renderer_.Renderer()->DrawChanges(world_);
+  frames(1);
   same("text destroyed");
+}
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+  switch (info.param) {
+    case Backend::OwnPixels: return "OwnPixels";
+    case Backend::SdlCalls: return "SdlCalls";
+    case Backend::SdlCallsKeptFrame: return "SdlCallsKeptFrame";
+  }
+  return "Unknown";
 }
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(BothBackends, RenderTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SdlCalls" : "OwnPixels"; });
+INSTANTIATE_TEST_SUITE_P(EveryBackend, RenderTest, ::testing::Values(Backend::OwnPixels, Backend::SdlCalls, Backend::SdlCallsKeptFrame),
+                         BackendName);
 
 namespace {
 

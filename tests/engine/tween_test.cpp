@@ -165,12 +165,13 @@ TEST_F(TweenTest, EndlessLoopsDoNotCountAsPendingWork) {
   EXPECT_FALSE(world.HasPendingWork());
 }
 
-TEST_F(TweenTest, AmbientLegsMoveAndAskForFramesButAreNotWaitedFor) {
+TEST_F(TweenTest, DecorationLegsMoveButAreNotWaitedForNorAskForFullFrames) {
   Frames(1);
   bool arrived = false;
-  tween::LocalMoveX(*node, 2, 0.5f).SetAmbient().OnComplete([&] { arrived = true; });
+  tween::LocalMoveX(*node, 2, 0.5f).SetDecoration().OnComplete([&] { arrived = true; });
   EXPECT_FALSE(world.HasPendingWork());
-  EXPECT_TRUE(world.NeedsFrames()) << "it moves, so the window keeps drawing";
+  EXPECT_FALSE(world.NeedsFrames()) << "only decoration moves: the window draws it at its low rate";
+  EXPECT_TRUE(world.HasDecoration());
   Frames(30);
   EXPECT_TRUE(arrived);
   EXPECT_NEAR(node->LocalPosition().x, 2, 1e-4);

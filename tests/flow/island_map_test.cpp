@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "flow/island.h"
 #include "flow/join_game_helper.h"
 #include "flow/level_detail_dialog.h"
@@ -9,6 +11,7 @@
 #include "flow_world.h"
 #include "shell/character_utility.h"
 #include "shell/message_box.h"
+#include "tutorial/guide_timing.h"
 
 namespace {
 
@@ -49,9 +52,10 @@ TEST(IslandMap, ANewPlayerHasOnlyLevelOneOpenAndNothingOpensByItself) {
 TEST(IslandMap, AfterAWinTheMarkerJumpsToTheNextLevelAndOffersIt) {
   FlowWorld w;
   for (int l = 1; l <= 7; ++l) w.Won(1, l, l % 2 == 0);
-  const BaseScene* before = w.Manager().GetBaseScene();
+  // The new map may take the old one's address: scenes are told apart by their ids.
+  const uint64_t before = w.Manager().GetBaseScene()->Id();
   JoinGameHelper::Instance()->JoinWorld(1);
-  for (int i = 0; i < 60 * 5 && w.Manager().GetBaseScene() == before; ++i) w.Step();
+  for (int i = 0; i < 60 * 5 && w.Manager().GetBaseScene()->Id() == before; ++i) w.Step();
   w.Step(2);  // the map sets itself up one frame after it is built
   IsLand& island = Island(w);
   EXPECT_EQ(OpenLevels(island), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -203,6 +207,41 @@ TEST(WorldChooser, HomeIconsLeadBetweenTheChooserTheChaptersAndTheMap) {
   w.Settle();
   EXPECT_EQ(w.Scene(), SceneName::ISLAND);
   EXPECT_FALSE(w.Press("quests")) << "icons of features still to come stay hidden";
+}
+
+}  // namespace
+
+namespace {
+
+// What a window would be asked for once a scene has settled: the maps move only decoration
+// (the marker's bob, the offered level's pulse, the clouds) and wait for nothing; a table of the
+// first islands waits only for its idle hint, a later one for nothing at all.
+TEST(IslandMap, SettledScenesMoveOnlyDecorationAndWaitForNoTimedEvent) {
+  FlowWorld w({.islands = 3});
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  auto expectIdle = [&](const char* scene, bool decoration, double upToNextEvent) {
+    w.Settle();
+    EXPECT_EQ(w.Scene(), scene);
+    EXPECT_FALSE(w.World().NeedsFrames()) << scene;
+    EXPECT_EQ(w.World().HasDecoration(), decoration) << scene;
+    const double next = w.World().SecondsUntilNextEvent();
+    if (upToNextEvent == kNever) {
+      EXPECT_EQ(next, kNever) << scene;
+    } else {
+      EXPECT_GT(next, 0) << scene;
+      EXPECT_LE(next, upToNextEvent) << scene;
+    }
+  };
+  w.OpenIsland(1);
+  expectIdle(summit::SceneName::HOME, true, kNever);
+  w.Manager().OnLoadScene(summit::SceneName::ISLAND);
+  expectIdle(summit::SceneName::ISLAND, true, kNever);
+  ASSERT_TRUE(w.PlayLevel(1, 12));
+  expectIdle(summit::SceneName::DADIDIRUD, false, summit::GuideTiming::kIdleHintDelay);
+  w.Manager().OnLoadScene(summit::SceneName::HOME);
+  w.Settle();
+  ASSERT_TRUE(w.PlayLevel(3, 50));
+  expectIdle(summit::SceneName::DADIDIRUD, false, kNever);
 }
 
 }  // namespace
