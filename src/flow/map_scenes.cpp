@@ -72,13 +72,18 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   const int shipped = Islands::ShippedCount();
   float scale = 1;
   const auto places = GridPositions(shipped + 1, scale);
+  // Narrower screens than 16:9 draw the islands smaller, as they do the icons beside them.
+  auto* grid = map->AddNew<engine::Node>("islands");
+  engine::AddLayout(*grid, [grid] {
+    if (const engine::World* w = engine::World::Current()) grid->SetLocalScale(w->NarrowScreenScale());
+  });
   for (int w = 1; w <= shipped; ++w) {
-    auto* item = map->AddNew<WorldItem>(w);
+    auto* item = grid->AddNew<WorldItem>(w);
     item->SetLocalPosition({places[static_cast<size_t>(w - 1)].x, places[static_cast<size_t>(w - 1)].y, 0});
     item->SetLocalScale(scale);
     items.push_back(item);
   }
-  auto* soon = map->AddNew<ComingSoonItem>();
+  auto* soon = grid->AddNew<ComingSoonItem>();
   soon->SetLocalPosition({places.back().x, places.back().y, 0});
   soon->SetLocalScale(scale);
   AddNew<CharacterUtility>();

@@ -13,6 +13,7 @@
 #include "flow/island.h"
 #include "flow/map_scenes.h"
 #include "flow/top_user_ui.h"
+#include "flow/world_item.h"
 #include "shell/player_settings.h"
 #include "support/table.h"
 
@@ -152,28 +153,43 @@ TEST(LeftHandedLayout, SwitchingItOnDuringALevelMovesEverythingAtOnce) {
   for (const BaseCard* card : table.Draw()) EXPECT_FALSE(Overlap(*card, *Totem::Instance()));
 }
 
-// The island map at every size: each level of the path and each icon wholly on the screen, and
-// no icon standing on a level.
-TEST(ScreenLayout, EverySizeShowsTheWholeIslandPathWithTheIconsClearOfIt) {
-  testing_flow::FlowWorld run;
-  run.OpenIsland(1);
-  auto* home = dynamic_cast<HomeScene*>(run.Manager().GetBaseScene());
-  ASSERT_TRUE(home && home->island);
+// The island map and the world chooser at every size: each level or island wholly on the screen,
+// and each icon too, standing on none of them.
+void ExpectMapLaidOut(testing_flow::FlowWorld& run, const std::vector<const engine::Node*>& places, const engine::Node& canvas) {
   for (auto [width, height] : kScreens) {
     run.World().SetScreenSize(width, height);
     run.Step();
-    std::vector<const engine::Node*> levels, icons;
-    for (const LevelItem* item : home->island->levels) levels.push_back(item->bg);
-    for (const auto& child : home->canvas->Children()) {
+    std::vector<const engine::Node*> icons;
+    for (const auto& child : canvas.Children()) {
       if (const auto* icon = dynamic_cast<const Icon*>(child.get()); icon && icon->ActiveSelf()) icons.push_back(icon);
     }
     ASSERT_FALSE(icons.empty());
-    EXPECT_EQ(OffScreen(run.World(), levels), "") << width << " x " << height;
+    EXPECT_EQ(OffScreen(run.World(), places), "") << width << " x " << height;
     EXPECT_EQ(OffScreen(run.World(), icons), "") << width << " x " << height;
     for (const engine::Node* icon : icons) {
-      for (const engine::Node* level : levels) EXPECT_FALSE(Overlap(*icon, *level)) << icon->Name() << " at " << width << " x " << height;
+      for (const engine::Node* place : places) EXPECT_FALSE(Overlap(*icon, *place)) << icon->Name() << " at " << width << " x " << height;
     }
   }
+}
+
+TEST(ScreenLayout, EverySizeShowsTheWholeIslandPathAndChooserWithTheIconsClearOfThem) {
+  testing_flow::FlowWorld run({.islands = 10});
+  run.OpenIsland(1);
+  auto* home = dynamic_cast<HomeScene*>(run.Manager().GetBaseScene());
+  ASSERT_TRUE(home && home->island);
+  std::vector<const engine::Node*> levels;
+  for (const LevelItem* item : home->island->levels) levels.push_back(item->bg);
+  ExpectMapLaidOut(run, levels, *home->canvas);
+
+  run.World().SetScreenSize(1280, 720);
+  ASSERT_TRUE(run.Press("home"));
+  run.Settle();
+  auto* chooser = dynamic_cast<IsLandScene*>(run.Manager().GetBaseScene());
+  ASSERT_TRUE(chooser);
+  std::vector<const engine::Node*> islands;
+  for (const WorldItem* item : chooser->items) islands.push_back(item->bg);
+  ASSERT_EQ(islands.size(), 10u);
+  ExpectMapLaidOut(run, islands, *chooser->canvas);
 }
 
 }  // namespace
