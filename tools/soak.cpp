@@ -1,4 +1,4 @@
-// Plays the levels of islands 1 to 5 over and over in one process with the greedy player, through
+// Plays the levels of islands 1 to 10 over and over in one process with the greedy player, through
 // one World and one preference store, and reports how it went: levels played, wins and losses,
 // resident memory over time, and any level that got stuck (did not start, did not end, or left
 // work pending after its result). Exits 1 when a level got stuck.
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kLastLevel = 100;         // islands 1 to 5
+constexpr int kLastLevel = 200;         // islands 1 to 10
 constexpr double kResultSeconds = 60;   // from the level's end to a result with nothing pending
 
 struct Options {
@@ -43,7 +43,7 @@ struct Options {
 
 // The options from the command line, or the exit status when the tool should stop here.
 std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
-  tools::Args args("soak", "Plays levels 0 to 100 in turn until the minutes or the levels have passed, printing resident memory as it goes.",
+  tools::Args args("soak", "Plays levels 0 to 200 in turn until the minutes or the levels have passed, printing resident memory as it goes.",
                    {{"--minutes", "M", "how long to play", "10", tools::Kind::Number},
                     {"--levels", "N", "how many levels to play at most (0: no bound)", "0", tools::Kind::Number},
                     {"--every", "N", "levels between two lines of figures", "500", tools::Kind::Number},
