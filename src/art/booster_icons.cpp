@@ -125,13 +125,13 @@ void Snake(Pen& p, float width, Rgba color) {
 }
 
 using Glyph = std::function<void(Pen&)>;
-struct IconSpec {
+struct IconRecipe {
   unsigned color;  // of the disc behind the glyph
   Glyph glyph;
 };
 
-const std::map<std::string, IconSpec, std::less<>>& Specs() {
-  static const std::map<std::string, IconSpec, std::less<>> specs = {
+const std::map<std::string, IconRecipe, std::less<>>& Recipes() {
+  static const std::map<std::string, IconRecipe, std::less<>> recipes = {
       {"FreePlay", {0x2e9d4f, [](Pen& p) { Ticket(p, Hex(0xffd45c), "FREE", Hex(0x6a3f00)); }}},
       {"Coins", {0x2b5d8c, [](Pen& p) {
          DrawCoin(p.r, p.P(0.4f), p.P(0.42f), p.P(0.2f));
@@ -315,18 +315,18 @@ const std::map<std::string, IconSpec, std::less<>>& Specs() {
          NoSign(p);
        }}},
   };
-  return specs;
+  return recipes;
 }
 
-std::optional<engine::Image> Paint(const IconSpec& spec, float designSize, float scale) {
+std::optional<engine::Image> Paint(const IconRecipe& recipe, float designSize, float scale) {
   const int px = Px(designSize, scale);
-  Raster r(px, px, Hex(spec.color, 0));
+  Raster r(px, px, Hex(recipe.color, 0));
   Pen pen{r, static_cast<float>(px)};
-  const Rgba base = Hex(spec.color);
+  const Rgba base = Hex(recipe.color);
   r.Fill([&](float x, float y) { return SdCircle(x, y, pen.n / 2, pen.n / 2, pen.n * 0.47f); },
          [&](float x, float y) { return Mix(Shade(base, 1.3f), Shade(base, 0.75f), std::clamp((x + y) / (2 * pen.n), 0.0f, 1.0f)); });
   pen.Ring(0.5f, 0.5f, 0.455f, 0.012f, White(0.45f));
-  spec.glyph(pen);
+  recipe.glyph(pen);
   return r.ToImage();
 }
 }  // namespace
@@ -341,9 +341,9 @@ std::optional<engine::Image> BoosterIcon(std::string_view name, float scale) {
   } else {
     return std::nullopt;
   }
-  const auto& specs = Specs();
-  auto it = specs.find(name);
-  if (it == specs.end()) return std::nullopt;
+  const auto& recipes = Recipes();
+  auto it = recipes.find(name);
+  if (it == recipes.end()) return std::nullopt;
   return Paint(it->second, size, scale);
 }
 
@@ -353,7 +353,7 @@ namespace art {
 
 std::vector<std::string> BoosterIconKinds() {
   std::vector<std::string> kinds;
-  for (const auto& [name, spec] : detail::Specs()) kinds.push_back(name);
+  for (const auto& [name, recipe] : detail::Recipes()) kinds.push_back(name);
   return kinds;
 }
 

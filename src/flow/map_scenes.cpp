@@ -61,6 +61,13 @@ std::vector<engine::Vec2> GridPositions(int count, float& scale) {
   }
   return out;
 }
+// Narrower screens than 16:9 draw `node` smaller, as they do the icons beside it, so that what it
+// holds stays on the screen and clear of the icon columns along its edges.
+void ShrinkOnNarrowScreens(engine::Node& node) {
+  engine::AddLayout(node, [&node] {
+    if (const engine::World* w = engine::World::Current()) node.SetLocalScale(w->NarrowScreenScale());
+  });
+}
 }  // namespace
 
 IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
@@ -72,11 +79,8 @@ IsLandScene::IsLandScene() : BaseScene("IsLandScene") {
   const int shipped = Islands::ShippedCount();
   float scale = 1;
   const auto places = GridPositions(shipped + 1, scale);
-  // Narrower screens than 16:9 draw the islands smaller, as they do the icons beside them.
   auto* grid = map->AddNew<engine::Node>("islands");
-  engine::AddLayout(*grid, [grid] {
-    if (const engine::World* w = engine::World::Current()) grid->SetLocalScale(w->NarrowScreenScale());
-  });
+  ShrinkOnNarrowScreens(*grid);
   for (int w = 1; w <= shipped; ++w) {
     auto* item = grid->AddNew<WorldItem>(w);
     item->SetLocalPosition({places[static_cast<size_t>(w - 1)].x, places[static_cast<size_t>(w - 1)].y, 0});
@@ -147,11 +151,7 @@ HomeScene::HomeScene() : BaseScene("HomeScene") {
   engine::AddImage(*map, "background", {1920, 1080}, engine::Color::White(), "bg/island" + std::to_string(world));
   AddClouds(*map);
   island = map->AddNew<IsLand>(world);
-  // Narrower screens than 16:9 draw the path smaller, as they do the icons beside it, so that the
-  // island's outer columns stay on the screen and clear of the icon columns along its edges.
-  engine::AddLayout(*island, [this] {
-    if (const engine::World* w = engine::World::Current()) island->SetLocalScale(w->NarrowScreenScale());
-  });
+  ShrinkOnNarrowScreens(*island);
   AddBanner(*map, Islands::Name(world), {0, 385}, 560);
   AddNew<CharacterUtility>();
   AddNew<TopUserUI>();
