@@ -219,10 +219,12 @@ void GameScene::LayOutHud() {
     button->SetLocalPosition({x * mirror, button->LocalPosition().y, 0});
   }
   // The boosters' row stands right of the collected pile, which keeps its place as narrower screens
-  // shrink it; where the row would reach the pile it moves out and shrinks to stay on the screen.
+  // shrink it; where the row would come within half a gap of the pile it moves out to a whole gap
+  // and shrinks to stay on the screen (at 4:3 it keeps its own size: a shrink of a hair would only
+  // blur its icons).
   const float pileRight = (HandCardSystem::kCollectedPilePosition.x + BaseCard::PokerWidth / 2 * a) * engine::Canvas::kUnitsPerWorld + kRowGap;
   float rowScale = a, rowShift = 0;
-  if (kRowLeft * a < pileRight) {
+  if (kRowLeft * a < pileRight - kRowGap / 2) {
     rowScale = std::min(a, (halfWidth - kRowGap - pileRight) / (kRowRight - kRowLeft));
     rowShift = pileRight - kRowLeft * rowScale;
   }
