@@ -31,21 +31,21 @@ struct Rect {
 // A 13 × 11 picture like an icon: an opaque middle, a soft edge, transparent corners, colours
 // changing from texel to texel.
 struct Picture {
-  static constexpr int kWidth = 13, kHeight = 11;
+  static constexpr int kColumns = 13, kRows = 11;
   std::vector<uint32_t> pixels;
   std::vector<blit::Run> solid;
   Picture() {
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const int d = std::max(std::abs(2 * x - kWidth + 1) - 6, 0) + std::max(std::abs(2 * y - kHeight + 1) - 4, 0);
+    for (int y = 0; y < kRows; ++y) {
+      for (int x = 0; x < kColumns; ++x) {
+        const int d = std::max(std::abs(2 * x - kColumns + 1) - 6, 0) + std::max(std::abs(2 * y - kRows + 1) - 4, 0);
         const uint32_t a = d == 0 ? 255 : d > 9 ? 0 : 255 - 26 * d;
         pixels.push_back((a << 24) | ((x * 19) << 16) | ((y * 23) << 8) | ((x * y * 3) & 0xff));
       }
     }
-    solid = blit::SolidRuns(pixels.data(), kWidth, kHeight);
+    solid = blit::SolidRuns(pixels.data(), kColumns, kRows);
   }
-  blit::Source Source() const { return {pixels.data(), kWidth, kHeight, solid.data()}; }
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * kWidth + x]; }
+  blit::Source Source() const { return {pixels.data(), kColumns, kRows, solid.data()}; }
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * kColumns + x]; }
 };
 
 // The texel for pixel (i, j) of the part `src` drawn over dw × dh pixels, as a plain loop finds it.
@@ -74,7 +74,7 @@ uint32_t Over(uint32_t dst, uint32_t texel, blit::Tint t) {
   return out;
 }
 
-constexpr int kWidth = 40, kHeight = 24;
+constexpr int kWidth = 40, kHeight = 24;  // the target's pixels
 
 std::vector<uint32_t> Background() {
   std::vector<uint32_t> pixels(kWidth * kHeight);
@@ -90,9 +90,9 @@ struct Case {
   blit::Clip clip;
 };
 
-// Scales of a picture drawn at a size not its own, among them those of a 4:3 screen (three
-// quarters, and the boosters' row at 1024 × 768), widths that leave one to three pixels after
-// the rows' groups of four, mirrored, tinted, faded and clipped, partly off the target.
+// A picture drawn at a size not its own: about three quarters (as a 4:3 screen draws the
+// boosters' icons), two thirds, and larger; widths that leave one to three pixels after the rows'
+// groups of four; mirrored, tinted, faded, clipped and partly off the target.
 const Case kCases[] = {
     {{0, 0, 13, 11}, {3, 2, 13, 11}, false, false, {}, {0, 0, kWidth, kHeight}},
     {{0, 0, 13, 11}, {3, 2, 10, 8}, false, false, {}, {0, 0, kWidth, kHeight}},
