@@ -26,28 +26,10 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
   return even | odd;
 }
 
-// A straight-alpha texel over a destination pixel: red and blue in one multiply, green in another.
-inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
-  if (a == 0) return dst;
-  if (a == 255) return src & 0x00ffffff;
-  const uint32_t w = a + (a >> 7), iw = 256 - w;  // 0..256
-  const uint32_t rb = (((src & kMask) * w + (dst & kMask) * iw) >> 8) & kMask;
-  const uint32_t g = (((src & 0xff00) * w + (dst & 0xff00) * iw) >> 8) & 0xff00;
-  return rb | g;
-}
-
 // A texel tinted: each channel, alpha too, times the tint's.
 inline uint32_t Tinted(uint32_t src, const Tint& t) {
   return (Mul255(src >> 24, t.a) << 24) | (Mul255((src >> 16) & 0xff, t.r) << 16) | (Mul255((src >> 8) & 0xff, t.g) << 8) |
          Mul255(src & 0xff, t.b);
-}
-
-// The same, the texel tinted first.
-inline uint32_t Over(uint32_t dst, uint32_t src, const Tint& t, bool tinted) {
-  if (!tinted) return Blend(dst, src, src >> 24);
-  const uint32_t a = Mul255(src >> 24, t.a);
-  const uint32_t r = Mul255((src >> 16) & 0xff, t.r), g = Mul255((src >> 8) & 0xff, t.g), b = Mul255(src & 0xff, t.b);
-  return Blend(dst, (r << 16) | (g << 8) | b, a);
 }
 
 struct Span {
@@ -89,10 +71,55 @@ inline U16x8 Mul255(U16x8 x, U16x8 y) {
   const U16x8 t = x * y + 128;
   return (t + (t >> 8)) >> 8;
 }
+// All four channels of a and b mixed by w / 256 (w in both lanes of each pixel).
+inline U32x4 Lerp(U32x4 a, U32x4 b, U16x8 w) {
+  const U16x8 la = Lanes(a), lb = Lanes(b), iw = 256 - w;
+  return Pixels(((la & 0xff) * iw + (lb & 0xff) * w) >> 8, ((la >> 8) * iw + (lb >> 8) * w) >> 8);
+}
 // Texels (their two lanes) over pixels by the texels' alpha.
 inline U32x4 Over(U16x8 low, U16x8 high, U32x4 alpha, U32x4 dst) {
   const U16x8 w = Spread(alpha + (alpha >> 7)), iw = 256 - w, d = Lanes(dst);
   return Pixels((low * w + (d & 0xff) * iw) >> 8, (high * w + (d >> 8) * iw) >> 8);
+}
+#endif
+
+// The same arithmetic eight pixels at a time, where the processor has AVX2; each returns how many
+// pixels of the row it did.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define SUMMIT_WIDE_ROWS 1
+using U16x16 = uint16_t __attribute__((vector_size(32)));
+using U32x8 = uint32_t __attribute__((vector_size(32)));
+
+bool Wide() {
+  static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return wide;
+}
+
+[[gnu::target("avx2")]] int FillEight(uint32_t* row, int n, uint16_t weight, uint16_t b, uint16_t r, uint16_t g) {
+  const U16x16 addLow = __builtin_bit_cast(U16x16, U32x8{} + (b | uint32_t{r} << 16)), addHigh = __builtin_bit_cast(U16x16, U32x8{} + g);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    U16x16 v;
+    std::memcpy(&v, row + i, sizeof v);
+    const U16x16 done = ((((v & 0xff) * weight + 128) >> 8) + addLow) | (((((v >> 8) * weight + 128) >> 8) + addHigh) << 8);
+    std::memcpy(row + i, &done, sizeof done);
+  }
+  return i;
+}
+
+[[gnu::target("avx2")]] int BlendEight(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    U32x8 src, dst;
+    std::memcpy(&src, in + i, sizeof src);
+    std::memcpy(&dst, out + i, sizeof dst);
+    const U32x8 alpha = src >> 24, weights = alpha + (alpha >> 7);
+    const U16x16 s = __builtin_bit_cast(U16x16, src), d = __builtin_bit_cast(U16x16, dst);
+    const U16x16 w = __builtin_bit_cast(U16x16, weights | (weights << 16)), iw = 256 - w;
+    const U16x16 done = (((s & 0xff) * w + (d & 0xff) * iw) >> 8) | ((((s >> 8) * w + (d >> 8) * iw) >> 8) << 8);
+    std::memcpy(out + i, &done, sizeof done);
+  }
+  return i;
 }
 #endif
 
@@ -105,6 +132,9 @@ void FillRow(uint32_t* row, int n, Tint c) {
   const uint16_t lb = static_cast<uint16_t>(b), lr = static_cast<uint16_t>(r), lg = static_cast<uint16_t>(g);
   const U16x8 addLow = {lb, lr, lb, lr, lb, lr, lb, lr}, addHigh = {lg, 0, lg, 0, lg, 0, lg, 0};
   const uint16_t weight = static_cast<uint16_t>(ia);
+#ifdef SUMMIT_WIDE_ROWS
+  if (Wide()) i = FillEight(row, n, weight, lb, lr, lg);
+#endif
   for (; i + 4 <= n; i += 4) {
     const U16x8 v = Lanes(Load(row + i));
     Store(row + i, Pixels((((v & 0xff) * weight + 128) >> 8) + addLow, (((v >> 8) * weight + 128) >> 8) + addHigh));
@@ -123,6 +153,9 @@ void FillRow(uint32_t* row, int n, Tint c) {
 // formula (alpha 0 keeps the pixel, 255 takes the texel).
 void BlendRow(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
   int i = 0;
+#ifdef SUMMIT_WIDE_ROWS
+  if (Wide()) i = BlendEight(out, in, n);
+#endif
 #ifdef SUMMIT_ROW_VECTORS
   for (; i + 4 <= n; i += 4) {
     const U32x4 src = Load(in + i);
@@ -181,14 +214,17 @@ std::vector<Run> SolidRuns(const uint32_t* pixels, int width, int height) {
   for (int y = 0; y < height; ++y) {
     const uint32_t* row = pixels + static_cast<size_t>(y) * width;
     Run& best = runs[static_cast<size_t>(y)];
-    for (int x = 0; x < width;) {
+    best.first = 0, best.last = width;
+    while (best.first < width && row[best.first] >> 24 == 0) ++best.first;
+    while (best.last > best.first && row[best.last - 1] >> 24 == 0) --best.last;
+    for (int x = best.first; x < best.last;) {
       if (row[x] >> 24 != 255) {
         ++x;
         continue;
       }
       const int from = x;
       while (x < width && row[x] >> 24 == 255) ++x;
-      if (x - from > best.to - best.from) best = {from, x};
+      if (x - from > best.to - best.from) best.from = from, best.to = x;
     }
   }
   return runs;
@@ -282,15 +318,19 @@ void Draw(const Target& target, const Clip& clip, const Source& src, int sx0, in
       for (int k = 0; k < n; ++k) texels[static_cast<size_t>(k)] = row[dw - 1 - (s.x0 - dx0 + k)];
       in = texels.data();
     }
-    int from = 0, to = 0;  // the part copied as it is, of the n pixels from s.x0
+    // Of the n pixels from s.x0: [first, last) drawn, [from, to) of them copied as it is.
+    int first = 0, last = n, from = 0, to = 0;
     if (opaque) {
       to = n;
     } else if (src.solid && !flipX) {
       const Run run = src.solid[sy];
-      from = std::clamp(run.from - sx0 - (s.x0 - dx0), 0, n);
-      to = std::clamp(run.to - sx0 - (s.x0 - dx0), from, n);
+      const int shift = sx0 + (s.x0 - dx0);
+      first = std::clamp(run.first - shift, 0, n);
+      last = std::clamp(run.last - shift, first, n);
+      from = std::clamp(run.from - shift, first, last);
+      to = std::clamp(run.to - shift, from, last);
     }
-    CompositeRow(out, in, n, from, to, tint, tinted);
+    CompositeRow(out + first, in + first, last - first, from - first, to - first, tint, tinted);
   }
 }
 
@@ -308,12 +348,62 @@ void Resample(const Source& src, int sx0, int sy0, int sx1, int sy1, int width, 
   }
 }
 
+namespace {
+
+// The bilinear texel at the centre of pixel x of a row whose mapping starts at (rowU, rowV).
+inline uint32_t TexelAt(const Source& src, const Mapping& m, float rowU, float rowV, int x, float sx0, float sy0, float sx1, float sy1) {
+  const float px = static_cast<float>(x) + 0.5f;
+  // Texel centres sit at half coordinates; the four neighbours are kept inside the rectangle.
+  const float u = std::clamp(rowU + m.dxU * px - 0.5f, sx0, sx1 - 1.001f);
+  const float v = std::clamp(rowV + m.dxV * px - 0.5f, sy0, sy1 - 1.001f);
+  const int iu = static_cast<int>(u), iv = static_cast<int>(v);
+  const uint32_t wu = static_cast<uint32_t>((u - static_cast<float>(iu)) * 256), wv = static_cast<uint32_t>((v - static_cast<float>(iv)) * 256);
+  const uint32_t* r0 = src.pixels + static_cast<size_t>(iv) * src.width + iu;
+  const uint32_t* r1 = iv + 1 < src.height ? r0 + src.width : r0;
+  const int right = iu + 1 < src.width ? 1 : 0;
+  return Lerp(Lerp(r0[0], r0[right], wu), Lerp(r1[0], r1[right], wu), wv);
+}
+
+// The same for the pixels [xa, xb) of a row, their coordinates four at a time.
+void TexelRow(const Source& src, const Mapping& m, float rowU, float rowV, int xa, int xb, float sx0, float sy0, float sx1, float sy1,
+              uint32_t* out) {
+  int x = xa;
+#ifdef SUMMIT_ROW_VECTORS
+  using F32x4 = float __attribute__((vector_size(16)));
+  using I32x4 = int32_t __attribute__((vector_size(16)));
+  // std::clamp, lane by lane.
+  auto clamp = [](F32x4 v, float lo, float hi) { return v < lo ? F32x4{} + lo : hi < v ? F32x4{} + hi : v; };
+  const int w = src.width, h = src.height;
+  for (; x + 4 <= xb; x += 4) {
+    const F32x4 px = __builtin_convertvector(I32x4{x, x + 1, x + 2, x + 3}, F32x4) + 0.5f;
+    const F32x4 u = clamp(rowU + m.dxU * px - 0.5f, sx0, sx1 - 1.001f), v = clamp(rowV + m.dxV * px - 0.5f, sy0, sy1 - 1.001f);
+    const I32x4 iu = __builtin_convertvector(u, I32x4), iv = __builtin_convertvector(v, I32x4);
+    const I32x4 wu = __builtin_convertvector((u - __builtin_convertvector(iu, F32x4)) * 256.0f, I32x4);
+    const I32x4 wv = __builtin_convertvector((v - __builtin_convertvector(iv, F32x4)) * 256.0f, I32x4);
+    U32x4 t00, t01, t10, t11;  // the four neighbours of each of the four pixels
+    for (int k = 0; k < 4; ++k) {
+      const uint32_t* r0 = src.pixels + static_cast<size_t>(iv[k]) * w + iu[k];
+      const uint32_t* r1 = iv[k] + 1 < h ? r0 + w : r0;
+      const int right = iu[k] + 1 < w ? 1 : 0;
+      t00[k] = r0[0], t01[k] = r0[right], t10[k] = r1[0], t11[k] = r1[right];
+    }
+    const U16x8 across = Spread(std::bit_cast<U32x4>(wu));
+    Store(out + (x - xa), Lerp(Lerp(t00, t01, across), Lerp(t10, t11, across), Spread(std::bit_cast<U32x4>(wv))));
+  }
+#endif
+  for (; x < xb; ++x) out[x - xa] = TexelAt(src, m, rowU, rowV, x, sx0, sy0, sx1, sy1);
+}
+
+}  // namespace
+
 void DrawMapped(const Target& target, const Clip& clip, const Source* src, const Mapping& m, float sx0, float sy0, float sx1,
                 float sy1, int bx0, int by0, int bx1, int by1, Tint tint) {
   Span s;
   if (tint.a == 0 || !Limit(target, clip, bx0, by0, bx1, by1, s)) return;
   const bool tinted = !tint.Plain();
-  const uint32_t solid = (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+  // Without a source every texel is the tint, its alpha the tint's.
+  const uint32_t solid = (uint32_t{tint.a} << 24) | (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+  thread_local std::vector<uint32_t> texels;  // a row of them
   // Where along a row a mapped coordinate lies within [lo, hi): solve base + d·x for x.
   auto within = [](float base, float d, float lo, float hi, float& from, float& to) {
     if (std::fabs(d) < 1e-9f) {
@@ -333,23 +423,19 @@ void DrawMapped(const Target& target, const Clip& clip, const Source* src, const
     within(rowV, m.dxV, sy0, sy1, from, to);
     if (from > to) continue;
     const int xa = std::max(s.x0, static_cast<int>(std::ceil(from - 0.5f))), xb = std::min(s.x1, static_cast<int>(std::floor(to - 0.5f)) + 1);
-    uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch;
-    for (int x = xa; x < xb; ++x) {
-      if (!src) {
-        out[x] = Blend(out[x], solid, tint.a);
-        continue;
-      }
-      const float px = static_cast<float>(x) + 0.5f;
-      // Texel centres sit at half coordinates; the four neighbours are kept inside the rectangle.
-      const float u = std::clamp(rowU + m.dxU * px - 0.5f, sx0, sx1 - 1.001f);
-      const float v = std::clamp(rowV + m.dxV * px - 0.5f, sy0, sy1 - 1.001f);
-      const int iu = static_cast<int>(u), iv = static_cast<int>(v);
-      const uint32_t wu = static_cast<uint32_t>((u - static_cast<float>(iu)) * 256), wv = static_cast<uint32_t>((v - static_cast<float>(iv)) * 256);
-      const uint32_t* r0 = src->pixels + static_cast<size_t>(iv) * src->width + iu;
-      const uint32_t* r1 = iv + 1 < src->height ? r0 + src->width : r0;
-      const int right = iu + 1 < src->width ? 1 : 0;
-      const uint32_t texel = Lerp(Lerp(r0[0], r0[right], wu), Lerp(r1[0], r1[right], wu), wv);
-      out[x] = Over(out[x], texel, tint, tinted);
+    if (xb <= xa) continue;
+    const size_t n = static_cast<size_t>(xb - xa);
+    if (texels.size() < n) texels.resize(n);
+    if (src) {
+      TexelRow(*src, m, rowU, rowV, xa, xb, sx0, sy0, sx1, sy1, texels.data());
+    } else {
+      std::fill(texels.begin(), texels.begin() + static_cast<std::ptrdiff_t>(n), solid);
+    }
+    uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + xa;
+    if (tinted && src) {
+      TintRow(out, texels.data(), xb - xa, tint);
+    } else {
+      BlendRow(out, texels.data(), xb - xa);
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine::blit {
@@ -17,9 +18,11 @@ struct Clip {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// The longest run of wholly opaque texels of a row, [from, to): copied without blending.
+// A row of texels: [from, to) is its longest run of wholly opaque ones, copied without blending,
+// and those outside [first, last) are wholly transparent, left out.
 struct Run {
   int from = 0, to = 0;
+  int first = 0, last = std::numeric_limits<int>::max();
 };
 
 // Straight-alpha 0xAARRGGBB pixels.
@@ -29,7 +32,7 @@ struct Source {
   const Run* solid = nullptr;  // one per row, when known
 };
 
-// Each row's longest run of texels of alpha 255.
+// Each row's longest run of texels of alpha 255, and where its texels of alpha above 0 begin and end.
 std::vector<Run> SolidRuns(const uint32_t* pixels, int width, int height);
 
 struct Tint {

@@ -178,4 +178,63 @@ TEST(SoftwareBlit, FilledRectanglesMatchAPlainLoopOverThePixels) {
   }
 }
 
+
+// A turned quad, pixel by pixel: every pixel whose centre maps inside the source rectangle takes
+// the bilinear texel there (its four neighbours kept inside the picture), tinted and blended.
+std::vector<uint32_t> ExpectedTurned(const Picture* p, const blit::Mapping& m, Rect src, blit::Clip clip, blit::Tint tint) {
+  std::vector<uint32_t> pixels = Background();
+  const float sx0 = static_cast<float>(src.x), sy0 = static_cast<float>(src.y);
+  const float sx1 = static_cast<float>(src.x + src.w), sy1 = static_cast<float>(src.y + src.h);
+  for (int y = clip.y0; y < clip.y1; ++y) {
+    const float py = static_cast<float>(y) + 0.5f, rowU = m.baseU + m.dyU * py, rowV = m.baseV + m.dyV * py;
+    for (int x = clip.x0; x < clip.x1; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, u = rowU + m.dxU * px, v = rowV + m.dxV * px;
+      if (u < sx0 || u >= sx1 || v < sy0 || v >= sy1) continue;
+      uint32_t texel = 0xff000000 | (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b;
+      blit::Tint applied{255, 255, 255, tint.a};
+      if (p) {
+        const float cu = std::clamp(u - 0.5f, sx0, sx1 - 1.001f), cv = std::clamp(v - 0.5f, sy0, sy1 - 1.001f);
+        const int iu = static_cast<int>(cu), iv = static_cast<int>(cv);
+        const uint32_t wu = static_cast<uint32_t>((cu - static_cast<float>(iu)) * 256), wv = static_cast<uint32_t>((cv - static_cast<float>(iv)) * 256);
+        const int iu1 = std::min(iu + 1, Picture::kColumns - 1), iv1 = std::min(iv + 1, Picture::kRows - 1);
+        texel = Mix(Mix(p->At(iu, iv), p->At(iu1, iv), wu), Mix(p->At(iu, iv1), p->At(iu1, iv1), wu), wv);
+        applied = tint;
+      }
+      uint32_t& out = pixels[static_cast<size_t>(y) * kWidth + x];
+      out = Over(out, texel, applied);
+    }
+  }
+  return pixels;
+}
+
+TEST(SoftwareBlit, TurnedQuadsMatchAPlainLoopOverThePixels) {
+  const Picture picture;
+  // About a fifth of a turn and three quarters of the size, a quarter turn mirrored, and a slight
+  // tilt at twice the size; whole, partly off the target and clipped; plain, tinted, faded, and
+  // filled with the tint alone.
+  struct Turned {
+    blit::Mapping map;
+    Rect src;
+    blit::Clip clip;
+    blit::Tint tint;
+    bool filled;
+  };
+  const blit::Mapping fifth{-9.3f, 1.1f, 0.37f, 3.2f, -0.37f, 1.1f}, quarter{-2.1f, 0.0f, 0.9f, 30.4f, -0.9f, 0.0f};
+  const blit::Mapping tilt{-1.7f, 0.49f, -0.061f, -2.3f, 0.061f, 0.49f};
+  const blit::Clip whole{0, 0, kWidth, kHeight};
+  for (const Turned& c : {Turned{fifth, {0, 0, 13, 11}, whole, {}, false}, Turned{quarter, {0, 0, 13, 11}, whole, {}, false},
+                          Turned{tilt, {0, 0, 13, 11}, whole, {}, false}, Turned{tilt, {2, 1, 9, 8}, whole, {}, false},
+                          Turned{fifth, {0, 0, 13, 11}, whole, {230, 120, 255, 255}, false},
+                          Turned{tilt, {0, 0, 13, 11}, {5, 3, 21, 19}, {255, 255, 255, 140}, false},
+                          Turned{fifth, {0, 0, 13, 11}, whole, {40, 200, 90, 170}, true}, Turned{tilt, {0, 0, 13, 11}, whole, {9, 9, 9, 255}, true}}) {
+    std::vector<uint32_t> pixels = Background();
+    const blit::Source source = picture.Source();
+    blit::DrawMapped(blit::Target{pixels.data(), kWidth, kWidth, kHeight}, c.clip, c.filled ? nullptr : &source, c.map,
+                     static_cast<float>(c.src.x), static_cast<float>(c.src.y), static_cast<float>(c.src.x + c.src.w),
+                     static_cast<float>(c.src.y + c.src.h), -5, -5, kWidth + 5, kHeight + 5, c.tint);
+    EXPECT_EQ(Colours(pixels), ExpectedTurned(c.filled ? nullptr : &picture, c.map, c.src, c.clip, c.tint))
+        << "mapping " << c.map.baseU << ", " << c.map.dxU << ", tint alpha " << int{c.tint.a} << (c.filled ? ", filled" : "");
+  }
+}
+
 }  // namespace
