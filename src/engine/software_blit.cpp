@@ -133,7 +133,7 @@ void FillRow(uint32_t* row, int n, Tint c) {
   const U16x8 addLow = {lb, lr, lb, lr, lb, lr, lb, lr}, addHigh = {lg, 0, lg, 0, lg, 0, lg, 0};
   const uint16_t weight = static_cast<uint16_t>(ia);
 #ifdef SUMMIT_WIDE_ROWS
-  if (Wide()) i = FillEight(row, n, weight, lb, lr, lg);
+  if (n >= 8 && Wide()) i = FillEight(row, n, weight, lb, lr, lg);
 #endif
   for (; i + 4 <= n; i += 4) {
     const U16x8 v = Lanes(Load(row + i));
@@ -154,7 +154,7 @@ void FillRow(uint32_t* row, int n, Tint c) {
 void BlendRow(uint32_t* __restrict out, const uint32_t* __restrict in, int n) {
   int i = 0;
 #ifdef SUMMIT_WIDE_ROWS
-  if (Wide()) i = BlendEight(out, in, n);
+  if (n >= 8 && Wide()) i = BlendEight(out, in, n);
 #endif
 #ifdef SUMMIT_ROW_VECTORS
   for (; i + 4 <= n; i += 4) {
