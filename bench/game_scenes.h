@@ -21,14 +21,19 @@ struct GameScene {
   std::ostringstream out;
   app::Driver driver{world, out};
 
-  // "loading" (half a second into the start-up), "table" (level 3, dealt), "later-table" (level 50
-  // of island 3, where no idle hint comes), "map" (the island map), "detail" (the map under level
-  // 1's detail dialog) or "chooser" (the world chooser), each settled.
+  // "loading" (half a second into the start-up), "lesson" (the first table a new player sees, its
+  // hint markers pulsing), "table" (level 3, dealt), "later-table" (level 50 of island 3, where no
+  // idle hint comes), "map" (the island map), "detail" (the map under level 1's detail dialog) or
+  // "chooser" (the world chooser), each settled.
   explicit GameScene(const std::string& name) : world(Options()) {
     app::Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
     if (name == "loading") {
       driver.Execute("wait 0.5");
+      return;
+    }
+    if (name == "lesson") {
+      driver.Execute("settle");
       return;
     }
     driver.Execute(name == "later-table" ? "play 3 50" : "play 1 3");

@@ -3,10 +3,13 @@
 // software at 1280 × 720). `frames_10s` and `cpu_pct_10s` are the steps and the share of a core
 // they take over the first ten seconds (goals: the island map under 0.3 %, the dealt table under
 // 0.05 %); `frames_after_30s` the steps in the half minute after the decoration has stopped
-// (its floor is none). Presenting to the screen is left out: scripts/measure-window has that.
+// (its floor is none). Presenting to the screen is left out: scripts/measure-window has that. The
+// `_cold` runs start every step with cold caches, as a window's steps a tenth of a second apart
+// do: they come nearer to what the window measures (the hot ones about halve it).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "art/art.h"
 #include "bench_main.h"
@@ -18,7 +21,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Waiting(benchmark::State& state, const char* scene) {
+// A waiting window's frames come a tenth of a second apart, long enough for the caches to hold
+// other programs' data by the next one: between two steps the bench walks a buffer larger than
+// the caches, so that each step starts as cold as the window's do.
+void EvictCaches() {
+  static std::vector<uint64_t> buffer(64u << 17);  // 64 MiB
+  uint64_t sum = 0;
+  for (size_t i = 0; i < buffer.size(); i += 8) sum += buffer[i] += 1;
+  benchmark::DoNotOptimize(sum);
+}
+
+void Waiting(benchmark::State& state, const char* scene, bool cold) {
   bench::GameScene game(scene);
   engine::SoftwareRenderer renderer(bench::kWidth, bench::kHeight, art::Provider());
   renderer.Draw(game.world);
@@ -33,6 +46,7 @@ void Waiting(benchmark::State& state, const char* scene) {
       if (timeout < 0) break;  // asleep until input
       now += std::max(timeout, 1e-4);
       if (now >= 60) break;
+      if (cold) EvictCaches();
       const auto t0 = Clock::now();
       game.world.Step(pacer.StepTime(now));
       pacer.Stepped(now);
@@ -53,8 +67,10 @@ void Waiting(benchmark::State& state, const char* scene) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Waiting, map, "map")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Waiting, chooser, "chooser")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Waiting, table, "table")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Waiting, detail, "detail")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Waiting, map, "map", false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Waiting, chooser, "chooser", false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Waiting, table, "table", false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Waiting, detail, "detail", false)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Waiting, map_cold, "map", true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Waiting, lesson_cold, "lesson", true)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -76,23 +76,31 @@ std::string Percentiles(std::vector<double> times) {
 
 // With SUMMIT_MEASURE_WIN, once the first table is dealt a level is joined and won at once, as the
 // developer key wins it: the frame times while its confetti flies are written ("won"), and the
-// moment the result waits for the player ("settled win").
+// moment the result waits for the player ("settled win"). With SUMMIT_MEASURE_NEXT a later level
+// (island 3, level 50: no lesson, no idle hint) is joined and only dealt: the moment its table
+// waits ("settled next").
 class WinMeasure {
  public:
-  explicit WinMeasure(std::ofstream& out) : out_(out), on_(std::getenv("SUMMIT_MEASURE_WIN") != nullptr) {}
+  explicit WinMeasure(std::ofstream& out)
+      : out_(out), win_(std::getenv("SUMMIT_MEASURE_WIN") != nullptr), on_(win_ || std::getenv("SUMMIT_MEASURE_NEXT") != nullptr) {}
   void Frame(engine::World& world, double seconds) {
     if (!on_) return;
     switch (phase_) {
       case Phase::Join:
         if (auto* first = summit::GameDesk::TryInstance()) dealtDesk_ = first->Id();
-        summit::JoinGameHelper::Instance()->JoinWithoutFee(summit::ScheduleData(1, 0, 3));
+        summit::JoinGameHelper::Instance()->JoinWithoutFee(win_ ? summit::ScheduleData(1, 0, 3) : summit::ScheduleData(3, 0, 50));
         phase_ = Phase::Play;
         break;
       case Phase::Play:
         if (auto* desk = summit::GameDesk::TryInstance(); desk && desk->Id() != dealtDesk_ && desk->IsPlaying && !world.IsSceneLoading()) {
-          desk->LevelCompleted();
-          phase_ = Phase::Confetti;
+          if (win_) desk->LevelCompleted();
+          phase_ = win_ ? Phase::Confetti : Phase::Dealt;
         }
+        break;
+      case Phase::Dealt:
+        if (world.HasPendingWork()) break;
+        out_ << "settled next " << RealtimeNs() << std::endl;
+        phase_ = Phase::Done;
         break;
       case Phase::Confetti: {
         const auto shown = summit::ShownEffects(world);
@@ -113,9 +121,9 @@ class WinMeasure {
   }
 
  private:
-  enum class Phase { Join, Play, Confetti, Result, Done };
+  enum class Phase { Join, Play, Dealt, Confetti, Result, Done };
   std::ofstream& out_;
-  bool on_;
+  bool win_, on_;
   Phase phase_ = Phase::Join;
   uint64_t dealtDesk_ = 0;  // the first table's, which is left
   std::vector<double> times_;

@@ -64,6 +64,7 @@ struct Texture {
   std::unique_ptr<SDL_Texture, SdlTextureDeleter> sdl;
   int width = 0, height = 0;
   int border = 0;  // of a sliced picture, in texels
+  bool clearMiddle = false;  // of a sliced picture: the part inside the border is wholly transparent
   bool opaque = false;
   // Rows from opaqueTop to opaqueBottom (exclusive) are wholly opaque: they can be copied
   // without blending, which is most of a card.

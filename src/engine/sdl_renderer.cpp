@@ -459,7 +459,10 @@ void SdlRenderer::DrawSliced(const Quad& q, Texture* tex, const Box& box, float 
       u1 = us[i] + (us[i + 1] - us[i]) * (fillX - lx0) / (lx1 - lx0);
       lx1 = fillX;
     }
-    for (int j = 0; j < 3; ++j) DrawPatch(q, tex, Patch{{lx0, ys[j + 1], lx1, ys[j]}, us[i], vs[j], u1, vs[j + 1]}, color);
+    for (int j = 0; j < 3; ++j) {
+      if (i == 1 && j == 1 && tex->clearMiddle) continue;
+      DrawPatch(q, tex, Patch{{lx0, ys[j + 1], lx1, ys[j]}, us[i], vs[j], u1, vs[j + 1]}, color);
+    }
   }
 }
 

@@ -50,6 +50,19 @@ void FindOpaqueRows(const std::vector<bool>& solidRow, Texture& t) {
   t.opaque = t.opaqueTop == 0 && t.opaqueBottom == static_cast<int>(solidRow.size());
 }
 
+// Whether a sliced picture shows nothing inside its border (a ring, a glow around a card): its
+// middle part, stretched over the inside, is then not drawn at all.
+bool ClearMiddle(const Texture& t) {
+  const int b = t.border;
+  if (b <= 0 || 2 * b >= t.width || 2 * b >= t.height) return false;
+  for (int y = b; y < t.height - b; ++y) {
+    for (int x = b; x < t.width - b; ++x) {
+      if (t.pixels[static_cast<size_t>(y) * t.width + x] >> 24) return false;
+    }
+  }
+  return true;
+}
+
 template <typename Map>
 void DropUnused(Map& textures, double keepFor, double now) {
   std::erase_if(textures, [&](const auto& entry) { return entry.second.lastUsed + keepFor < now; });
@@ -87,6 +100,7 @@ Texture TextureCache::Make(const Image& image) {
   t.width = w;
   t.height = h;
   t.border = image.border;
+  t.clearMiddle = ClearMiddle(t);
   t.lastUsed = RenderSeconds();
   backend_.Take(t);
   return t;

@@ -32,9 +32,13 @@ void FreePlayUI::UpdateFreePlay(const BoosterCommodity& booster, CommoditySource
   timeRemain = static_cast<float>(untilMidnight);
   isRun = true;
   engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
-  // A call a second rather than a frame routine: the window sleeps between the seconds.
+  // A call a second rather than a frame routine: the window sleeps between the seconds. A hidden
+  // panel counts nothing (the dialog counts again from the clock when it shows it), so that a
+  // closed dialog does not wake a waiting map every second.
   CancelInvoke("CountDown");
+  if (commodity == CommoditySource::None) return;
   InvokeRepeating("CountDown", 1, 1, [this] {
+    if (!panel->ActiveInHierarchy()) return CancelInvoke("CountDown");
     untilMidnight -= 1;
     engine::SetText(txtTimeRemain, Utils::FormatTime(untilMidnight));
   });

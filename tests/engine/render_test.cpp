@@ -236,6 +236,36 @@ TEST_P(RenderTest, PicturesMadeReadyForTheirSizeAndTintDrawAsBefore) {
   }
 }
 
+// A ring drawn as a sliced picture (a marker's glow round a card) leaves what is inside it as it
+// was; a sliced picture with anything in its middle draws that.
+TEST_P(RenderTest, ASlicedRingLeavesItsInsideAsItWas) {
+  engine::SoftwareRenderer r(192, 108, [](std::string_view name, float) -> std::optional<engine::Image> {
+    engine::Image img;
+    img.width = img.height = 15;
+    img.border = 5;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const bool ring = x < 3 || y < 3 || x >= 12 || y >= 12, dot = name == "dotted" && x == 7 && y == 7;
+        img.rgba.insert(img.rgba.end(), {255, 255, 255, uint8_t(ring || dot ? 255 : 0)});
+      }
+    }
+    return img;
+  }, GetParam());
+  engine::AddImage(Root(), "under", {19.2f, 10.8f}, Color::Rgb(0x204060));
+  for (const char* name : {"ring", "dotted"}) {
+    Node* ring = engine::AddImage(Root(), name, {6, 6}, Color{1, 0, 0, 0.8f}, name);
+    r.Draw(world_);
+    EXPECT_NE(r.Pixel(96 - 29, 54), 0x204060u) << name << ": the ring is drawn";
+    if (std::string(name) == "ring") {
+      EXPECT_EQ(r.Pixel(96, 54), 0x204060u) << "inside the ring";
+    } else {
+      EXPECT_NE(r.Pixel(96, 54), 0x204060u) << "the dot in the middle";
+    }
+    ring->Destroy();
+    world_.Step(0);
+  }
+}
+
 TEST_P(RenderTest, ScreenshotsAreTheSameBytesRunAfterRun) {
   if (GetParam() != Backend::OwnPixels) GTEST_SKIP() << "screenshots are drawn by our own pixels";
   Card(Root(), 0xff0000, 0x0000ff, 35);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "flow/island.h"
@@ -130,6 +131,13 @@ TEST(IslandMap, TheFreePlayPanelShowsTicketsAndTheTimeToMidnight) {
   EXPECT_EQ(detail->freePlayUI->txtTimeRemain->label->text, "14:0:0");
   w.Seconds(1.05);  // a second of frames, summed in floats
   EXPECT_EQ(detail->freePlayUI->txtTimeRemain->label->text, "13:59:59");
+
+  // Closed, the dialog counts no more, so that nothing wakes the waiting map each second.
+  ASSERT_TRUE(w.Press("close"));
+  w.Settle();
+  w.Seconds(1.05);
+  EXPECT_FALSE(detail->freePlayUI->IsInvoking("CountDown"));
+  EXPECT_FALSE(std::isfinite(w.World().SecondsUntilNextEvent())) << w.World().SecondsUntilNextEvent();
 }
 
 IsLandScene& Chooser(FlowWorld& w) {
