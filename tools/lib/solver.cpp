@@ -300,7 +300,7 @@ class Rounds {
     std::optional<S> won;
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
-      std::vector<Item> stack = std::exchange(waiting[round], {});
+      std::vector<Item> stack = NearestLast(std::exchange(waiting[round], {}));
       while (!stack.empty()) {
         const Item item = std::move(stack.back());
         stack.pop_back();
@@ -338,6 +338,21 @@ class Rounds {
   uint64_t States() const { return visits_; }
 
  private:
+  // `items` in the order of the cards they have taken, the most last: the stack takes up the
+  // positions nearest a win first, so the round that has one mostly finds it soon.
+  static std::vector<Item> NearestLast(std::vector<Item> items) {
+    std::array<uint32_t, 130> starts{};
+    for (const Item& item : items) ++starts[Taken(item) + 1];
+    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    std::vector<Item> sorted(items.size());
+    for (Item& item : items) sorted[starts[Taken(item)]++] = std::move(item);
+    return sorted;
+  }
+  static size_t Taken(const Item& item) {
+    const auto lo = static_cast<uint64_t>(item.state.removed);
+    if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
+    return static_cast<size_t>(std::popcount(lo));
+  }
   // Of two positions alike but for when their bombs go off, the one with more time for each can
   // do all the other can. Of two alike but for the draw index, the earlier one, when it has used
   // no more draws of the player for its index, can too: the same takes, and then drawing on to
