@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <utility>
-
-#include <sys/mman.h>
 
 #include "lib/solver_rules.h"
 
@@ -192,27 +188,6 @@ class RankBound {
   std::vector<Counts> before_;  // per draw index, the draws before it
 };
 
-// Memory of large tables in whole huge pages where the system grants them: the tables are probed
-// at random, and with small pages most probes also miss the address cache and many fault a page in.
-template <class T>
-struct HugePages {
-  using value_type = T;
-  static constexpr size_t kPage = size_t(2) << 20;
-  HugePages() = default;
-  template <class U>
-  HugePages(const HugePages<U>&) {}
-  T* allocate(size_t n) {
-    const size_t bytes = n * sizeof(T);
-    const bool huge = bytes >= kPage;
-    void* p = huge ? std::aligned_alloc(kPage, (bytes + kPage - 1) / kPage * kPage) : std::malloc(bytes);
-    if (!p) throw std::bad_alloc();
-    if (huge) madvise(p, bytes, MADV_HUGEPAGE);
-    return static_cast<T*>(p);
-  }
-  void deallocate(T* p, size_t) { std::free(p); }
-  bool operator==(const HugePages&) const = default;
-};
-
 // A 16-bit value for each state reached, kept in the unused top bits of `rest`: an open-addressing
 // table that stores each state whole, so two states never merge by accident. A state may instead
 // be filed by all but its bombs' deadlines, or also but its draw index: the slot then holds one
@@ -284,13 +259,13 @@ class StateTable {
     return rest & kKey & ~loose;
   }
   void Grow() {
-    std::vector<Slot, HugePages<Slot>> old(std::max<size_t>(size_t(1) << 14, slots_.size() * 2));  // room for a small desk at once
+    std::vector<Slot> old(std::max<size_t>(size_t(1) << 14, slots_.size() * 2));  // room for a small desk at once
     old.swap(slots_);
     for (const Slot& slot : old) {
       if ((slot.rest & kKey) != kEmpty) slots_[Place(slot.removed, KeyOf(slot.rest))] = slot;
     }
   }
-  std::vector<Slot, HugePages<Slot>> slots_;
+  std::vector<Slot> slots_;
   size_t size_ = 0;
 };
 
@@ -325,12 +300,10 @@ class Rounds {
     std::optional<S> won;
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
-      std::vector<Item> stack = NearestLast(std::exchange(waiting[round], {}));
-      size_t waited = stack.size();  // the round's first positions, at the bottom of the stack
+      std::vector<Item> stack = std::exchange(waiting[round], {});
       while (!stack.empty()) {
         const Item item = std::move(stack.back());
         stack.pop_back();
-        if (stack.size() < waited) waited = PrefetchAhead(stack);
         if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
         const File file = FileOf(item);
         if (const Known known = Check(item, file); known != Known::New) {
@@ -365,31 +338,6 @@ class Rounds {
   uint64_t States() const { return visits_; }
 
  private:
-  // Nothing fetched the slots of the positions waiting for the round: each is fetched a few
-  // positions before its turn. Returns how many still wait.
-  size_t PrefetchAhead(const std::vector<Item>& stack) const {
-    constexpr size_t kAhead = 8;
-    if (stack.size() >= kAhead) {
-      const Item& ahead = stack[stack.size() - kAhead];
-      seen_.Prefetch(ahead.state, FileOf(ahead));
-    }
-    return stack.size();
-  }
-  // `items` in the order of the cards they have taken, the most last: the stack takes up the
-  // positions nearest a win first, so the round that has one mostly finds it soon.
-  static std::vector<Item> NearestLast(std::vector<Item> items) {
-    std::array<uint32_t, 130> starts{};
-    for (const Item& item : items) ++starts[Taken(item) + 1];
-    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    std::vector<Item> sorted(items.size());
-    for (Item& item : items) sorted[starts[Taken(item)]++] = std::move(item);
-    return sorted;
-  }
-  static size_t Taken(const Item& item) {
-    const auto lo = static_cast<uint64_t>(item.state.removed);
-    if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
-    return static_cast<size_t>(std::popcount(lo));
-  }
   // Of two positions alike but for when their bombs go off, the one with more time for each can
   // do all the other can. Of two alike but for the draw index, the earlier one, when it has used
   // no more draws of the player for its index, can too: the same takes, and then drawing on to
