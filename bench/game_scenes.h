@@ -16,6 +16,15 @@ namespace bench {
 
 inline constexpr int kWidth = 1280, kHeight = 720;
 
+// The shipped assets on a kWidth × kHeight screen.
+inline engine::WorldOptions Options() {
+  engine::WorldOptions o;
+  o.assetsRoot = SUMMIT_SOURCE_DIR "/assets";
+  o.screenWidth = kWidth;
+  o.screenHeight = kHeight;
+  return o;
+}
+
 struct GameScene {
   engine::World world;
   std::ostringstream out;
@@ -43,13 +52,6 @@ struct GameScene {
     }
     driver.Execute("settle");
     if (name == "detail") driver.Execute("tap level 1"), driver.Execute("settle");
-  }
-  static engine::WorldOptions Options() {
-    engine::WorldOptions o;
-    o.assetsRoot = SUMMIT_SOURCE_DIR "/assets";
-    o.screenWidth = kWidth;
-    o.screenHeight = kHeight;
-    return o;
   }
 };
 

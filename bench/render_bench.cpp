@@ -7,28 +7,23 @@
 #include "art/art.h"
 #include "engine/software_renderer.h"
 #include "engine/world.h"
+#include "game_scenes.h"
 #include "shell/game_manager.h"
 #include "shell/shell_types.h"
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+using bench::kHeight;
+using bench::kWidth;
 
 // The game from its start-up: `seconds` after it, the loading scene or (past four seconds) the
 // first level, dealt.
 struct Table {
   engine::World world;
-  explicit Table(float seconds) : world(Options()) {
+  explicit Table(float seconds) : world(bench::Options()) {
     app::Bootstrap(world);
     world.LoadSceneNow(summit::SceneName::LOADING);
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) world.Step(1.0f / 60);
-  }
-  static engine::WorldOptions Options() {
-    engine::WorldOptions o;
-    o.assetsRoot = SUMMIT_SOURCE_DIR "/assets";
-    o.screenWidth = kWidth;
-    o.screenHeight = kHeight;
-    return o;
   }
 };
 
