@@ -107,6 +107,25 @@ TEST_F(ProgramRuns, AnUnknownOptionEndsWithStatusTwoAndWritesNothing) {
   }
 }
 
+// The scripts under scripts/ answer --help and refuse what they do not know before they build or
+// install anything; scripts/play is left out, as its options are the game's own (after a build).
+TEST_F(ProgramRuns, ScriptsPrintTheirUsageAndRefuseWhatTheyDoNotKnow) {
+  for (const auto& entry : fs::directory_iterator(SUMMIT_SOURCE_DIR "/scripts")) {
+    const std::string name = entry.path().filename().string();
+    if (name == "play") continue;
+    const std::string script = entry.path().string();
+    const Output help = RunIn(script, "--help");
+    EXPECT_EQ(help.status, 0) << name;
+    EXPECT_NE(help.out.find("sage"), std::string::npos) << name << " printed no usage: " << help.out;
+    EXPECT_EQ(help.err, "") << name;
+    const Output refused = RunIn(script, "--no-such-option");
+    EXPECT_EQ(refused.status, 2) << name;
+    EXPECT_EQ(refused.out, "") << name;
+    EXPECT_NE(refused.err.find("no-such-option"), std::string::npos) << name << " did not say what it refused";
+    for (const Output* run : {&help, &refused}) EXPECT_EQ(run->written, std::vector<std::string>{}) << name;
+  }
+}
+
 TEST_F(ProgramRuns, TheSolverWithEachPrintsEveryDealsAnswerBeforeTheSummary) {
   std::string solver;
   for (const std::string& program : Programs()) solver = fs::path(program).filename() == "solver" ? program : solver;
