@@ -106,6 +106,17 @@ void Tween::Restart() {
   if (begun_) Apply(Evaluate(ease_, 0));
 }
 
+bool Tween::Rest(double sinceInput) {
+  if (restAfter_ < 0) return false;
+  if (resting_ && sinceInput < restAfter_) {
+    resting_ = false;  // input: it moves again from its start
+  } else if (!resting_ && sinceInput >= restAfter_ && elapsed_ >= restAfter_) {
+    resting_ = true;
+    Restart();
+  }
+  return resting_;
+}
+
 void Tween::Complete() {
   if (complete_ || killed_) return;
   Finish();
@@ -225,11 +236,11 @@ std::unique_ptr<Tween> TweenRunner::Adopt(Tween& tween) {
   return nullptr;
 }
 
-void TweenRunner::Step(float dt) {
+void TweenRunner::Step(float dt, double sinceInput) {
   ++depth_;
   const size_t count = tweens_.size();  // tweens created during this step start next frame
   for (size_t i = 0; i < count; ++i) {
-    if (Tween* tween = tweens_[i].get()) tween->Advance(dt);
+    if (Tween* tween = tweens_[i].get(); tween && !tween->Rest(sinceInput)) tween->Advance(dt);
   }
   --depth_;
   Compact();
@@ -281,7 +292,7 @@ bool TweenRunner::HasMotion() const {
 }
 
 bool TweenRunner::HasDecoration() const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && t->IsDecoration(); });
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && t->IsDecoration() && !t->IsResting(); });
 }
 
 size_t TweenRunner::Count() const {

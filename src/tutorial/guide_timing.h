@@ -16,6 +16,7 @@ inline constexpr float kHoleShrink = 0.5f;
 // The markers.
 inline constexpr float kMarkerPulse = 0.6f;  // one swell of a marker's glow
 inline constexpr float kHandBob = 0.45f;     // one nudge of the hand pointer
+inline constexpr float kMarkerPulseFor = 3;  // the markers and the hand move this long after they show and after input, then hold still
 
 // Lessons: a hint after the first desk change, then after every later one.
 inline constexpr float kFirstHintDelay = 2;
