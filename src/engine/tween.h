@@ -35,8 +35,9 @@ class Tween {
   // Motion only for looks (a bob, a pulse, drifting clouds): it never holds up the game's settling,
   // and a window shows it at a low rate and stops it while nobody plays (see FramePacer).
   Tween& SetDecoration(bool on = true) { decoration_ = on; return *this; }
-  // Decoration that moves for `seconds` after it starts and after each input, and between those
-  // times rests at its start (a steady pose), so that a waiting screen goes still.
+  // Decoration that moves for `seconds` after it starts and after each input (to the end of that
+  // swing), and between those times rests at its start (a steady pose), so that a waiting screen
+  // goes still.
   Tween& SetRestAfter(float seconds) { restAfter_ = seconds; return *this; }
   // A value tween whose setter only moves, turns, scales or fades nodes (setters that note their
   // own change): its frames stay frames of tracked motion instead of marking everything.
@@ -53,8 +54,9 @@ class Tween {
   bool IsDecoration() const { return decoration_; }
   bool IsSetterMovesOnly() const { return setterMovesOnly_; }
   bool IsResting() const { return resting_; }
-  // Rests or moves again for input `sinceInput` seconds ago (see SetRestAfter); true while resting.
-  bool Rest(double sinceInput);
+  // Before a step of `dt`: rests or moves again for input `sinceInput` seconds ago (see
+  // SetRestAfter); true while resting.
+  bool Rest(double sinceInput, float dt);
   bool IsComplete() const { return complete_; }
   bool IsKilled() const { return killed_; }
   double Elapsed() const { return elapsed_; }

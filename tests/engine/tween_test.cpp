@@ -173,6 +173,9 @@ TEST_F(TweenTest, DecorationThatRestsMovesAfterItStartsAndAfterInputAndRestsAtIt
   EXPECT_GT(node->LocalPosition().x, 1.5f) << "it moves when it starts, however long ago the last input was";
   EXPECT_TRUE(world.HasDecoration());
   Frames(25);
+  EXPECT_GT(node->LocalPosition().x, 1.1f) << "past its time it swings on to the end of the swing, not jumping";
+  EXPECT_TRUE(world.HasDecoration());
+  Frames(10);
   EXPECT_FLOAT_EQ(node->LocalPosition().x, 1) << "at rest, at its start";
   EXPECT_FALSE(world.HasDecoration()) << "a resting tween keeps no window awake";
   EXPECT_EQ(world.Tweens().Count(), 1u) << "it waits, it is not over";
@@ -182,7 +185,7 @@ TEST_F(TweenTest, DecorationThatRestsMovesAfterItStartsAndAfterInputAndRestsAtIt
   Frames(6);
   EXPECT_NEAR(node->LocalPosition().x, 1.25f, 1e-3) << "input: it moves again from its start";
   EXPECT_TRUE(world.HasDecoration());
-  Frames(30);
+  Frames(45);
   EXPECT_FLOAT_EQ(node->LocalPosition().x, 1) << "and rests again a while after the input";
 }
 

@@ -102,7 +102,7 @@ TEST(HintsOfALesson, PulseAfterTheyShowAndAfterInputAndOtherwiseHoldStill) {
   const float handShown = hand.LocalPosition().x;
   EXPECT_LT(glow.alpha, 0.99f) << "just shown, the glow swells";
   EXPECT_TRUE(world.HasDecoration());
-  table.Seconds(GuideTiming::kMarkerPulseFor);
+  table.Seconds(2 * GuideTiming::kMarkerPulseFor);  // to the end of their swings
   const float handAtRest = hand.LocalPosition().x;
   EXPECT_NE(handAtRest, handShown) << "the hand nudged, and has come back";
   auto expectStill = [&](const char* when) {
@@ -118,7 +118,7 @@ TEST(HintsOfALesson, PulseAfterTheyShowAndAfterInputAndOtherwiseHoldStill) {
   EXPECT_LT(glow.alpha, 0.99f) << "after input";
   EXPECT_GT(hand.LocalPosition().x, handAtRest) << "after input";
   EXPECT_TRUE(world.HasDecoration()) << "after input";
-  table.Seconds(GuideTiming::kMarkerPulseFor);
+  table.Seconds(2 * GuideTiming::kMarkerPulseFor);
   expectStill("a while after the input");
 }
 
