@@ -152,6 +152,7 @@ std::string Driver::Execute(const std::string& rawLine) {
   if (words.empty()) return {};
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) return "unknown command '" + words[0] + "'";
+  if (words[0] == "press" || words[0] == "key") world_.NoteInput();  // a player's input (taps note their own)
   return it->second(words);
 }
 

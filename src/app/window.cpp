@@ -372,6 +372,7 @@ bool GameWindow::RunOnce(double maxWait) {
     using Kind = engine::WindowEvent::Kind;
     if (e.IsInput()) {
       p.pacer->Input(Now());
+      world_.NoteInput();
       world_.MarkAllChanged();  // what input does happens between frames
     }
     switch (e.kind) {

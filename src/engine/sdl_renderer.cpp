@@ -188,46 +188,7 @@ SdlRenderer::ItemState SdlRenderer::StateOf(size_t i) {
   return {DrawItemHash(items_[i], i > 0 ? items_[i - 1].node : nullptr), ItemBounds(items_[i])};
 }
 
-void SdlRenderer::Dirty::Add(SDL_Rect r) {
-  if (::engine::Empty(r)) return;
-  // Rectangles that overlap become one, so that no pixel is drawn twice.
-  for (size_t i = 0; i < rects_.size(); ++i) {
-    if (SDL_HasIntersection(&rects_[i], &r)) {
-      r = Union(r, rects_[i]);
-      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
-      return Add(r);
-    }
-  }
-  if (rects_.size() < kMost) return rects_.push_back(r);
-  // Too many: the one that grows least takes it in.
-  auto area = [](const SDL_Rect& a) { return static_cast<long long>(a.w) * a.h; };
-  size_t best = 0;
-  long long growth = -1;
-  for (size_t i = 0; i < rects_.size(); ++i) {
-    const long long g = area(Union(rects_[i], r)) - area(rects_[i]);
-    if (growth < 0 || g < growth) best = i, growth = g;
-  }
-  r = Union(r, rects_[best]);
-  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(best));
-  Add(r);
-}
-
-SDL_Rect SdlRenderer::Dirty::Bounds() const {
-  SDL_Rect out{0, 0, 0, 0};
-  for (const SDL_Rect& r : rects_) out = Union(out, r);
-  return out;
-}
-
-void SdlRenderer::Dirty::ClipTo(const SDL_Rect& screen) {
-  std::vector<SDL_Rect> inside;
-  for (const SDL_Rect& r : rects_) {
-    SDL_Rect clipped;
-    if (SDL_IntersectRect(&r, &screen, &clipped)) inside.push_back(clipped);
-  }
-  rects_ = std::move(inside);
-}
-
-SdlRenderer::Dirty SdlRenderer::CheckAll(World& world) {
+DirtyRects SdlRenderer::CheckAll(World& world) {
   std::vector<DrawItem> before = std::move(items_);
   std::vector<ItemState> was = std::move(states_);
   std::unordered_map<const Node*, uint32_t> wasIndex = std::move(index_);
@@ -235,7 +196,7 @@ SdlRenderer::Dirty SdlRenderer::CheckAll(World& world) {
   states_.resize(items_.size());
   index_.clear();
   index_.reserve(items_.size() * 2);
-  Dirty dirty;
+  DirtyRects dirty;
   for (size_t i = 0; i < items_.size(); ++i) {
     states_[i] = StateOf(i);
     index_.emplace(items_[i].node, static_cast<uint32_t>(i));
@@ -254,7 +215,7 @@ SdlRenderer::Dirty SdlRenderer::CheckAll(World& world) {
   return dirty;
 }
 
-bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved, Dirty& dirty) {
+bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved, DirtyRects& dirty) {
   std::vector<const Node*> chain;
   for (const Node* node : moved) {
     // Alpha multiplies down from the root, in the order the draw list multiplies it.
@@ -273,7 +234,7 @@ bool SdlRenderer::CheckMoved(World& world, const std::vector<const Node*>& moved
   return true;
 }
 
-bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, Dirty& dirty) {
+bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, DirtyRects& dirty) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return true;
   const float alpha = parentAlpha * node.alpha;
   const bool listed = (node.sprite || node.label) && (alpha > 0 || node.blocksRaycasts);
@@ -295,8 +256,8 @@ bool SdlRenderer::CheckSubtree(const Node& node, float parentAlpha, Dirty& dirty
   return true;
 }
 
-SdlRenderer::Dirty SdlRenderer::Changes(World& world, bool everything) {
-  Dirty dirty;
+DirtyRects SdlRenderer::Changes(World& world, bool everything) {
+  DirtyRects dirty;
   int w = 0, h = 0;
   if (!backend_->OutputSize(w, h) || w <= 0 || h <= 0) return dirty;
   if (w != outW_ || h != outH_) checked_ = false;
@@ -310,7 +271,7 @@ SdlRenderer::Dirty SdlRenderer::Changes(World& world, bool everything) {
   if (!checked_ || everything || log.IsAll() || !CheckMoved(world, log.MovedNodes(), dirty)) {
     dirty = CheckAll(world);
     if (!checked_) {
-      dirty = Dirty{};
+      dirty = DirtyRects{};
       dirty.Add(screen);
     }
   }
@@ -324,25 +285,26 @@ void SdlRenderer::Draw(World& world) {
   DrawDirty(Changes(world, true));
 }
 
-SDL_Rect SdlRenderer::DrawDirty(const Dirty& dirty) {
+SDL_Rect SdlRenderer::DrawDirty(const DirtyRects& dirty) {
   if (dirty.Empty()) return SDL_Rect{0, 0, 0, 0};
-  if (!backend_->Drawer(outW_, outH_).DrawsParts()) {
-    const SDL_Rect whole{0, 0, outW_, outH_};
-    DrawArea(whole);
-    return whole;
-  }
-  for (const SDL_Rect& r : dirty.Rects()) DrawArea(r);
-  return dirty.Bounds();
+  const SDL_Rect whole{0, 0, outW_, outH_};
+  const bool parts = backend_->Drawer(outW_, outH_).DrawsParts();
+  for (const SDL_Rect& r : parts ? dirty.Rects() : std::vector<SDL_Rect>{whole}) DrawArea(r);
+  ++frames_;
+  // Only a check of every item finds new items and marks every picture still shown as in use.
+  if (checkedAll_) MakeSoon();
+  if (checkedAll_ && frames_ % kTextPurgeEvery == 0) cache_.Purge(now_);
+  return parts ? dirty.Bounds() : whole;
 }
 
 SDL_Rect SdlRenderer::DrawChanges(World& world) {
-  const Dirty dirty = Changes(world, false);
+  const DirtyRects dirty = Changes(world, false);
   world.Changes().Clear();
   return DrawDirty(dirty);
 }
 
 SDL_Rect SdlRenderer::PresentChanges(World& world) {
-  const Dirty dirty = Changes(world, false);
+  const DirtyRects dirty = Changes(world, false);
   world.Changes().Clear();
   const SDL_Rect drawn = DrawDirty(dirty);
   if (Empty(drawn)) return drawn;
@@ -364,10 +326,8 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
   clip_ = nullptr;
   drawer_ = &backend_->Drawer(outW_, outH_);
   drawer_->Begin(area_, SDL_Color{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255});
-  std::vector<std::string> soon;
   for (size_t i = 0; i < items_.size(); ++i) {
     const DrawItem& item = items_[i];
-    MakeSoon(item, soon);
     SDL_Rect overlap;
     if (!SDL_IntersectRect(&states_[i].bounds, &area_, &overlap)) continue;
     SetClip(item.clip);
@@ -376,17 +336,17 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
   }
   drawer_->End();
   clip_ = nullptr;
-  ++frames_;
-  if (!soon.empty()) Prewarm(soon, 0.002);
-  // Only a check of every item has marked every text still shown as in use.
-  if (checkedAll_ && frames_ % kTextPurgeEvery == 0) cache_.Purge(now_);
 }
 
-void SdlRenderer::MakeSoon(const DrawItem& item, std::vector<std::string>& soon) {
+void SdlRenderer::MakeSoon() {
   // Faces turned away now are shown soon (a card about to flip): their pictures are made early
   // and kept.
-  const auto& s = item.node->sprite;
-  if (s && !s->doubleSided && !s->image.empty() && !cache_.Touch(s->image, now_)) soon.push_back(s->image);
+  std::vector<std::string> soon;
+  for (const DrawItem& item : items_) {
+    const auto& s = item.node->sprite;
+    if (s && !s->doubleSided && !s->image.empty() && !cache_.Touch(s->image, now_)) soon.push_back(s->image);
+  }
+  if (!soon.empty()) Prewarm(soon, 0.002);
 }
 
 void SdlRenderer::SetClip(const Node* mask) {

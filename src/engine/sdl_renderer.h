@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/dirty_rects.h"
 #include "engine/image.h"
 #include "engine/render_backend.h"
 #include "engine/renderer.h"
@@ -65,20 +66,6 @@ class SdlRenderer final : public Renderer {
 
  private:
   struct TextLayout;
-  // The changed parts of the output as a few rectangles apart, so that two small changes far
-  // from each other (a marker's bob, a drifting cloud) are not drawn as the rectangle around both.
-  class Dirty {
-   public:
-    void Add(SDL_Rect r);
-    bool Empty() const { return rects_.empty(); }
-    SDL_Rect Bounds() const;
-    const std::vector<SDL_Rect>& Rects() const { return rects_; }
-    void ClipTo(const SDL_Rect& screen);
-
-   private:
-    static constexpr size_t kMost = 4;
-    std::vector<SDL_Rect> rects_;
-  };
   // What an item looked like when it was last checked, and where.
   struct ItemState {
     uint64_t hash = 0;
@@ -88,20 +75,20 @@ class SdlRenderer final : public Renderer {
   Quad QuadOf(const Node& node) const;
   void CheckScale();
   // The part of the output that changed since the last check (all of it after Invalidate).
-  Dirty Changes(World& world, bool everything);
-  Dirty CheckAll(World& world);
+  DirtyRects Changes(World& world, bool everything);
+  DirtyRects CheckAll(World& world);
   // Only the items of the nodes that moved, with their subtrees; false when an item came or went,
   // which takes CheckAll.
-  bool CheckMoved(World& world, const std::vector<const Node*>& moved, Dirty& dirty);
-  bool CheckSubtree(const Node& node, float parentAlpha, Dirty& dirty);
+  bool CheckMoved(World& world, const std::vector<const Node*>& moved, DirtyRects& dirty);
+  bool CheckSubtree(const Node& node, float parentAlpha, DirtyRects& dirty);
   ItemState StateOf(size_t i);
   SDL_Rect ItemBounds(const DrawItem& item);
   bool LayOutLabel(const Node& node, float alpha, TextLayout& out);
   // Draws the items that touch `area` (everything when `area` is the whole output).
   void DrawArea(const SDL_Rect& area);
   // Draws the changed rectangles; their bounds.
-  SDL_Rect DrawDirty(const Dirty& dirty);
-  void MakeSoon(const DrawItem& item, std::vector<std::string>& soon);
+  SDL_Rect DrawDirty(const DirtyRects& dirty);
+  void MakeSoon();
   void SetClip(const Node* mask);
   void DrawSprite(const Node& node, float alpha);
   void DrawLabel(const Node& node, float alpha);

@@ -106,6 +106,24 @@ void Tween::Restart() {
   if (begun_) Apply(Evaluate(ease_, 0));
 }
 
+bool Tween::Rest(double sinceInput, float dt) {
+  if (restAfter_ < 0) return false;
+  if (resting_) {
+    if (sinceInput < restAfter_) resting_ = false;  // input: it moves again from its start
+    return resting_;
+  }
+  if (elapsed_ + dt < restAfter_ - kTimeEpsilon || sinceInput < restAfter_) return false;
+  // It comes to rest where a swing (there and back, for a yoyo) ends, so that nothing jumps: at
+  // the end of a step that would cross the swing's end.
+  const double swing = Duration() * (loopType_ == LoopType::Yoyo ? 2 : 1);
+  const double local = std::max(0.0, elapsed_ - delay_);
+  const auto swings = [&](double t) { return std::floor((t + kTimeEpsilon) / swing); };
+  if (swing > kTimeEpsilon && swings(local + dt) == swings(local)) return false;
+  resting_ = true;
+  Restart();
+  return true;
+}
+
 void Tween::Complete() {
   if (complete_ || killed_) return;
   Finish();
@@ -225,11 +243,11 @@ std::unique_ptr<Tween> TweenRunner::Adopt(Tween& tween) {
   return nullptr;
 }
 
-void TweenRunner::Step(float dt) {
+void TweenRunner::Step(float dt, double sinceInput) {
   ++depth_;
   const size_t count = tweens_.size();  // tweens created during this step start next frame
   for (size_t i = 0; i < count; ++i) {
-    if (Tween* tween = tweens_[i].get()) tween->Advance(dt);
+    if (Tween* tween = tweens_[i].get(); tween && !tween->Rest(sinceInput, dt)) tween->Advance(dt);
   }
   --depth_;
   Compact();
@@ -281,7 +299,7 @@ bool TweenRunner::HasMotion() const {
 }
 
 bool TweenRunner::HasDecoration() const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && t->IsDecoration(); });
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(t) && t->IsDecoration() && !t->IsResting(); });
 }
 
 size_t TweenRunner::Count() const {

@@ -35,6 +35,10 @@ class Tween {
   // Motion only for looks (a bob, a pulse, drifting clouds): it never holds up the game's settling,
   // and a window shows it at a low rate and stops it while nobody plays (see FramePacer).
   Tween& SetDecoration(bool on = true) { decoration_ = on; return *this; }
+  // Decoration that moves for `seconds` after it starts and after each input (to the end of that
+  // swing), and between those times rests at its start (a steady pose), so that a waiting screen
+  // goes still.
+  Tween& SetRestAfter(float seconds) { restAfter_ = seconds; return *this; }
   // A value tween whose setter only moves, turns, scales or fades nodes (setters that note their
   // own change): its frames stay frames of tracked motion instead of marking everything.
   Tween& SetSetterMovesOnly(bool on = true) { setterMovesOnly_ = on; return *this; }
@@ -49,6 +53,10 @@ class Tween {
   bool IsEndless() const { return loops_ < 0; }
   bool IsDecoration() const { return decoration_; }
   bool IsSetterMovesOnly() const { return setterMovesOnly_; }
+  bool IsResting() const { return resting_; }
+  // Before a step of `dt`: rests or moves again for input `sinceInput` seconds ago (see
+  // SetRestAfter); true while resting.
+  bool Rest(double sinceInput, float dt);
   bool IsComplete() const { return complete_; }
   bool IsKilled() const { return killed_; }
   double Elapsed() const { return elapsed_; }
@@ -83,6 +91,8 @@ class Tween {
   bool relative_ = false;
   bool decoration_ = false;
   bool setterMovesOnly_ = false;
+  float restAfter_ = -1;
+  bool resting_ = false;
   bool begun_ = false;
   bool complete_ = false;
   bool killed_ = false;
@@ -136,14 +146,15 @@ class TweenRunner {
     return ref;
   }
   std::unique_ptr<Tween> Adopt(Tween& tween);  // hands a tween over to a sequence
-  void Step(float dt);
+  // One frame; `sinceInput`: seconds since the player's last input (for tweens that rest).
+  void Step(float dt, double sinceInput = 0);
   int Kill(std::string_view id);
   int Complete(std::string_view id);
   int KillTarget(const Node* target, bool complete = false);
   bool IsTweening(std::string_view id) const;
   bool IsTweening(const Node* target) const;
   // Live tweens that are not decoration and end (what the game waits for), that are not
-  // decoration (what asks for frames), and that are decoration.
+  // decoration (what asks for frames), and that are decoration and not resting.
   bool HasFiniteTweens() const;
   bool HasMotion() const;
   bool HasDecoration() const;

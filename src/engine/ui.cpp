@@ -137,6 +137,7 @@ Node* UiHitTest(World& world, Vec2 point) {
 Button* FindPressable(Node& root, const std::string& command) { return FindIn(root, command); }
 
 void World::Tap(Vec2 worldPoint) {
+  NoteInput();
   changes_.All();
   if (Node* surface = UiHitTest(*this, worldPoint)) {
     if (auto* button = dynamic_cast<Button*>(surface)) button->Click();

@@ -76,11 +76,14 @@ int64_t WallClock::NowTicks() const {
   if (simulated_) return ticks_;
   const auto now = std::chrono::system_clock::now();
   const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&secs, &local);
-  DateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
+  if (secs != localSecond_) {
+    std::tm local{};
+    localtime_r(&secs, &local);
+    localTicks_ = ToTicks({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0});
+    localSecond_ = secs;
+  }
   const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() % 1'000'000'000;
-  return ToTicks(t) + sub / 100 + offset_;
+  return localTicks_ + sub / 100 + offset_;
 }
 
 void WallClock::SetSimulated(int64_t startTicks) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ class WallClock {
   int64_t ticks_ = 0;   // simulated time
   int64_t offset_ = 0;  // added to the real time
   double fraction_ = 0; // ticks not yet added
+  // The last whole second turned into local time: the offset to local time changes only at a
+  // whole second, so the conversion serves every reading within it (a badge reads it each frame).
+  mutable std::time_t localSecond_ = -1;
+  mutable int64_t localTicks_ = 0;
 };
 
 }  // namespace engine

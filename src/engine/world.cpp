@@ -63,7 +63,7 @@ void World::Step(float dt) {
   if (!pendingScene_.empty()) SwitchScene();
   RunStarts();
   RunUpdates(dt);
-  tweens_.Step(dt);
+  tweens_.Step(dt, time_ - lastInput_);
   scheduler_.StepTimers(dt);
   scheduler_.StepRoutines();
   scheduler_.StepEndOfFrame();

@@ -133,10 +133,14 @@ class World {
   // Keys pressed since the previous frame (letters as lower-case ASCII); the window loop feeds
   // them between frames and they are forgotten when the frame ends.
   void PressKey(int key) {
+    NoteInput();
     keysDown_.push_back(key);
     changes_.All();
   }
   bool GetKeyDown(int key) const;
+  // The player did something (a tap, a press, a key; in a window also the pointer over it):
+  // decoration that rests after a while moves again (Tween::SetRestAfter).
+  void NoteInput() { lastInput_ = time_; }
   void SetButtonClickHook(std::function<void(Node& button)> hook) { clickHook_ = std::move(hook); }
   const std::function<void(Node&)>& ButtonClickHook() const { return clickHook_; }
 
@@ -177,6 +181,7 @@ class World {
   uint64_t seed_;
   float dt_ = 0;
   double time_ = 0;
+  double lastInput_ = 0;
   uint64_t frame_ = 0;
   TweenRunner tweens_;
   Scheduler scheduler_;

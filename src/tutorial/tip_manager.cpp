@@ -85,9 +85,7 @@ std::string TipManager::RankLabel(int cardRank, int topRank) {
 engine::Node* TipManager::Marker(size_t index, std::vector<engine::Node*>& pool, bool target) {
   while (pool.size() <= index) {
     auto* marker = AddNew<engine::Node>(target ? "TargetMarker" : "TipMarker");
-    auto* frame = OnLayer(engine::AddImage(*marker, "frame", kFrame, target ? kTargetGlow : kHintGold, "ui/tip_frame"), kFrameOrder);
-    tw::Fade(*frame, 0.45f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
-    if (target) tw::Scale(*frame, 1.08f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
+    OnLayer(engine::AddImage(*marker, "frame", kFrame, target ? kTargetGlow : kHintGold, "ui/tip_frame"), kFrameOrder);
     auto* pill = OnLayer(engine::AddImage(*marker, "pill", kPill, kHintGold), kLabelOrder - 1);
     pill->sprite->cornerRadius = kPill.y / 2;
     pill->SetLocalPosition({0, -kCard.y / 2 - kPillBelow, 0});
@@ -108,6 +106,20 @@ void TipManager::Place(engine::Node& marker, const engine::Node& card, float sca
   marker.SetLocalScale({s, s * scaleY, s});
   if (engine::Node* pill = marker.FindChild("pill")) pill->SetLocalEuler({0, 0, -turn});  // labels read upright
   marker.SetActive(true);
+  // The glow swells from its full pose, and for a target grows a little too.
+  engine::Node& frame = *marker.FindChild("frame");
+  tw::KillTarget(frame);
+  frame.alpha = 1;
+  frame.SetLocalScale(1);
+  tw::Fade(frame, 0.45f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration().SetRestAfter(T::kMarkerPulseFor);
+  if (marker.Name() == "TargetMarker") {
+    tw::Scale(frame, 1.08f, T::kMarkerPulse).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration().SetRestAfter(T::kMarkerPulseFor);
+  }
+}
+
+void TipManager::Hide(engine::Node& marker) {
+  marker.SetActive(false);
+  if (engine::Node* frame = marker.FindChild("frame")) tw::KillTarget(*frame);  // a hidden glow does not keep the screen awake
 }
 
 void TipManager::OpenTip() {
@@ -148,7 +160,10 @@ void TipManager::OpenTip() {
     hand_->SetLocalScale(s);
     hand_->SetActive(true);
     tw::KillTarget(*hand_);
-    tw::LocalMoveX(*hand_, at.x + kHandNudge * s, T::kHandBob).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration();
+    tw::LocalMoveX(*hand_, at.x + kHandNudge * s, T::kHandBob)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetDecoration()
+        .SetRestAfter(T::kMarkerPulseFor);
     tipBoxes_.push_back(GuideBox::Around(pile, kCard));
     tipBoxes_.push_back(GuideBox::Around(*hand_, kHand));
     tips.push_back(hand_);
@@ -166,7 +181,7 @@ void TipManager::OpenTip() {
 }
 
 void TipManager::HideTip() {
-  for (engine::Node* node : tips) node->SetActive(false);
+  for (engine::Node* node : tips) Hide(*node);
   tw::KillTarget(*hand_);
   tips.clear();
   marks_.clear();
@@ -195,7 +210,7 @@ void TipManager::OpenTargetTip(engine::Node* target, float scaleY) {
 }
 
 void TipManager::CloseTargetTip() {
-  for (engine::Node* node : targetTips) node->SetActive(false);
+  for (engine::Node* node : targetTips) Hide(*node);
   targetTips.clear();
   targetEntries_.clear();
   targetBoxes_.clear();

@@ -57,6 +57,7 @@ class TipManager : public MonoSingleton<TipManager> {
  private:
   engine::Node* Marker(size_t index, std::vector<engine::Node*>& pool, bool target);
   void Place(engine::Node& marker, const engine::Node& card, float scaleY) const;
+  static void Hide(engine::Node& marker);
   void KeepBubbleClear();
   engine::Node* hand_ = nullptr;
   std::vector<engine::Node*> markerPool_, targetPool_;

@@ -165,6 +165,30 @@ TEST_F(TweenTest, EndlessLoopsDoNotCountAsPendingWork) {
   EXPECT_FALSE(world.HasPendingWork());
 }
 
+TEST_F(TweenTest, DecorationThatRestsMovesAfterItStartsAndAfterInputAndRestsAtItsStartBetween) {
+  node->SetLocalPosition({1, 0, 0});
+  Frames(60);  // the world's input lies a second back
+  tween::LocalMoveX(*node, 2, 0.4f).SetLoops(-1, engine::LoopType::Yoyo).SetDecoration().SetRestAfter(0.5f);
+  Frames(15);
+  EXPECT_GT(node->LocalPosition().x, 1.5f) << "it moves when it starts, however long ago the last input was";
+  EXPECT_TRUE(world.HasDecoration());
+  Frames(25);
+  EXPECT_GT(node->LocalPosition().x, 1.1f) << "past its time it swings on to the end of the swing, not jumping";
+  EXPECT_TRUE(world.HasDecoration());
+  Frames(10);
+  EXPECT_FLOAT_EQ(node->LocalPosition().x, 1) << "at rest, at its start";
+  EXPECT_FALSE(world.HasDecoration()) << "a resting tween keeps no window awake";
+  EXPECT_EQ(world.Tweens().Count(), 1u) << "it waits, it is not over";
+  Frames(120);
+  EXPECT_FLOAT_EQ(node->LocalPosition().x, 1);
+  world.NoteInput();
+  Frames(6);
+  EXPECT_NEAR(node->LocalPosition().x, 1.25f, 1e-3) << "input: it moves again from its start";
+  EXPECT_TRUE(world.HasDecoration());
+  Frames(45);
+  EXPECT_FLOAT_EQ(node->LocalPosition().x, 1) << "and rests again a while after the input";
+}
+
 TEST_F(TweenTest, DecorationLegsMoveButAreNotWaitedForNorAskForFullFrames) {
   Frames(1);
   bool arrived = false;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "support/table.h"
+#include "tutorial/guide_timing.h"
 #include "tutorial/hint_helper.h"
 #include "tutorial/tip_manager.h"
 
@@ -85,6 +86,40 @@ TEST(HintsOfALesson, StayWhenAHintIsAskedFor) {
   table.Scene().HintButton->Click();
   table.Seconds(3.5);
   EXPECT_TRUE(Tips().IsTipShown()) << "the hint asked for does not take the lesson's markers away";
+}
+
+// The first table a new player sees waits for them: its markers and hand move for a while after
+// they show and after each input, then hold still, so that a window showing it goes idle.
+TEST(HintsOfALesson, PulseAfterTheyShowAndAfterInputAndOtherwiseHoldStill) {
+  Table table({.level = "board/row.json", .key = {1, 0, 0}, .chances = testing_board::NoChances()});
+  ASSERT_TRUE(table.Play({{0, Code(6)}}, {Code(5)}));
+  table.Seconds(0.3);
+  ASSERT_TRUE(Tips().IsTipShown());
+  ASSERT_EQ(Tips().tips.size(), 2u) << "a marker and the hand";
+  const engine::Node& glow = *Tips().tips[0]->FindChild("frame");
+  const engine::Node& hand = *Tips().tips[1];
+  engine::World& world = table.World();
+  const float handShown = hand.LocalPosition().x;
+  EXPECT_LT(glow.alpha, 0.99f) << "just shown, the glow swells";
+  EXPECT_TRUE(world.HasDecoration());
+  table.Seconds(2 * GuideTiming::kMarkerPulseFor);  // to the end of their swings
+  const float handAtRest = hand.LocalPosition().x;
+  EXPECT_NE(handAtRest, handShown) << "the hand nudged, and has come back";
+  auto expectStill = [&](const char* when) {
+    EXPECT_FLOAT_EQ(glow.alpha, 1) << when;
+    EXPECT_FLOAT_EQ(hand.LocalPosition().x, handAtRest) << when;
+    EXPECT_FALSE(world.HasDecoration()) << when;
+  };
+  expectStill("a while after they showed");
+  table.Seconds(20);
+  expectStill("while nobody plays");
+  world.NoteInput();
+  table.Seconds(0.3);
+  EXPECT_LT(glow.alpha, 0.99f) << "after input";
+  EXPECT_GT(hand.LocalPosition().x, handAtRest) << "after input";
+  EXPECT_TRUE(world.HasDecoration()) << "after input";
+  table.Seconds(2 * GuideTiming::kMarkerPulseFor);
+  expectStill("a while after the input");
 }
 
 }  // namespace
