@@ -16,9 +16,9 @@ inline constexpr float kHoleShrink = 0.5f;
 // The markers.
 inline constexpr float kMarkerPulse = 0.6f;  // one swell of a marker's glow
 inline constexpr float kHandBob = 0.45f;     // one nudge of the hand pointer
-// The markers and the hand move this long after they show and after input (to the end of a swing:
-// one swell of the glow, two nudges of the hand), then hold still until the next input.
-inline constexpr float kMarkerPulseFor = 1.2f;
+// The markers and the hand move this long after they show and after input (and on to the end of
+// a swing: a few swells of the glow and nudges of the hand), then hold still until the next input.
+inline constexpr float kMarkerPulseFor = 3.0f;
 
 // Lessons: a hint after the first desk change, then after every later one.
 inline constexpr float kFirstHintDelay = 2;
