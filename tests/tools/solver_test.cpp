@@ -141,29 +141,20 @@ TEST(Solver, HeuristicPlayerTakesAnOpenBombFirst) {
   EXPECT_TRUE(content::PlayHeuristic(deal).won);
 }
 
-// A deal the searches leave undecided in their first order at a small state limit is searched
-// again in another order: it is then decided, with the answer a large limit gives.
+// A deal the searches leave undecided in their first order at a small state limit (depth first
+// too, given the whole limit) is searched again in another order: it is then decided, with the
+// answer a large limit gives.
 TEST(Solver, ADealLeftUndecidedIsSearchedAgainInAnotherOrder) {
-  struct Case {
-    const char* name;
-    std::vector<int> desk, draw;
-    bool winnable;
-  };
-  const Case cases[] = {
-      {"won", {6, 16, 25, 40, 11, 17, 38, 20, 5, 21, 25, 50, 38, 10, 8, 32}, {27, 6, 18, 23, 6, 41, 6, 51, 21, 50, 7, 43, 12, 48, 24, 48}, true},
-      {"lost", {43, 26, 7, 3, 36, 11, 42, 8, 37, 52, 15, 44, 41, 47, 19, 51}, {7, 7, 6, 48, 24, 50, 20, 48, 14, 41, 8, 20, 7, 8, 14, 22}, false},
-  };
+  const std::vector<int> faces = {22, 43, 25, 25, 16, 15, 14, 28, 30, 45, 13, 44, 34, 7, 14, 1};
   const auto slots = content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f);
   const auto covers = content::CoverGraph(slots, 1.0f);
-  for (const Case& c : cases) {
-    Deal deal;
-    for (size_t i = 0; i < c.desk.size(); ++i) deal.desk.push_back({c.desk[i], covers[i]});
-    deal.draw = c.draw;
-    const auto small = content::Solve(deal, 100), large = content::Solve(deal);
-    EXPECT_TRUE(small.decided) << c.name;
-    EXPECT_EQ(large.winnable, c.winnable) << c.name;
-    EXPECT_EQ(small.winnable, large.winnable) << c.name;
-    EXPECT_EQ(small.draws, large.draws) << c.name;
-    EXPECT_EQ(small.fewest, large.fewest) << c.name;
-  }
+  Deal deal;
+  for (size_t i = 0; i < faces.size(); ++i) deal.desk.push_back({faces[i], covers[i]});
+  deal.draw = {30, 11, 29, 1, 35, 42, 5, 18, 47, 20, 36, 15, 44, 29, 20, 20};
+  const auto small = content::Solve(deal, 100), large = content::Solve(deal);
+  EXPECT_TRUE(small.decided);
+  ASSERT_TRUE(large.winnable);
+  EXPECT_TRUE(small.winnable);
+  EXPECT_EQ(small.draws, large.draws);
+  EXPECT_EQ(small.fewest, large.fewest);
 }

@@ -542,9 +542,9 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t 
   return result;
 }
 
-// Each half of the state limit in turn. A deal that leaves undecided is searched again in the other
-// order, each search with the whole limit in turn; no two tables are kept at once, and every answer
-// of the first order stands.
+// The rounds and depth first with half the state limit each. A deal that leaves undecided is
+// searched again in the other order, depth first then with the whole limit; no two tables are kept
+// at once, and every answer of the first order stands.
 template <class Mask>
 SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   const Rules<Mask> rules(deal);
@@ -553,7 +553,7 @@ SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   int noWinBefore = 0;
   const SolveResult first = Decide(rules, *start, stateLimit / 2, stateLimit / 2, false, noWinBefore);
   if (first.decided) return first;
-  SolveResult again = Decide(rules, *start, stateLimit, stateLimit, true, noWinBefore);
+  SolveResult again = Decide(rules, *start, stateLimit / 2, stateLimit, true, noWinBefore);
   again.states += first.states;
   return again;
 }
