@@ -529,6 +529,10 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t 
     }
     noWinBefore = std::max(noWinBefore, rounds.Finished());
   }  // its table is freed before the next one fills
+  if (searchLimit == 0) {
+    result.decided = false;
+    return result;
+  }
   Search<Mask> search(rules, searchLimit, reordered);
   result.fewest = false;
   for (int draws = rules.Draws(); draws >= noWinBefore && search.Win(start, draws); --draws) {
@@ -542,20 +546,30 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t 
   return result;
 }
 
-// The rounds and depth first with half the state limit each. A deal that leaves undecided is
-// searched again in the other order, depth first then with the whole limit; no two tables are kept
-// at once, and every answer of the first order stands.
+// Searches that decide ever fewer deals first, each tried only on a deal those before it leave
+// undecided, so none changes an answer of those before it: the rounds and depth first with half the
+// state limit each; then in the other order, depth first with the whole limit; then the rounds alone
+// with the whole limit, which a loss needs. No two tables are kept at once.
 template <class Mask>
 SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   const Rules<Mask> rules(deal);
   const auto start = rules.Start();
   if (!start) return {};
+  struct Pass {
+    uint64_t rounds, search;
+    bool reordered;
+  };
+  const Pass passes[] = {{stateLimit / 2, stateLimit / 2, false}, {stateLimit / 2, stateLimit, true}, {stateLimit, 0, true}};
   int noWinBefore = 0;
-  const SolveResult first = Decide(rules, *start, stateLimit / 2, stateLimit / 2, false, noWinBefore);
-  if (first.decided) return first;
-  SolveResult again = Decide(rules, *start, stateLimit / 2, stateLimit, true, noWinBefore);
-  again.states += first.states;
-  return again;
+  uint64_t states = 0;
+  SolveResult result;
+  for (const Pass& pass : passes) {
+    result = Decide(rules, *start, pass.rounds, pass.search, pass.reordered, noWinBefore);
+    states += result.states;
+    if (result.decided) break;
+  }
+  result.states = states;
+  return result;
 }
 
 constexpr size_t kMostDraws = 250;  // the tables keep draw counts and rounds in a byte
