@@ -30,14 +30,15 @@ int main(int argc, char** argv) {
     const int level = from + i;
     const auto s = content::SweepLevel(assets, level, deals);
     if (!s) return "";
-    std::printf("level %3d  cards %2d  hand %2d  perfect %5.1f%%  heuristic %5.1f%%  casual %5.1f%%  greedy %5.1f%%  draws %4.1f  %6.1f ms%s\n",
+    std::printf("level %3d  cards %2d  hand %2d  perfect %5.1f%%  heuristic %5.1f%%  casual %5.1f%%  greedy %5.1f%%  draws %4.1f  %6.1f ms%s%s\n",
                 level, s->cards, s->handCount, 100 * s->perfect, 100 * s->heuristic, 100 * s->casual, 100 * s->greedy, s->draws,
-                s->solveMs, s->perfect < content::PerfectPlayFloor(level) ? "  BELOW THE ISLAND'S FLOOR" : "");
+                s->solveMs, s->undecided ? ("  undecided " + std::to_string(s->undecided)).c_str() : "",
+                s->perfect < content::PerfectPlayFloor(level) ? "  BELOW THE ISLAND'S FLOOR" : "");
     std::fflush(stdout);
     return content::ToJson(*s).dump();
   });
   nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-  int failures = 0;
+  int failures = 0, undecided = 0;
   for (size_t i = 0; i < results.size(); ++i) {
     if (results[i].empty()) {
       std::fprintf(stderr, "level %d: not shipped or does not start\n", from + static_cast<int>(i));
@@ -46,8 +47,10 @@ int main(int argc, char** argv) {
     }
     const auto entry = nlohmann::ordered_json::parse(results[i]);
     failures += content::FromJson(entry).perfect < content::PerfectPlayFloor(entry.value("level", 0)) ? 1 : 0;
+    undecided += entry.value("undecided", 0);
     levels.push_back(entry);
   }
+  std::printf("%d deals undecided\n", undecided);
   if (!args.Given("--out")) return failures == 0 ? 0 : 1;
   std::ofstream file(args.Text("--out"), std::ios::binary);
   file << nlohmann::ordered_json{{"deals", deals}, {"levels", levels}}.dump(1, '\t') << "\n";

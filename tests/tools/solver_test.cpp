@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lib/layouts.h"
 #include "lib/solver.h"
 
 using content::Deal;
@@ -138,4 +139,33 @@ TEST(Solver, HeuristicPlayerTakesAnOpenBombFirst) {
   deal.draw = {8, 8};
   EXPECT_TRUE(content::Solve(deal).winnable);
   EXPECT_TRUE(content::PlayHeuristic(deal).won);
+}
+
+// Deals the searches leave undecided in their first order at a small state limit are searched
+// again another way: they are then decided, with the answer a large limit gives. The won one is
+// left undecided by depth first in desk order even with the whole limit, the lost one by every
+// search but the rounds with the whole limit.
+TEST(Solver, ADealLeftUndecidedIsSearchedAgainAnotherWay) {
+  struct Case {
+    const char* name;
+    std::vector<int> faces, draw;
+    bool winnable;
+  };
+  const Case cases[] = {
+      {"won", {22, 43, 25, 25, 16, 15, 14, 28, 30, 45, 13, 44, 34, 7, 14, 1}, {30, 11, 29, 1, 35, 42, 5, 18, 47, 20, 36, 15, 44, 29, 20, 20}, true},
+      {"lost", {44, 1, 6, 21, 19, 45, 20, 47, 26, 27, 5, 32, 42, 36, 14, 29}, {21, 35, 11, 29, 4, 6, 32, 33, 52, 2, 8, 6, 33, 30, 25, 46}, false},
+  };
+  const auto slots = content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f);
+  const auto covers = content::CoverGraph(slots, 1.0f);
+  for (const Case& c : cases) {
+    Deal deal;
+    for (size_t i = 0; i < c.faces.size(); ++i) deal.desk.push_back({c.faces[i], covers[i]});
+    deal.draw = c.draw;
+    const auto small = content::Solve(deal, 100), large = content::Solve(deal);
+    EXPECT_TRUE(small.decided) << c.name;
+    EXPECT_EQ(large.winnable, c.winnable) << c.name;
+    EXPECT_EQ(small.winnable, large.winnable) << c.name;
+    EXPECT_EQ(small.draws, large.draws) << c.name;
+    EXPECT_EQ(small.fewest, large.fewest) << c.name;
+  }
 }

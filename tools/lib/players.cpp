@@ -12,23 +12,8 @@ using Mask = unsigned __int128;
 using Rules = rules::Rules<Mask>;
 using S = rules::State<Mask>;
 
-// Length of the longest run of takes from this position, looking `depth` takes ahead.
-int LongestRun(const Rules& rules, const S& s, int depth) {
-  if (depth == 0) return 0;
-  int best = 0;
-  for (size_t i = 0; i < rules.Size() && best < depth; ++i) {
-    if (!rules.CanTake(s, i)) continue;
-    const auto next = rules.Take(s, i);
-    if (next) best = std::max(best, 1 + LongestRun(rules, *next, depth - 1));
-  }
-  return best;
-}
-
-int Opened(const Rules& rules, const S& before, const S& after) {
-  int opens = 0;
-  for (size_t j = 0; j < rules.Size(); ++j) opens += !rules.Open(before.removed, j) && rules.Open(after.removed, j) ? 1 : 0;
-  return opens;
-}
+using rules::LongestRun;
+using rules::Opened;
 
 // The entry whose take clears the most urgent open bomb, or -1.
 int DefuseBomb(const Rules& rules, const S& s) {

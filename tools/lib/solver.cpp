@@ -284,8 +284,9 @@ class Rounds {
   using Waiting = std::vector<std::vector<Item>>;  // by round
 
  public:
-  Rounds(const Rules<Mask>& rules, uint64_t stateLimit)
-      : rules_(rules), bound_(rules), limit_(stateLimit), lastKeep_(rules.LastKeepDraw()) {
+  // `nearestFirst`: each round takes up its positions with the most cards taken first.
+  Rounds(const Rules<Mask>& rules, uint64_t stateLimit, bool nearestFirst)
+      : rules_(rules), bound_(rules), limit_(stateLimit), lastKeep_(rules.LastKeepDraw()), nearestFirst_(nearestFirst) {
     for (int b = 0; b < rules::kTrackedBombs; ++b) {
       if (const int card = rules.BombCard(b); card >= 0) bombCards_.push_back(static_cast<size_t>(card));
     }
@@ -301,6 +302,7 @@ class Rounds {
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
       std::vector<Item> stack = std::exchange(waiting[round], {});
+      if (nearestFirst_) stack = NearestLast(std::move(stack));
       while (!stack.empty()) {
         const Item item = std::move(stack.back());
         stack.pop_back();
@@ -338,6 +340,21 @@ class Rounds {
   uint64_t States() const { return visits_; }
 
  private:
+  // `items` in the order of the cards they have taken, the most last, so that the stack takes up
+  // the positions nearest a win first.
+  static std::vector<Item> NearestLast(std::vector<Item> items) {
+    std::array<uint32_t, 130> starts{};
+    for (const Item& item : items) ++starts[Taken(item) + 1];
+    for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    std::vector<Item> sorted(items.size());
+    for (Item& item : items) sorted[starts[Taken(item)]++] = std::move(item);
+    return sorted;
+  }
+  static size_t Taken(const Item& item) {
+    const auto lo = static_cast<uint64_t>(item.state.removed);
+    if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
+    return static_cast<size_t>(std::popcount(lo));
+  }
   // Of two positions alike but for when their bombs go off, the one with more time for each can
   // do all the other can. Of two alike but for the draw index, the earlier one, when it has used
   // no more draws of the player for its index, can too: the same takes, and then drawing on to
@@ -407,23 +424,38 @@ class Rounds {
   uint64_t limit_;
   std::vector<size_t> bombCards_;  // of the bombs tracked
   int lastKeep_;                   // the last draw that leaves the top
+  bool nearestFirst_;
   bool full_ = false;
   int finished_ = 0;
   uint64_t visits_ = 0;
 };
 
 // Depth first, taking before drawing, within a number of draws; every position shown lost is
-// remembered with the draws it had, so it is searched again only when given more.
+// remembered with the draws it had, so it is searched again only when given more. The takes are
+// tried in desk order, or (`runsFirst`) the one opening the longest run first, as the heuristic
+// player would choose them.
 template <class Mask>
 class Search {
   using S = State<Mask>;
 
  public:
-  Search(const Rules<Mask>& rules, uint64_t stateLimit) : rules_(rules), bound_(rules), limit_(stateLimit) {}
+  Search(const Rules<Mask>& rules, uint64_t stateLimit, bool runsFirst)
+      : rules_(rules), bound_(rules), limit_(stateLimit), runsFirst_(runsFirst), takes_(rules.Size() + static_cast<size_t>(rules.Draws()) + 1) {}
 
   // Whether the desk can be cleared from `s` with at most `draws` draws of the player.
-  bool Win(const S& s, int draws) { return Win(s, bound_.Count(rules_.Full() & ~s.removed), draws); }
-  bool Win(const S& s, const Tally& t, int draws) {
+  bool Win(const S& s, int draws) { return Win(s, bound_.Count(rules_.Full() & ~s.removed), draws, 0); }
+
+  bool Full() const { return full_; }
+  const S& Won() const { return won_; }
+  int Spare() const { return spare_; }
+  uint64_t States() const { return visits_; }
+
+ private:
+  struct Move {
+    S state;
+    int worth = 0;  // the longest run it opens, then the cards it lays open
+  };
+  bool Win(const S& s, const Tally& t, int draws, size_t depth) {
     ++visits_;
     if (s.removed == rules_.Full()) {
       won_ = s;
@@ -433,17 +465,13 @@ class Search {
     if (full_) return false;
     if (const uint16_t lost = lost_.Get(s).Value(); lost != lost_.kNew && lost >= draws) return false;
     if (bound_.Shortfall(s, t, draws) > 0) return false;
-    for (Mask fit = rules_.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
-      const size_t i = static_cast<size_t>(Lowest(fit));
-      if (!rules_.CanTake(s, i)) continue;
-      const auto next = rules_.Take(s, i);
-      if (!next) continue;
+    for (const Move& move : Takes(s, depth)) {
       Tally nt = t;
-      bound_.Remove(nt, next->removed & ~s.removed);
-      if (Win(*next, nt, draws)) return true;
+      bound_.Remove(nt, move.state.removed & ~s.removed);
+      if (Win(move.state, nt, draws, depth + 1)) return true;
     }
     if (draws > 0) {
-      if (const auto drawn = rules_.Draw(s); drawn && Win(*drawn, t, draws - 1)) return true;
+      if (const auto drawn = rules_.Draw(s); drawn && Win(*drawn, t, draws - 1, depth + 1)) return true;
     }
     if (lost_.Size() >= limit_) {
       full_ = true;
@@ -453,50 +481,94 @@ class Search {
     if (lost.Value() == lost_.kNew || lost.Value() < draws) lost.Keep(s, static_cast<uint16_t>(draws));
     return false;
   }
-  bool Full() const { return full_; }
+  // The positions after each take from `s`, in the order they are tried; kept per depth, as the
+  // search below this one fills the deeper lists.
+  const std::vector<Move>& Takes(const S& s, size_t depth) {
+    std::vector<Move>& takes = takes_[depth];
+    takes.clear();
+    for (Mask fit = rules_.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
+      const size_t i = static_cast<size_t>(Lowest(fit));
+      if (!rules_.CanTake(s, i)) continue;
+      if (const auto next = rules_.Take(s, i)) {
+        takes.push_back({*next, runsFirst_ ? rules::LongestRun(rules_, *next, kLookahead) * 256 + rules::Opened(rules_, s, *next) : 0});
+      }
+    }
+    std::stable_sort(takes.begin(), takes.end(), [](const Move& a, const Move& b) { return a.worth > b.worth; });
+    return takes;
+  }
 
-  const S& Won() const { return won_; }
-  int Spare() const { return spare_; }
-  uint64_t States() const { return visits_; }
-
- private:
+  static constexpr int kLookahead = 3;
   const Rules<Mask>& rules_;
   RankBound<Mask> bound_;
   StateTable<Mask> lost_;  // the most draws each position was shown lost with
   uint64_t limit_;
+  bool runsFirst_;
+  std::vector<std::vector<Move>> takes_;  // by depth: each move takes a card or draws
   bool full_ = false;
   S won_{};
   int spare_ = 0;
   uint64_t visits_ = 0;
 };
 
-// The fewest draws by rounds. When that outgrows the state limit, depth first finds a win quickly
-// if there is one, and then wins with fewer and fewer draws while the limit allows; the last one
-// is the fewest when the rounds searched already rule out fewer.
+// The fewest draws by rounds. When that outgrows its state limit, depth first finds a win quickly
+// if there is one, and then wins with fewer and fewer draws while its own limit allows; the last
+// one is the fewest when the rounds searched rule out fewer. `noWinBefore` is raised to the rounds
+// known to hold no win.
 template <class Mask>
-SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
-  const Rules<Mask> rules(deal);
+SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t roundsLimit, uint64_t searchLimit, bool reordered,
+                   int& noWinBefore) {
   SolveResult result;
-  const auto start = rules.Start();
-  if (!start) return result;
-  Rounds<Mask> rounds(rules, stateLimit / 2);
-  const auto won = rounds.Solve(*start);
-  result.states = rounds.States();
-  if (!rounds.Full()) {
-    result.winnable = won.has_value();
-    result.draws = won ? won->DrawIndex() : -1;
+  {
+    Rounds<Mask> rounds(rules, roundsLimit, reordered);
+    const auto won = rounds.Solve(start);
+    result.states = rounds.States();
+    if (!rounds.Full()) {
+      result.winnable = won.has_value();
+      result.draws = won ? won->DrawIndex() : -1;
+      return result;
+    }
+    noWinBefore = std::max(noWinBefore, rounds.Finished());
+  }  // its table is freed before the next one fills
+  if (searchLimit == 0) {
+    result.decided = false;
     return result;
   }
-  Search<Mask> search(rules, stateLimit / 2);
+  Search<Mask> search(rules, searchLimit, reordered);
   result.fewest = false;
-  for (int draws = rules.Draws(); draws >= rounds.Finished() && search.Win(*start, draws); --draws) {
+  for (int draws = rules.Draws(); draws >= noWinBefore && search.Win(start, draws); --draws) {
     result.winnable = true;
     result.draws = search.Won().DrawIndex();
     draws -= search.Spare();
-    result.fewest = draws == rounds.Finished() && result.draws == draws;  // no game draws: none turns fewer
+    result.fewest = draws == noWinBefore && result.draws == draws;  // no game draws: none turns fewer
   }
   result.decided = result.winnable || !search.Full();
   result.states += search.States();
+  return result;
+}
+
+// Searches that decide ever fewer deals first, each tried only on a deal those before it leave
+// undecided, so none changes an answer of those before it: the rounds and depth first with half the
+// state limit each; then in the other order, depth first with the whole limit; then the rounds alone
+// with the whole limit, which a loss needs. No two tables are kept at once.
+template <class Mask>
+SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
+  const Rules<Mask> rules(deal);
+  const auto start = rules.Start();
+  if (!start) return {};
+  struct Pass {
+    uint64_t rounds, search;
+    bool reordered;
+  };
+  const Pass passes[] = {{stateLimit / 2, stateLimit / 2, false}, {stateLimit / 2, stateLimit, true}, {stateLimit, 0, true}};
+  int noWinBefore = 0;
+  uint64_t states = 0;
+  SolveResult result;
+  for (const Pass& pass : passes) {
+    result = Decide(rules, *start, pass.rounds, pass.search, pass.reordered, noWinBefore);
+    states += result.states;
+    if (result.decided) break;
+  }
+  result.states = states;
   return result;
 }
 

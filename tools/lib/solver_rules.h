@@ -297,4 +297,25 @@ class Rules {
   Mask usingUp_ = 0;  // cobwebs and bombs
 };
 
+// Length of the longest run of takes from this position, looking `depth` takes ahead.
+template <class Mask>
+int LongestRun(const Rules<Mask>& rules, const State<Mask>& s, int depth) {
+  if (depth == 0) return 0;
+  int best = 0;
+  for (size_t i = 0; i < rules.Size() && best < depth; ++i) {
+    if (!rules.CanTake(s, i)) continue;
+    const auto next = rules.Take(s, i);
+    if (next) best = std::max(best, 1 + LongestRun(rules, *next, depth - 1));
+  }
+  return best;
+}
+
+// How many entries the move from `before` to `after` laid open.
+template <class Mask>
+int Opened(const Rules<Mask>& rules, const State<Mask>& before, const State<Mask>& after) {
+  int opens = 0;
+  for (size_t j = 0; j < rules.Size(); ++j) opens += !rules.Open(before.removed, j) && rules.Open(after.removed, j) ? 1 : 0;
+  return opens;
+}
+
 }  // namespace content::rules

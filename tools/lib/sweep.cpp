@@ -70,6 +70,7 @@ std::optional<LevelSweep> SweepLevel(const std::string& assets, int level, int d
     const auto start = std::chrono::steady_clock::now();
     const auto solved = Solve(*deal);
     ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    s.undecided += solved.decided ? 0 : 1;
     if (solved.winnable) {
       ++perfect;
       draws += solved.draws;
@@ -98,7 +99,7 @@ nlohmann::ordered_json ToJson(const LevelSweep& s) {
   return {{"level", s.level},         {"hash", s.hash},          {"cards", s.cards},
           {"handCount", s.handCount}, {"deals", s.deals},        {"perfect", Round3(s.perfect)},
           {"heuristic", Round3(s.heuristic)}, {"casual", Round3(s.casual)}, {"greedy", Round3(s.greedy)}, {"draws", Round3(s.draws)},
-          {"solveMs", Round3(s.solveMs)}, {"bestCoins", s.bestCoins}};
+          {"solveMs", Round3(s.solveMs)}, {"bestCoins", s.bestCoins}, {"undecided", s.undecided}};
 }
 
 LevelSweep FromJson(const nlohmann::json& j) {
@@ -115,6 +116,7 @@ LevelSweep FromJson(const nlohmann::json& j) {
   s.draws = j.value("draws", 0.0);
   s.solveMs = j.value("solveMs", 0.0);
   s.bestCoins = j.value("bestCoins", int64_t{0});
+  s.undecided = j.value("undecided", 0);
   return s;
 }
 

@@ -21,6 +21,7 @@ struct LevelSweep {
   double draws = 0;      // fewest draws, averaged over won deals
   double solveMs = 0;
   int64_t bestCoins = 0;  // the most one of the heuristic player's plays earned
+  int undecided = 0;      // deals perfect play left neither won nor proven lost (counted as not won)
 };
 
 int WorldOfLevel(int level);
