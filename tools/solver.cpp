@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level %d did not start\n", request.level);
     return 1;
   }
-  std::printf("level %d: %d deals, perfect %.1f%% (%.1f draws when won), heuristic %.1f%%, casual %.1f%%, greedy %.1f%%, %.1f ms per solve%s",
+  std::printf("level %d: %d deals, perfect %.1f%% (%.1f draws when won), heuristic %.1f%%, casual %.1f%%, greedy %.1f%%, %.1f ms per solve",
               request.level, dealt, 100.0 * perfect / dealt, perfect ? draws / perfect : 0.0, 100.0 * heuristic / dealt,
-              100.0 * casual / dealt, 100.0 * greedy / dealt, solveMs / dealt, undecided ? " (some undecided)" : "");
+              100.0 * casual / dealt, 100.0 * greedy / dealt, solveMs / dealt);
+  if (undecided) std::printf(" (%d undecided)", undecided);
   if (info) {
     std::printf(", heuristic earns %.0f per play (%.0f per win), ticket %d", earnings / dealt,
                 heuristic ? winEarnings / heuristic : 0.0, info->LevelTicketCoins);
