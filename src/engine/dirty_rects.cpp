@@ -4,11 +4,7 @@
 
 namespace engine {
 
-namespace {
-
 bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-long long Area(const SDL_Rect& r) { return IsEmpty(r) ? 0 : static_cast<long long>(r.w) * r.h; }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   if (IsEmpty(a)) return b;
@@ -17,6 +13,10 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_UnionRect(&a, &b, &out);
   return out;
 }
+
+namespace {
+
+long long Area(const SDL_Rect& r) { return IsEmpty(r) ? 0 : static_cast<long long>(r.w) * r.h; }
 
 // The parts of `r` outside `hole`: the rows above and below it, and beside it in its rows.
 std::vector<SDL_Rect> Outside(const SDL_Rect& r, const SDL_Rect& hole) {

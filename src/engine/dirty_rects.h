@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Whether `r` holds no pixel; the rectangle around both (an empty one adds nothing).
+bool IsEmpty(const SDL_Rect& r);
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b);
+
 // The changed parts of the output as a few rectangles that never overlap, so that two small
 // changes far from each other (a marker's bob, a drifting cloud) are not drawn as the rectangle
 // around both, and no pixel is drawn twice.

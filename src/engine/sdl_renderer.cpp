@@ -25,16 +25,6 @@ std::unique_ptr<RenderBackend> BackendFor(SDL_Renderer* renderer, SDL_Surface* t
 
 SDL_Color Bytes(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  SDL_Rect out;
-  SDL_UnionRect(&a, &b, &out);
-  return out;
-}
-
 // The whole pixels an extent touches, with a pixel of margin for rounding and filtering.
 SDL_Rect Covering(const Extent& e) {
   const int left = static_cast<int>(std::floor(e.minX)) - 1, top = static_cast<int>(std::floor(e.minY)) - 1;
@@ -307,7 +297,7 @@ SDL_Rect SdlRenderer::PresentChanges(World& world) {
   const DirtyRects dirty = Changes(world, false);
   world.Changes().Clear();
   const SDL_Rect drawn = DrawDirty(dirty);
-  if (Empty(drawn)) return drawn;
+  if (IsEmpty(drawn)) return drawn;
   if (backend_->Drawer(outW_, outH_).DrawsParts()) {
     backend_->Present(dirty.Rects());
   } else {
@@ -434,7 +424,7 @@ void SdlRenderer::DrawPatch(const Quad& q, Texture* tex, const Patch& patch, con
   if (!q.axisAligned) return drawer_->DrawTurned(q, tex, patch, color);
   const SDL_FPoint tl = q.At(b.x0, b.y1), br = q.At(b.x1, b.y0);
   const SDL_Rect dst = Snapped(tl, br);
-  if (Empty(dst)) return;
+  if (IsEmpty(dst)) return;
   if (!tex) return drawer_->Fill(dst, color);
   const int sx0 = static_cast<int>(std::lround(patch.u0 * tex->width)), sx1 = static_cast<int>(std::lround(patch.u1 * tex->width));
   const int sy0 = static_cast<int>(std::lround(patch.v0 * tex->height)), sy1 = static_cast<int>(std::lround(patch.v1 * tex->height));
