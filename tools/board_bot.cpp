@@ -8,6 +8,7 @@
 #include "app/bootstrap.h"
 #include "lib/args.h"
 #include "lib/board_bot.h"
+#include "lib/game_deal.h"
 
 int main(int argc, char** argv) {
   tools::Args args("board_bot", "Plays seeded deals of one level with the greedy bot and reports how they went.",
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
                     {"--seed", "S", "the seed of the first deal; the others follow it", "1", tools::Kind::Number}});
   if (auto status = args.Parse(argc, argv)) return *status;
   const std::string& assets = args.Text("--assets");
+  if (!content::HasGameContent("board_bot", assets)) return 1;
   const int world = args.Int("--world"), level = args.Int("--level"), deals = args.Int("--deals");
   const auto seed = static_cast<unsigned long long>(args.Number("--seed"));
   spdlog::set_level(spdlog::level::off);

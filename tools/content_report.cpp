@@ -11,6 +11,7 @@
 #include "config/level_info_data.h"
 #include "lib/args.h"
 #include "lib/economy.h"
+#include "lib/game_deal.h"
 #include "lib/sweep.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
                    {{"--assets", "DIR", "the game's assets, with Games/Levels/sweep.json", app::DefaultAssetsFolder()}});
   if (auto status = args.Parse(argc, argv)) return *status;
   const std::string& assets = args.Text("--assets");
+  if (!content::HasGameContent("content_report", assets)) return 1;
   spdlog::set_level(spdlog::level::off);
   const auto text = content::ReadFile(assets + "/Games/Levels/sweep.json");
   if (!text) {

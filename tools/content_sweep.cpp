@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "lib/args.h"
+#include "lib/game_deal.h"
 #include "lib/parallel.h"
 #include "lib/sweep.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
                     {"--out", "FILE", "where to write the results (the committed ones: assets/Games/Levels/sweep.json)"}});
   if (auto status = args.Parse(argc, argv)) return *status;
   const std::string& assets = args.Text("--assets");
+  if (!content::HasGameContent("content_sweep", assets)) return 1;
   const int deals = args.Int("--deals"), from = args.Int("--from"), to = args.Int("--to");
   spdlog::set_level(spdlog::level::off);
   const auto results = tools::RunInProcesses(std::max(0, to - from + 1), args.Int("--jobs"), [&](int i) -> std::string {

@@ -26,6 +26,7 @@
 #include "engine/prefs_store.h"
 #include "lib/args.h"
 #include "lib/board_bot.h"
+#include "lib/game_deal.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -59,6 +60,7 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "soak: --minutes and --every must be above 0, --levels at least 0\n%s", args.Usage().c_str());
     return 2;
   }
+  if (!content::HasGameContent("soak", o.assets)) return 1;
   return std::nullopt;
 }
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   if (auto status = args.Parse(argc, argv)) return *status;
   content::DealRequest request;
   request.assets = args.Text("--assets");
+  if (!content::HasGameContent("solver", request.assets)) return 1;
   request.level = args.Int("--level");
   request.seed = static_cast<unsigned long long>(args.Number("--seed"));
   request.lesson = args.Given("--lesson");

@@ -168,7 +168,10 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
   return std::nullopt;
 }
 
-std::string DefaultAssetsFolder() {
+namespace {
+
+// Where the game's content may be, in the order DefaultAssetsFolder looks.
+std::vector<fs::path> AssetsCandidates() {
   std::error_code ec;
   const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path();
   std::vector<fs::path> candidates = {program.parent_path() / "share/summit", program / "assets"};
@@ -177,11 +180,36 @@ std::string DefaultAssetsFolder() {
   if (!built.empty() && std::mismatch(built.begin(), built.end(), program.begin(), program.end()).first == built.end()) {
     candidates.push_back(fs::path(SUMMIT_SOURCE_DIR) / "assets");
   }
-  for (const fs::path& folder : candidates) {
-    if (fs::is_directory(folder / "Games", ec)) return folder.string();
+  return candidates;
+}
+
+// The folder the game reads its content from, saying so in the log when it has none.
+std::string AssetsFolder(const Options& options) {
+  if (!options.assets.empty()) {
+    if (!HasGameContent(options.assets)) spdlog::error("ASSETS: no game content in {}", options.assets);
+    return options.assets;
   }
-  spdlog::error("ASSETS: no game content in {} or {}", candidates[0].string(), candidates[1].string());
+  const std::string folder = DefaultAssetsFolder();
+  if (!HasGameContent(folder)) {
+    const auto candidates = AssetsCandidates();
+    spdlog::error("ASSETS: no game content in {} or {}", candidates[0].string(), candidates[1].string());
+  }
+  return folder;
+}
+
+}  // namespace
+
+std::string DefaultAssetsFolder() {
+  const auto candidates = AssetsCandidates();
+  for (const fs::path& folder : candidates) {
+    if (HasGameContent(folder.string())) return folder.string();
+  }
   return candidates[0].string();
+}
+
+bool HasGameContent(const std::string& folder) {
+  std::error_code ec;
+  return fs::is_directory(fs::path(folder) / "Games", ec);
 }
 
 std::string UserDataFolder() {
@@ -231,7 +259,7 @@ int Main(int argc, char** argv) {
   prefs.Open(dataFolder / "prefs.db");
 
   engine::WorldOptions worldOptions;
-  worldOptions.assetsRoot = options.assets.empty() ? DefaultAssetsFolder() : options.assets;
+  worldOptions.assetsRoot = AssetsFolder(options);
   worldOptions.seed = options.seedGiven ? options.seed : std::random_device{}();
   if (options.screenWidth > 0) {
     worldOptions.screenWidth = options.screenWidth;

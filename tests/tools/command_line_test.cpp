@@ -143,6 +143,30 @@ TEST_F(ProgramRuns, TheSolverWithEachPrintsEveryDealsAnswerBeforeTheSummary) {
   EXPECT_NE(run.out.find("seed 5: won, draws "), std::string::npos) << run.out;  // the lesson is always won
 }
 
+// A tool copied out of the tree finds no content of its own: it says so only when it has to read
+// some, and reads what --assets gives it.
+TEST_F(ProgramRuns, AToolOutsideTheTreeSaysWhenItHasNoContent) {
+  std::string solver;
+  for (const std::string& program : Programs()) solver = fs::path(program).filename() == "solver" ? program : solver;
+  ASSERT_FALSE(solver.empty());
+  const fs::path lone = fs::temp_directory_path() / ("summit-lone-" + std::to_string(std::random_device{}()));
+  const fs::path copy = lone / "bin/solver";
+  fs::create_directories(copy.parent_path());
+  fs::copy_file(solver, copy);
+  const Output help = RunIn(copy.string(), "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  const Output bare = RunIn(copy.string(), "--level 3 --seeds 1");
+  EXPECT_EQ(bare.status, 1);
+  EXPECT_EQ(bare.out, "");
+  EXPECT_NE(bare.err.find("no game content in " + (lone / "share/summit").string()), std::string::npos) << bare.err;
+  const Output given = RunIn(copy.string(), "--assets '" SUMMIT_SOURCE_DIR "/assets' --level 3 --seeds 1");
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(given.err, "");
+  EXPECT_EQ(given.out.rfind("level 3: 1 deals", 0), 0u) << given.out;
+  fs::remove_all(lone);
+}
+
 // The table every case below reads: a required operand, a number, a flag, a size and a text.
 tools::Args SampleArgs() {
   return tools::Args("sample", "A tool for the tests.",

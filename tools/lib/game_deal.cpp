@@ -1,7 +1,9 @@
 #include "lib/game_deal.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "app/application.h"
 #include "app/bootstrap.h"
 #include "board/desk.h"
 #include "board/hand_piles.h"
@@ -69,6 +71,12 @@ Deal ReadTable(const summit::GameDesk& desk, const summit::HandCardSystem& hand)
   return deal;
 }
 }  // namespace
+
+bool HasGameContent(const char* tool, const std::string& assets) {
+  if (app::HasGameContent(assets)) return true;
+  std::fprintf(stderr, "%s: no game content in %s (give the game's assets with --assets DIR)\n", tool, assets.c_str());
+  return false;
+}
 
 const std::vector<int>* LessonDrawPile(int level) { return summit::LessonDrawPile(level); }
 

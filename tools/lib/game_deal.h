@@ -20,6 +20,9 @@ namespace content {
 // lies at the bottom of the pile).
 const std::vector<int>* LessonDrawPile(int level);
 
+// Whether `assets` holds the game's content; when it does not, `tool` says so on standard error.
+bool HasGameContent(const char* tool, const std::string& assets);
+
 struct DealRequest {
   std::string assets;
   int world = 1;
