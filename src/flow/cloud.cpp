@@ -11,7 +11,8 @@
 namespace summit {
 
 namespace {
-constexpr float kFullWay = 2400, kFullWayTime = 60;
+// A cloud drifts at one speed: from one end to the other in half a minute.
+constexpr float kFullWayTime = 30;
 constexpr double kStepsPerSecond = 10;
 // The clouds' group sits right of the centre, so that both turning points lie off the screen.
 constexpr float kGroupX = 600;
@@ -30,8 +31,7 @@ ICloud::ICloud() : engine::Node("ICloud") {
 }
 
 float ICloud::DriftTime(float x, bool right) {
-  const float r = right ? max : -min;
-  return std::fabs(r - std::fabs(x)) / kFullWay * kFullWayTime;
+  return std::fabs((right ? max : min) - x) / (max - min) * kFullWayTime;
 }
 
 void ICloud::Start() {

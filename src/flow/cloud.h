@@ -11,8 +11,8 @@ class ICloud : public engine::Node {
   bool dir = true;  // heading right
   static constexpr float min = -1800.0f, max = 600.0f;  // the local x it turns back at
 
-  // Seconds to drift from local x `x` to the end it is heading for: the distance is measured from
-  // |x|, and 2400 units take a minute.
+  // Seconds to drift from local x `x` to the end it is heading for, at the speed that takes it from
+  // one end to the other in half a minute.
   static float DriftTime(float x, bool right);
 
  protected:

@@ -173,14 +173,17 @@ TEST_F(EffectTest, TheSpecialCardsThatBlessShowTheBannerWhenCollected) {
   }
 }
 
-TEST(Cloud, DriftTimeIsMeasuredFromTheDistanceToTheEndFromItsMagnitude) {
+// A cloud keeps one speed wherever it starts: a first leg from a random place is neither faster
+// nor slower than the full ways after it (nor a jump).
+TEST(Cloud, DriftTimeIsTheDistanceToTheEndAtOneSpeed) {
   struct Case {
     float x;
     bool right;
     float seconds;
   };
-  for (auto [x, right, seconds] : {Case{0, true, 15}, Case{0, false, 45}, Case{-1800, true, 30}, Case{600, false, 30},
-                                   Case{-600, true, 0}, Case{-1200, true, 15}, Case{300, false, 37.5f}}) {
+  for (auto [x, right, seconds] : {Case{0, true, 7.5f}, Case{0, false, 22.5f}, Case{-1800, true, 30}, Case{600, false, 30},
+                                   Case{-600, true, 15}, Case{-1200, true, 22.5f}, Case{300, false, 26.25f},
+                                   Case{600, true, 0}, Case{-1800, false, 0}}) {
     EXPECT_FLOAT_EQ(ICloud::DriftTime(x, right), seconds) << x << (right ? " heading right" : " heading left");
   }
 }
