@@ -73,7 +73,9 @@ TEST_F(IncrementalFrames, TheStartTheDealADrawAndTheMapsLookAsDrawnWhole) {
   Frames(60, "draw");
   summit::GameManager::Instance()->OnLoadScene(summit::SceneName::HOME);
   Frames(200, "to the map", 10);
-  EXPECT_EQ(Frames(90, "the map's bob", 3), 90) << "the bob is drawn from what the change log names";
+  // A cloud that reaches an end turns back in game code, and that frame is checked whole: each of
+  // the three clouds turns at most once in these frames.
+  EXPECT_GE(Frames(90, "the map's bob", 3), 87) << "the bob is drawn from what the change log names";
   summit::GameManager::Instance()->OnLoadScene(summit::SceneName::ISLAND);
   Frames(240, "the chooser", 10);
 }
