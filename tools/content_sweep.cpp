@@ -13,10 +13,21 @@
 #include "lib/parallel.h"
 #include "lib/sweep.h"
 
+namespace {
+// "  undecided 2 (seeds 14 71)", or nothing when every deal was decided.
+std::string UndecidedText(const content::LevelSweep& s) {
+  if (s.undecided == 0) return "";
+  std::string text = "  undecided " + std::to_string(s.undecided) + " (seeds";
+  for (int seed : s.undecidedSeeds) text += " " + std::to_string(seed);
+  return text + ")";
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   tools::Args args("content_sweep",
                    "Deals every shipped level many times, decides each deal with perfect play, plays it with the\n"
-                   "heuristic, the casual and the plain player and prints a line per level; with --out it also writes the results.",
+                   "heuristic, the casual and the plain player and prints a line per level (with the seeds of the deals it left\n"
+                   "undecided); with --out it also writes the results.",
                    {{"--assets", "DIR", "the game's assets", app::DefaultAssetsFolder()},
                     {"--deals", "N", "deals per level", "200", tools::Kind::Number},
                     {"--from", "L", "the first level", "0", tools::Kind::Number},
@@ -34,7 +45,7 @@ int main(int argc, char** argv) {
     if (!s) return "";
     std::printf("level %3d  cards %2d  hand %2d  perfect %5.1f%%  heuristic %5.1f%%  casual %5.1f%%  greedy %5.1f%%  draws %4.1f  %6.1f ms%s%s\n",
                 level, s->cards, s->handCount, 100 * s->perfect, 100 * s->heuristic, 100 * s->casual, 100 * s->greedy, s->draws,
-                s->solveMs, s->undecided ? ("  undecided " + std::to_string(s->undecided)).c_str() : "",
+                s->solveMs, UndecidedText(*s).c_str(),
                 s->perfect < content::PerfectPlayFloor(level) ? "  BELOW THE ISLAND'S FLOOR" : "");
     std::fflush(stdout);
     return content::ToJson(*s).dump();

@@ -169,3 +169,32 @@ TEST(Solver, ADealLeftUndecidedIsSearchedAgainAnotherWay) {
     EXPECT_EQ(small.fewest, large.fewest) << c.name;
   }
 }
+
+// Deals every earlier search leaves undecided at a small state limit are searched once more, with
+// more room, the rounds first and then depth first filing positions alike but for the draw index
+// together: a win it finds is a true one (maybe with more draws than the fewest), a loss is shown.
+TEST(Solver, ADealLeftUndecidedByEverySearchIsSearchedWithMoreRoom) {
+  struct Case {
+    const char* name;
+    std::vector<int> faces, draw;
+    bool winnable;
+  };
+  const Case cases[] = {
+      {"won", {24, 35, 36, 21, 52, 6, 49, 8, 45, 16, 5, 43, 31, 13, 22, 2}, {21, 50, 41, 29, 30, 35, 25, 21, 19, 2, 15, 51, 9, 46, 3, 9}, true},
+      {"lost", {33, 27, 30, 22, 6, 23, 2, 28, 48, 24, 42, 50, 45, 38, 21, 15}, {43, 46, 39, 23, 6, 25, 49, 17, 21, 2, 42, 42, 41, 27, 21, 47}, false},
+  };
+  const auto slots = content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f);
+  const auto covers = content::CoverGraph(slots, 1.0f);
+  for (const Case& c : cases) {
+    Deal deal;
+    for (size_t i = 0; i < c.faces.size(); ++i) deal.desk.push_back({c.faces[i], covers[i]});
+    deal.draw = c.draw;
+    const auto small = content::Solve(deal, 100), large = content::Solve(deal);
+    ASSERT_TRUE(small.decided) << c.name;
+    EXPECT_EQ(large.winnable, c.winnable) << c.name;
+    EXPECT_EQ(small.winnable, large.winnable) << c.name;
+    if (!c.winnable) continue;
+    EXPECT_GE(small.draws, large.draws) << c.name;
+    EXPECT_TRUE(!small.fewest || small.draws == large.draws) << c.name;
+  }
+}

@@ -269,6 +269,44 @@ class StateTable {
   size_t size_ = 0;
 };
 
+// Of two positions alike but for when their bombs go off, the one with more time for each can
+// do all the other can. Of two alike but for the draw index, the earlier one, when it has no fewer
+// draws of the player left for its index, can too: the same takes, and then drawing on to where
+// the later one draws, or where the game draws for it. Not while a bomb that lies covered may come
+// open (sooner in the earlier one), a draw that leaves the top lies ahead, or a take may make the
+// game draw with the card below the top still to matter.
+template <class Mask>
+class Likeness {
+  using S = State<Mask>;
+  using File = typename StateTable<Mask>::File;
+
+ public:
+  explicit Likeness(const Rules<Mask>& rules) : lastKeep_(rules.LastKeepDraw()) {
+    for (int b = 0; b < rules::kTrackedBombs; ++b) {
+      if (const int card = rules.BombCard(b); card >= 0) bombCards_.push_back(static_cast<size_t>(card));
+    }
+  }
+  // How `s` is filed: by all but its bombs' deadlines, or also but its draw index.
+  File FileOf(const S& s, const Tally& t) const {
+    for (size_t b = 0; b < bombCards_.size(); ++b) {
+      if (!(s.removed >> bombCards_[b] & 1) && s.Deadline(static_cast<int>(b)) == 0) return File::AnyDeadline;
+    }
+    const bool gameDraws = t.colours[0] + t.colours[1] > 0 || s.Below() == rules::kEmpty;
+    return s.DrawIndex() >= lastKeep_ && !(gameDraws && t.usingUp > 0) ? File::AnyIndex : File::AnyDeadline;
+  }
+  // Whether every bomb of `a` goes off no sooner than that of `b`.
+  static bool LaterBombs(const S& a, const S& b) {
+    for (int bomb = 0; bomb < rules::kTrackedBombs; ++bomb) {
+      if (a.Deadline(bomb) < b.Deadline(bomb)) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<size_t> bombCards_;  // of the bombs tracked
+  int lastKeep_;                   // the last draw that leaves the top
+};
+
 // Positions by the draws of the player needed to reach them: each is taken up in the round of
 // that many draws plus what the bound says it still needs, so the first win taken up uses the
 // fewest draws, and every position is searched once.
@@ -286,11 +324,7 @@ class Rounds {
  public:
   // `nearestFirst`: each round takes up its positions with the most cards taken first.
   Rounds(const Rules<Mask>& rules, uint64_t stateLimit, bool nearestFirst)
-      : rules_(rules), bound_(rules), limit_(stateLimit), lastKeep_(rules.LastKeepDraw()), nearestFirst_(nearestFirst) {
-    for (int b = 0; b < rules::kTrackedBombs; ++b) {
-      if (const int card = rules.BombCard(b); card >= 0) bombCards_.push_back(static_cast<size_t>(card));
-    }
-  }
+      : rules_(rules), bound_(rules), likeness_(rules), limit_(stateLimit), nearestFirst_(nearestFirst) {}
 
   // The win with the fewest draws of the player, if there is one, and of those the one that
   // turns the fewest cards (the game draws by itself now and then); `Full` tells whether the
@@ -355,21 +389,9 @@ class Rounds {
     if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
     return static_cast<size_t>(std::popcount(lo));
   }
-  // Of two positions alike but for when their bombs go off, the one with more time for each can
-  // do all the other can. Of two alike but for the draw index, the earlier one, when it has used
-  // no more draws of the player for its index, can too: the same takes, and then drawing on to
-  // where the later one draws, or where the game draws for it. So the later one's takes need not
-  // be searched; its draw still is, as the earlier one's way on may pass through it. Not while a
-  // bomb that lies covered may come open (sooner in the earlier one), a draw that leaves the top
-  // lies ahead, or a take may make the game draw with the card below the top still to matter.
-  File FileOf(const Item& item) const {
-    const S& s = item.state;
-    for (size_t b = 0; b < bombCards_.size(); ++b) {
-      if (!(s.removed >> bombCards_[b] & 1) && s.Deadline(static_cast<int>(b)) == 0) return File::AnyDeadline;
-    }
-    const bool gameDraws = item.tally.colours[0] + item.tally.colours[1] > 0 || s.Below() == rules::kEmpty;
-    return s.DrawIndex() >= lastKeep_ && !(gameDraws && item.tally.usingUp > 0) ? File::AnyIndex : File::AnyDeadline;
-  }
+  // A position searched before that is alike but for the draw index does all the later one's
+  // takes; its draw is still searched, as the earlier one's way on may pass through it.
+  File FileOf(const Item& item) const { return likeness_.FileOf(item.state, item.tally); }
   enum class Known { New, Searched, DrawOnly };
   // Whether a position searched already does all `item` can, or all but its draw.
   Known Check(const Item& item, File file) const {
@@ -377,16 +399,9 @@ class Rounds {
     if (!slot || slot->Value() == seen_.kNew) return Known::New;
     const S held = slot->Held();
     const int draws = slot->Value(), index = held.DrawIndex(), at = item.state.DrawIndex();
-    if (!LaterBombs(held, item.state)) return Known::New;
+    if (!Likeness<Mask>::LaterBombs(held, item.state)) return Known::New;
     if (index == at && draws <= item.draws) return Known::Searched;
     return index < at && draws - index <= item.draws - at ? Known::DrawOnly : Known::New;
-  }
-  // Whether every bomb of `a` goes off no sooner than that of `b`.
-  static bool LaterBombs(const S& a, const S& b) {
-    for (int bomb = 0; bomb < rules::kTrackedBombs; ++bomb) {
-      if (a.Deadline(bomb) < b.Deadline(bomb)) return false;
-    }
-    return true;
   }
   // A position reached in `round` goes on the stack, unless it has used more draws than the round
   // allows: then it waits for the round its draws call for. Past the last round it is lost.
@@ -420,10 +435,9 @@ class Rounds {
 
   const Rules<Mask>& rules_;
   RankBound<Mask> bound_;
+  Likeness<Mask> likeness_;
   StateTable<Mask> seen_;  // the positions searched, with the fewest draws they were reached with
   uint64_t limit_;
-  std::vector<size_t> bombCards_;  // of the bombs tracked
-  int lastKeep_;                   // the last draw that leaves the top
   bool nearestFirst_;
   bool full_ = false;
   int finished_ = 0;
@@ -437,10 +451,18 @@ class Rounds {
 template <class Mask>
 class Search {
   using S = State<Mask>;
+  using File = typename StateTable<Mask>::File;
 
  public:
-  Search(const Rules<Mask>& rules, uint64_t stateLimit, bool runsFirst)
-      : rules_(rules), bound_(rules), limit_(stateLimit), runsFirst_(runsFirst), takes_(rules.Size() + static_cast<size_t>(rules.Draws()) + 1) {}
+  // `alike`: a position shown lost also shows lost those it does all of (see `Likeness`).
+  Search(const Rules<Mask>& rules, uint64_t stateLimit, bool runsFirst, bool alike)
+      : rules_(rules),
+        bound_(rules),
+        likeness_(rules),
+        limit_(stateLimit),
+        runsFirst_(runsFirst),
+        alike_(alike),
+        takes_(rules.Size() + static_cast<size_t>(rules.Draws()) + 1) {}
 
   // Whether the desk can be cleared from `s` with at most `draws` draws of the player.
   bool Win(const S& s, int draws) { return Win(s, bound_.Count(rules_.Full() & ~s.removed), draws, 0); }
@@ -463,7 +485,8 @@ class Search {
       return true;
     }
     if (full_) return false;
-    if (const uint16_t lost = lost_.Get(s).Value(); lost != lost_.kNew && lost >= draws) return false;
+    const File file = alike_ ? likeness_.FileOf(s, t) : File::Whole;
+    if (ShownLost(lost_.Get(s, file), s, draws)) return false;
     if (bound_.Shortfall(s, t, draws) > 0) return false;
     for (const Move& move : Takes(s, depth)) {
       Tally nt = t;
@@ -477,9 +500,17 @@ class Search {
       full_ = true;
       return false;
     }
-    auto& lost = lost_.Get(s);
-    if (lost.Value() == lost_.kNew || lost.Value() < draws) lost.Keep(s, static_cast<uint16_t>(draws));
+    if (auto& lost = lost_.Get(s, file); !ShownLost(lost, s, draws)) lost.Keep(s, static_cast<uint16_t>(draws));
     return false;
+  }
+  // Whether the position a slot holds was shown lost with draws enough to show `s` lost with
+  // `draws`: the same position with no fewer, or an earlier one alike with as many more as it
+  // lies earlier.
+  static bool ShownLost(const typename StateTable<Mask>::Slot& slot, const S& s, int draws) {
+    if (slot.Value() == StateTable<Mask>::kNew) return false;
+    const S held = slot.Held();
+    return Likeness<Mask>::LaterBombs(held, s) && held.DrawIndex() <= s.DrawIndex() &&
+           slot.Value() - held.DrawIndex() >= draws - s.DrawIndex();
   }
   // The positions after each take from `s`, in the order they are tried; kept per depth, as the
   // search below this one fills the deeper lists.
@@ -500,9 +531,10 @@ class Search {
   static constexpr int kLookahead = 3;
   const Rules<Mask>& rules_;
   RankBound<Mask> bound_;
+  Likeness<Mask> likeness_;
   StateTable<Mask> lost_;  // the most draws each position was shown lost with
   uint64_t limit_;
-  bool runsFirst_;
+  bool runsFirst_, alike_;
   std::vector<std::vector<Move>> takes_;  // by depth: each move takes a card or draws
   bool full_ = false;
   S won_{};
@@ -510,16 +542,22 @@ class Search {
   uint64_t visits_ = 0;
 };
 
+// One way of searching a deal, and the room it has.
+struct Pass {
+  uint64_t rounds, search;  // the state limits; no depth first at 0
+  bool reordered;           // nearest first and runs first
+  bool alike = false;       // depth first files positions alike but for the draw index together
+};
+
 // The fewest draws by rounds. When that outgrows its state limit, depth first finds a win quickly
 // if there is one, and then wins with fewer and fewer draws while its own limit allows; the last
 // one is the fewest when the rounds searched rule out fewer. `noWinBefore` is raised to the rounds
 // known to hold no win.
 template <class Mask>
-SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t roundsLimit, uint64_t searchLimit, bool reordered,
-                   int& noWinBefore) {
+SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, const Pass& pass, int& noWinBefore) {
   SolveResult result;
   {
-    Rounds<Mask> rounds(rules, roundsLimit, reordered);
+    Rounds<Mask> rounds(rules, pass.rounds, pass.reordered);
     const auto won = rounds.Solve(start);
     result.states = rounds.States();
     if (!rounds.Full()) {
@@ -529,11 +567,11 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t 
     }
     noWinBefore = std::max(noWinBefore, rounds.Finished());
   }  // its table is freed before the next one fills
-  if (searchLimit == 0) {
+  if (pass.search == 0) {
     result.decided = false;
     return result;
   }
-  Search<Mask> search(rules, searchLimit, reordered);
+  Search<Mask> search(rules, pass.search, pass.reordered, pass.alike);
   result.fewest = false;
   for (int draws = rules.Draws(); draws >= noWinBefore && search.Win(start, draws); --draws) {
     result.winnable = true;
@@ -549,22 +587,21 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, uint64_t 
 // Searches that decide ever fewer deals first, each tried only on a deal those before it leave
 // undecided, so none changes an answer of those before it: the rounds and depth first with half the
 // state limit each; then in the other order, depth first with the whole limit; then the rounds alone
-// with the whole limit, which a loss needs. No two tables are kept at once.
+// with the whole limit, which a loss needs; last both again in the other order with three and four
+// times the limit, depth first filing positions alike but for the draw index together. No two
+// tables are kept at once.
 template <class Mask>
 SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   const Rules<Mask> rules(deal);
   const auto start = rules.Start();
   if (!start) return {};
-  struct Pass {
-    uint64_t rounds, search;
-    bool reordered;
-  };
-  const Pass passes[] = {{stateLimit / 2, stateLimit / 2, false}, {stateLimit / 2, stateLimit, true}, {stateLimit, 0, true}};
+  const Pass passes[] = {{stateLimit / 2, stateLimit / 2, false}, {stateLimit / 2, stateLimit, true}, {stateLimit, 0, true},
+                         {3 * stateLimit, 4 * stateLimit, true, true}};
   int noWinBefore = 0;
   uint64_t states = 0;
   SolveResult result;
   for (const Pass& pass : passes) {
-    result = Decide(rules, *start, pass.rounds, pass.search, pass.reordered, noWinBefore);
+    result = Decide(rules, *start, pass, noWinBefore);
     states += result.states;
     if (result.decided) break;
   }

@@ -63,10 +63,12 @@ struct SolveResult {
 // which finds a win quickly when there is one and then wins with fewer draws while the other half
 // lasts. A deal still undecided then is searched both ways again in another order, depth first
 // with the whole limit this time: each round takes up the positions with the most cards taken
-// first, and depth first tries the take that opens the longest run first; and last by the rounds
-// alone with the whole limit (a loss is shown only by searching every position). Where the game's
-// outcome is random (a fox's extra cards, a rocket's targets, the card below a used-up top), the
-// search assumes the worst.
+// first, and depth first tries the take that opens the longest run first; then by the rounds alone
+// with the whole limit (a loss is shown only by searching every position); and last both ways
+// again with more room (three and four times the limit), depth first then taking a position shown
+// lost to show lost those alike but for a later draw index too. Where the game's outcome is random
+// (a fox's extra cards, a rocket's targets, the card below a used-up top), the search assumes the
+// worst.
 SolveResult Solve(const Deal& deal, uint64_t stateLimit = 8'000'000);
 
 struct PlayResult {

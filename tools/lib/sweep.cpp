@@ -70,7 +70,10 @@ std::optional<LevelSweep> SweepLevel(const std::string& assets, int level, int d
     const auto start = std::chrono::steady_clock::now();
     const auto solved = Solve(*deal);
     ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    s.undecided += solved.decided ? 0 : 1;
+    if (!solved.decided) {
+      ++s.undecided;
+      s.undecidedSeeds.push_back(static_cast<int>(request.seed));
+    }
     if (solved.winnable) {
       ++perfect;
       draws += solved.draws;

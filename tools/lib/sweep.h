@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -22,6 +23,7 @@ struct LevelSweep {
   double solveMs = 0;
   int64_t bestCoins = 0;  // the most one of the heuristic player's plays earned
   int undecided = 0;      // deals perfect play left neither won nor proven lost (counted as not won)
+  std::vector<int> undecidedSeeds;  // their seeds, for a closer look (not stored)
 };
 
 int WorldOfLevel(int level);
