@@ -141,26 +141,35 @@ TEST(Solver, HeuristicPlayerTakesAnOpenBombFirst) {
   EXPECT_TRUE(content::PlayHeuristic(deal).won);
 }
 
+namespace {
+// A 16-card deal on three peaks of depth 3 that the searches leave undecided at a small state
+// limit; `winnable` is what a large limit finds.
+struct UndecidedCase {
+  const char* name;
+  std::vector<int> faces, draw;
+  bool winnable;
+  Deal Dealt() const {
+    static const auto covers =
+        content::CoverGraph(content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f), 1.0f);
+    Deal deal;
+    for (size_t i = 0; i < faces.size(); ++i) deal.desk.push_back({faces[i], covers[i]});
+    deal.draw = draw;
+    return deal;
+  }
+};
+}  // namespace
+
 // Deals the searches leave undecided in their first order at a small state limit are searched
 // again another way: they are then decided, with the answer a large limit gives. The won one is
 // left undecided by depth first in desk order even with the whole limit, the lost one by every
 // search but the rounds with the whole limit.
 TEST(Solver, ADealLeftUndecidedIsSearchedAgainAnotherWay) {
-  struct Case {
-    const char* name;
-    std::vector<int> faces, draw;
-    bool winnable;
-  };
-  const Case cases[] = {
+  const UndecidedCase cases[] = {
       {"won", {22, 43, 25, 25, 16, 15, 14, 28, 30, 45, 13, 44, 34, 7, 14, 1}, {30, 11, 29, 1, 35, 42, 5, 18, 47, 20, 36, 15, 44, 29, 20, 20}, true},
       {"lost", {44, 1, 6, 21, 19, 45, 20, 47, 26, 27, 5, 32, 42, 36, 14, 29}, {21, 35, 11, 29, 4, 6, 32, 33, 52, 2, 8, 6, 33, 30, 25, 46}, false},
   };
-  const auto slots = content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f);
-  const auto covers = content::CoverGraph(slots, 1.0f);
-  for (const Case& c : cases) {
-    Deal deal;
-    for (size_t i = 0; i < c.faces.size(); ++i) deal.desk.push_back({c.faces[i], covers[i]});
-    deal.draw = c.draw;
+  for (const UndecidedCase& c : cases) {
+    const Deal deal = c.Dealt();
     const auto small = content::Solve(deal, 100), large = content::Solve(deal);
     EXPECT_TRUE(small.decided) << c.name;
     EXPECT_EQ(large.winnable, c.winnable) << c.name;
@@ -174,21 +183,12 @@ TEST(Solver, ADealLeftUndecidedIsSearchedAgainAnotherWay) {
 // more room, the rounds first and then depth first filing positions alike but for the draw index
 // together: a win it finds is a true one (maybe with more draws than the fewest), a loss is shown.
 TEST(Solver, ADealLeftUndecidedByEverySearchIsSearchedWithMoreRoom) {
-  struct Case {
-    const char* name;
-    std::vector<int> faces, draw;
-    bool winnable;
-  };
-  const Case cases[] = {
+  const UndecidedCase cases[] = {
       {"won", {24, 35, 36, 21, 52, 6, 49, 8, 45, 16, 5, 43, 31, 13, 22, 2}, {21, 50, 41, 29, 30, 35, 25, 21, 19, 2, 15, 51, 9, 46, 3, 9}, true},
       {"lost", {33, 27, 30, 22, 6, 23, 2, 28, 48, 24, 42, 50, 45, 38, 21, 15}, {43, 46, 39, 23, 6, 25, 49, 17, 21, 2, 42, 42, 41, 27, 21, 47}, false},
   };
-  const auto slots = content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f);
-  const auto covers = content::CoverGraph(slots, 1.0f);
-  for (const Case& c : cases) {
-    Deal deal;
-    for (size_t i = 0; i < c.faces.size(); ++i) deal.desk.push_back({c.faces[i], covers[i]});
-    deal.draw = c.draw;
+  for (const UndecidedCase& c : cases) {
+    const Deal deal = c.Dealt();
     const auto small = content::Solve(deal, 100), large = content::Solve(deal);
     ASSERT_TRUE(small.decided) << c.name;
     EXPECT_EQ(large.winnable, c.winnable) << c.name;
