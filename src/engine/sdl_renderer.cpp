@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kTextPurgeEvery = 30;  // frames
+constexpr double kPurgeEvery = 1;  // seconds at least between two looks for pictures to drop
 constexpr int kMinTextPixels = 3;
 constexpr int kMaxTextPixels = 400;
 constexpr float kOutlinePerPixel = 0.06f;
@@ -254,7 +254,7 @@ DirtyRects SdlRenderer::Changes(World& world, bool everything) {
   outW_ = w;
   outH_ = h;
   CheckScale();
-  now_ = RenderSeconds();
+  now_ = cache_.Now();
   checkedAll_ = false;
   const ChangeLog& log = world.Changes();
   const SDL_Rect screen{0, 0, outW_, outH_};
@@ -276,14 +276,14 @@ void SdlRenderer::Draw(World& world) {
 }
 
 SDL_Rect SdlRenderer::DrawDirty(const DirtyRects& dirty) {
+  // Only a check of every item finds new items and marks every picture still shown as in use, so
+  // pictures no longer shown are dropped then (a frame of motion alone would drop shown ones).
+  if (checkedAll_) KeepPictures(now_ - purgedAt_ >= kPurgeEvery);
   if (dirty.Empty()) return SDL_Rect{0, 0, 0, 0};
   const SDL_Rect whole{0, 0, outW_, outH_};
   const bool parts = backend_->Drawer(outW_, outH_).DrawsParts();
   for (const SDL_Rect& r : parts ? dirty.Rects() : std::vector<SDL_Rect>{whole}) DrawArea(r);
   ++frames_;
-  // Only a check of every item finds new items and marks every picture still shown as in use.
-  if (checkedAll_) MakeSoon();
-  if (checkedAll_ && frames_ % kTextPurgeEvery == 0) cache_.Purge(now_);
   return parts ? dirty.Bounds() : whole;
 }
 
@@ -328,13 +328,19 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
   clip_ = nullptr;
 }
 
-void SdlRenderer::MakeSoon() {
+void SdlRenderer::KeepPictures(bool purge) {
   // Faces turned away now are shown soon (a card about to flip): their pictures are made early
-  // and kept.
+  // and kept. Before pictures not used for a while are dropped, every one listed is marked in
+  // use, drawn this frame or not.
   std::vector<std::string> soon;
   for (const DrawItem& item : items_) {
     const auto& s = item.node->sprite;
-    if (s && !s->doubleSided && !s->image.empty() && !cache_.Touch(s->image, now_)) soon.push_back(s->image);
+    if (!s || s->image.empty() || (s->doubleSided && !purge)) continue;
+    if (!cache_.Touch(s->image, now_) && !s->doubleSided) soon.push_back(s->image);
+  }
+  if (purge) {
+    cache_.Purge(now_);
+    purgedAt_ = now_;
   }
   if (!soon.empty()) Prewarm(soon, 0.002);
 }

@@ -57,6 +57,9 @@ class SdlRenderer final : public Renderer {
   // ignored when the output's scale is another.
   void Adopt(const std::string& name, const Image& image, float scale);
 
+  // The clock pictures are kept by (a test's own; RenderSeconds by default).
+  void SetClock(RenderClock clock) { cache_.SetClock(clock); }
+
   Color clearColor = Color::Rgb(0x0c1a14);
   uint64_t Frames() const { return frames_; }
   size_t TextureCount() const { return cache_.Count(); }
@@ -88,7 +91,9 @@ class SdlRenderer final : public Renderer {
   void DrawArea(const SDL_Rect& area);
   // Draws the changed rectangles; their bounds.
   SDL_Rect DrawDirty(const DirtyRects& dirty);
-  void MakeSoon();
+  // After a check of every item: makes the faces about to show, and when `purge`, drops the
+  // pictures not listed for a while.
+  void KeepPictures(bool purge);
   void SetClip(const Node* mask);
   void DrawSprite(const Node& node, float alpha);
   void DrawLabel(const Node& node, float alpha);
@@ -102,6 +107,7 @@ class SdlRenderer final : public Renderer {
   int outW_ = 0, outH_ = 0;
   uint64_t frames_ = 0;
   double now_ = 0;  // seconds, when the frame began
+  double purgedAt_ = 0;  // when pictures were last looked at for dropping
   const Node* clip_ = nullptr;
   SDL_Rect area_{0, 0, 0, 0};  // the part of the output being drawn
   // The draw list as last checked, what each item looked like then, and each node's item.

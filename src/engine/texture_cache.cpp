@@ -101,7 +101,7 @@ Texture TextureCache::Make(const Image& image) {
   t.height = h;
   t.border = image.border;
   t.clearMiddle = ClearMiddle(t);
-  t.lastUsed = RenderSeconds();
+  t.lastUsed = Now();
   backend_.Take(t);
   return t;
 }
@@ -119,7 +119,7 @@ Texture* TextureCache::Picture(const std::string& name) {
 }
 
 void TextureCache::MakeAhead(const std::string& name) {
-  if (Texture* t = Picture(name)) t->lastUsed = RenderSeconds() + kImageKeepFor;
+  if (Texture* t = Picture(name)) t->lastUsed = Now() + kImageKeepFor;
 }
 
 void TextureCache::Adopt(const std::string& name, const Image& image) {

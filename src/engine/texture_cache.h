@@ -14,6 +14,7 @@ struct TextRequest;
 
 // Seconds on a steady clock: when pictures were last drawn.
 double RenderSeconds();
+using RenderClock = double (*)();
 
 // The pictures a renderer draws: art by name, made once per name at the output's scale; texts by
 // their layout; a disc for plain rounded panels. Texts and pictures not drawn for a while are
@@ -21,6 +22,10 @@ double RenderSeconds();
 class TextureCache {
  public:
   TextureCache(ImageProvider provider, RenderBackend& backend);
+
+  // What "when" means for keeping pictures (a test's own clock; RenderSeconds by default).
+  void SetClock(RenderClock clock) { clock_ = clock; }
+  double Now() const { return clock_(); }
 
   float Scale() const { return scale_; }
   // Drops every picture when the scale is another; true then.
@@ -48,6 +53,7 @@ class TextureCache {
 
   ImageProvider provider_;
   RenderBackend& backend_;
+  RenderClock clock_ = RenderSeconds;
   float scale_ = 0;  // what pictures are made for: OutputScale of the output's height
   std::unordered_map<std::string, Texture> images_;
   std::unordered_set<std::string> missing_;

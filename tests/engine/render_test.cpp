@@ -6,6 +6,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
@@ -426,6 +429,53 @@ TEST_P(RenderTest, RedrawingOnlyTheChangesMatchesAWholeFrame) {
   text->Destroy();
   frames(1);
   same("text destroyed");
+}
+
+// Pictures are kept while they are shown, drawn lately or not, and dropped a while after they
+// are gone, even when the frames since have drawn only what moved.
+TEST_P(RenderTest, PicturesAreDroppedAWhileAfterTheyAreGoneAndKeptWhileShown) {
+  static double clock = 0;
+  clock = 100;
+  std::map<std::string, int> made;
+  engine::SoftwareRenderer renderer(192, 108, [&made](std::string_view name, float) {
+    ++made[std::string(name)];
+    engine::Image image;
+    image.width = image.height = 4;
+    image.rgba.assign(64, 255);
+    return std::optional<engine::Image>(image);
+  }, GetParam());
+  renderer.Renderer()->SetClock([] { return clock; });
+  auto picture = [&](const char* image, float x) {
+    Node* n = engine::AddImage(Root(), image, {4, 4}, Color::White(), image);
+    n->SetLocalPosition({x, 0, 0});
+    return n;
+  };
+  picture("still", -6);
+  Node* gone = picture("gone", 0);
+  Node* moving = picture("moving", 6);
+  renderer.Draw(world_);
+  ASSERT_EQ(renderer.Renderer()->TextureCount(), 3u);
+
+  gone->SetActive(false);
+  world_.MarkAllChanged();
+  renderer.DrawChanges(world_);
+  for (int i = 1; i <= 50; ++i) {  // five seconds of motion alone
+    clock += 0.1;
+    moving->SetLocalPosition({6, i % 2 * 0.5f, 0});
+    ASSERT_FALSE(world_.Changes().IsAll());
+    renderer.DrawChanges(world_);
+  }
+  EXPECT_EQ(renderer.Renderer()->TextureCount(), 3u) << "frames of motion alone drop nothing";
+  world_.MarkAllChanged();  // as input does
+  renderer.DrawChanges(world_);
+  EXPECT_EQ(renderer.Renderer()->TextureCount(), 2u) << "the picture gone for five seconds is dropped";
+
+  gone->SetActive(true);
+  world_.MarkAllChanged();
+  renderer.Draw(world_);
+  EXPECT_EQ(made["gone"], 2) << "a dropped picture is made again when it shows";
+  EXPECT_EQ(made["still"], 1) << "a picture shown all along is kept, though not drawn since the first frame";
+  EXPECT_EQ(made["moving"], 1);
 }
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
