@@ -158,7 +158,11 @@ void PlayStreaksSystem::UpdateFillAmount(float amount) {
   if (!imgStreak || !imgStreak->sprite) return;
   engine::Node* bar = imgStreak;
   engine::tween::Value(bar, FillAmount(), std::min(amount, 1.0f), BoardTiming::kBarFill,
-                       [bar](float v) { bar->sprite->fillAmount = v; })
+                       [bar](float v) {
+                         bar->sprite->fillAmount = v;
+                         bar->NoteChanged();
+                       })
+      .SetSetterMovesOnly()
       .SetId(FillId());
 }
 

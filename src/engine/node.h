@@ -141,6 +141,10 @@ class Node {
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;
 
+  // Its own sprite or label was changed in place (a fill, a colour): the renderer looks at this
+  // node again, as after a move, instead of at everything.
+  void NoteChanged() { NoteMoved(); }
+
   virtual void Awake() {}
   virtual void Start() {}
   virtual void OnEnable() {}

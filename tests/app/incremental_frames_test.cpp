@@ -70,7 +70,8 @@ TEST_F(IncrementalFrames, TheStartTheDealADrawAndTheMapsLookAsDrawnWhole) {
   window_.Renderer()->DrawChanges(world_);
   EXPECT_GT(Frames(150, "deal"), 0);
   Run("tap draw");
-  Frames(60, "draw");
+  // The card's flight and the streak bar emptying: motion and a fill, both named in the change log.
+  EXPECT_GE(Frames(60, "draw", 3), 50) << "a draw is drawn from what the change log names";
   summit::GameManager::Instance()->OnLoadScene(summit::SceneName::HOME);
   Frames(200, "to the map", 10);
   // A cloud that reaches an end turns back in game code, and that frame is checked whole: each of
