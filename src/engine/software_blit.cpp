@@ -272,7 +272,20 @@ class Bilinear {
     const uint32_t wy = static_cast<uint32_t>((clamped >> 8) & 0xff);
     const uint32_t* a = src_.pixels + static_cast<size_t>(r0) * src_.width;
     const uint32_t* b = src_.pixels + static_cast<size_t>(r1) * src_.width;
-    for (size_t k = 0; k < cx0_.size(); ++k) {
+    size_t k = 0;
+#ifdef SUMMIT_ROW_VECTORS
+    // Four pixels at a time: their texels fetched one by one, mixed in the row kernels' lanes.
+    const U16x8 down = Spread(U32x4{} + wy);
+    for (; k + 4 <= cx0_.size(); k += 4) {
+      const int* l = &cx0_[k];
+      const int* r = &cx1_[k];
+      const U16x8 across = Spread(Load(&wx_[k]));
+      const U32x4 top = Lerp(U32x4{a[l[0]], a[l[1]], a[l[2]], a[l[3]]}, U32x4{a[r[0]], a[r[1]], a[r[2]], a[r[3]]}, across);
+      const U32x4 bottom = Lerp(U32x4{b[l[0]], b[l[1]], b[l[2]], b[l[3]]}, U32x4{b[r[0]], b[r[1]], b[r[2]], b[r[3]]}, across);
+      Store(out + k, Lerp(top, bottom, down));
+    }
+#endif
+    for (; k < cx0_.size(); ++k) {
       out[k] = Lerp(Lerp(a[cx0_[k]], a[cx1_[k]], wx_[k]), Lerp(b[cx0_[k]], b[cx1_[k]], wx_[k]), wy);
     }
   }
