@@ -44,7 +44,7 @@ int Lowest(Mask m) {
 
 // How many entries `m` holds.
 template <class Mask>
-int Count(Mask m) {
+int Entries(Mask m) {
   if constexpr (sizeof(Mask) > 8) return std::popcount(static_cast<uint64_t>(m)) + std::popcount(static_cast<uint64_t>(m >> 64));
   return std::popcount(static_cast<uint64_t>(m));
 }
@@ -591,11 +591,11 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, const Pas
   return result;
 }
 
+constexpr size_t kBeamWidth = size_t(1) << 18;  // wide enough for every deal it has met, and a few seconds
+
 // A beam over moves: of the positions one move on from those kept, the `width` with the most cards
 // taken are kept (and so the fewest draws, as all have made as many moves), the others dropped. It
-// shows no loss, but a win it reaches is a true one, with the fewest draws of the beam.
-constexpr size_t kBeamWidth = size_t(1) << 18;
-
+// shows no loss, but a win it reaches is a true one.
 template <class Mask>
 std::optional<State<Mask>> BeamWin(const Rules<Mask>& rules, const State<Mask>& start, size_t width, uint64_t& states) {
   using S = State<Mask>;
@@ -617,7 +617,7 @@ std::optional<State<Mask>> BeamWin(const Rules<Mask>& rules, const State<Mask>& 
       for (Mask fit = rules.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
         const size_t i = static_cast<size_t>(Lowest(fit));
         if (!rules.CanTake(s, i)) continue;
-        if (const auto taken = rules.Take(s, i)) next.push_back({*taken, Count(taken->removed)});
+        if (const auto taken = rules.Take(s, i)) next.push_back({*taken, Entries(taken->removed)});
       }
     }
     std::sort(next.begin(), next.end());
@@ -649,11 +649,8 @@ SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
     if (result.decided) break;
   }
   if (!result.decided) {
-    result.states = 0;
-    if (const auto won = BeamWin(rules, *start, kBeamWidth, result.states)) {
-      result = {true, true, won->DrawIndex() == noWinBefore, won->DrawIndex(), result.states};  // as few as the rounds allow
-    }
-    states += result.states;
+    // Its draws are the fewest when the rounds rule out fewer, and then none is the game's.
+    if (const auto won = BeamWin(rules, *start, kBeamWidth, states)) result = {true, true, won->DrawIndex() == noWinBefore, won->DrawIndex()};
   }
   result.states = states;
   return result;
