@@ -148,6 +148,7 @@ struct UndecidedCase {
   const char* name;
   std::vector<int> faces, draw;
   bool winnable;
+  bool fewest = false;  // whether a small limit shows its draws the fewest
   Deal Dealt() const {
     static const auto covers =
         content::CoverGraph(content::CentreInView(*content::MakeLayout("peaks", {{"peaks", 3}, {"depth", 3}}), 1.0f), 1.0f);
@@ -196,5 +197,28 @@ TEST(Solver, ADealLeftUndecidedByEverySearchIsSearchedWithMoreRoom) {
     if (!c.winnable) continue;
     EXPECT_GE(small.draws, large.draws) << c.name;
     EXPECT_TRUE(!small.fewest || small.draws == large.draws) << c.name;
+  }
+}
+
+// Deals every search leaves undecided at a small state limit meet a beam that keeps, move after
+// move, the positions with the most cards taken: a win it reaches is a true one, its draws called
+// the fewest only when the rounds searched rule out fewer; a lost deal stays undecided.
+TEST(Solver, ADealLeftUndecidedByEverySearchIsWonByTheBeam) {
+  const UndecidedCase cases[] = {
+      {"won", {23, 43, 39, 3, 10, 48, 33, 33, 35, 12, 38, 24, 32, 39, 32, 10}, {34, 51, 7, 8, 3, 50, 18, 4, 18, 15, 7, 38, 39, 27, 36, 35}, true},
+      {"won with the fewest draws the rounds allow", {38, 30, 45, 11, 25, 46, 31, 13, 44, 21, 29, 49, 42, 1, 43, 20},
+       {31, 1, 41, 37, 8, 22, 35, 10, 6, 6, 46, 26, 5, 51, 20, 48}, true, true},
+      {"lost", {17, 32, 26, 41, 17, 40, 38, 29, 24, 46, 17, 7, 29, 14, 31, 47}, {45, 19, 10, 16, 36, 20, 9, 8, 1, 50, 49, 33, 15, 32, 22, 13}, false},
+  };
+  for (const UndecidedCase& c : cases) {
+    const Deal deal = c.Dealt();
+    const auto small = content::Solve(deal, 100), large = content::Solve(deal);
+    ASSERT_TRUE(large.decided) << c.name;
+    EXPECT_EQ(large.winnable, c.winnable) << c.name;
+    EXPECT_EQ(small.decided, c.winnable) << c.name;
+    if (!c.winnable) continue;
+    EXPECT_TRUE(small.winnable) << c.name;
+    EXPECT_GE(small.draws, large.draws) << c.name;
+    EXPECT_EQ(small.fewest, c.fewest) << c.name;
   }
 }

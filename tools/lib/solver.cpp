@@ -42,6 +42,13 @@ int Lowest(Mask m) {
   return std::countr_zero(static_cast<uint64_t>(m));
 }
 
+// How many entries `m` holds.
+template <class Mask>
+int Entries(Mask m) {
+  if constexpr (sizeof(Mask) > 8) return std::popcount(static_cast<uint64_t>(m)) + std::popcount(static_cast<uint64_t>(m >> 64));
+  return std::popcount(static_cast<uint64_t>(m));
+}
+
 using Counts = uint8_t __attribute__((vector_size(16)));  // by rank, and (the bound's draws) wild ones
 using Lanes = int16_t __attribute__((vector_size(16)));
 constexpr Counts kRanks = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0};
@@ -584,12 +591,48 @@ SolveResult Decide(const Rules<Mask>& rules, const State<Mask>& start, const Pas
   return result;
 }
 
+constexpr size_t kBeamWidth = size_t(1) << 18;  // wide enough for every deal it has met, and a few seconds
+
+// A beam over moves: of the positions one move on from those kept, the `width` with the most cards
+// taken are kept (and so the fewest draws, as all have made as many moves), the others dropped. It
+// shows no loss, but a win it reaches is a true one.
+template <class Mask>
+std::optional<State<Mask>> BeamWin(const Rules<Mask>& rules, const State<Mask>& start, size_t width, uint64_t& states) {
+  using S = State<Mask>;
+  struct Ranked {
+    S state;
+    int taken;
+    bool operator<(const Ranked& o) const {
+      return taken != o.taken ? taken > o.taken : state.removed != o.state.removed ? state.removed < o.state.removed : state.rest < o.state.rest;
+    }
+  };
+  std::vector<Ranked> kept{{start, 0}}, next;
+  for (; !kept.empty(); kept.swap(next)) {
+    next.clear();
+    for (const Ranked& r : kept) {
+      const S& s = r.state;
+      if (s.removed == rules.Full()) return s;
+      ++states;
+      if (const auto drawn = rules.Draw(s)) next.push_back({*drawn, r.taken});
+      for (Mask fit = rules.Fitting(s.Top()) & ~s.removed; fit; fit &= fit - 1) {
+        const size_t i = static_cast<size_t>(Lowest(fit));
+        if (!rules.CanTake(s, i)) continue;
+        if (const auto taken = rules.Take(s, i)) next.push_back({*taken, Entries(taken->removed)});
+      }
+    }
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end(), [](const Ranked& a, const Ranked& b) { return a.state == b.state; }), next.end());
+    if (next.size() > width) next.resize(width);
+  }
+  return std::nullopt;
+}
+
 // Searches that decide ever fewer deals first, each tried only on a deal those before it leave
 // undecided, so none changes an answer of those before it: the rounds and depth first with half the
 // state limit each; then in the other order, depth first with the whole limit; then the rounds alone
-// with the whole limit, which a loss needs; last both again in the other order with three and four
-// times the limit, depth first filing positions alike but for the draw index together. No two
-// tables are kept at once.
+// with the whole limit, which a loss needs; then both again in the other order with three and four
+// times the limit, depth first filing positions alike but for the draw index together; last the
+// beam, for a win. No two tables are kept at once.
 template <class Mask>
 SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
   const Rules<Mask> rules(deal);
@@ -604,6 +647,10 @@ SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
     result = Decide(rules, *start, pass, noWinBefore);
     states += result.states;
     if (result.decided) break;
+  }
+  if (!result.decided) {
+    // Its draws are the fewest when the rounds rule out fewer, and then none is the game's.
+    if (const auto won = BeamWin(rules, *start, kBeamWidth, states)) result = {true, true, won->DrawIndex() == noWinBefore, won->DrawIndex()};
   }
   result.states = states;
   return result;

@@ -66,7 +66,9 @@ struct SolveResult {
 // first, and depth first tries the take that opens the longest run first; then by the rounds alone
 // with the whole limit (a loss is shown only by searching every position); and last both ways
 // again with more room (three and four times the limit), depth first then taking a position shown
-// lost to show lost those alike but for a later draw index too. Where the game's outcome is random
+// lost to show lost those alike but for a later draw index too; and last by a beam that keeps, move
+// after move, the positions with the most cards taken, which finds a win (not always with the
+// fewest draws) but shows no loss. Where the game's outcome is random
 // (a fox's extra cards, a rocket's targets, the card below a used-up top), the search assumes the
 // worst.
 SolveResult Solve(const Deal& deal, uint64_t stateLimit = 8'000'000);
