@@ -649,7 +649,7 @@ SolveResult SolveWith(const Deal& deal, uint64_t stateLimit) {
     if (result.decided) break;
   }
   if (!result.decided) {
-    // Its draws are the fewest when the rounds rule out fewer, and then none is the game's.
+    // A win it reaches is a true one, with the fewest draws only when the rounds ruled out fewer.
     if (const auto won = BeamWin(rules, *start, kBeamWidth, states)) result = {true, true, won->DrawIndex() == noWinBefore, won->DrawIndex()};
   }
   result.states = states;

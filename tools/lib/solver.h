@@ -64,9 +64,9 @@ struct SolveResult {
 // lasts. A deal still undecided then is searched both ways again in another order, depth first
 // with the whole limit this time: each round takes up the positions with the most cards taken
 // first, and depth first tries the take that opens the longest run first; then by the rounds alone
-// with the whole limit (a loss is shown only by searching every position); and last both ways
-// again with more room (three and four times the limit), depth first then taking a position shown
-// lost to show lost those alike but for a later draw index too; and last by a beam that keeps, move
+// with the whole limit (a loss is shown only by searching every position); then both ways again
+// with more room (three and four times the limit), depth first then taking a position shown lost
+// to show lost those alike but for a later draw index too; and last by a beam that keeps, move
 // after move, the positions with the most cards taken, which finds a win (not always with the
 // fewest draws) but shows no loss. Where the game's outcome is random
 // (a fox's extra cards, a rocket's targets, the card below a used-up top), the search assumes the
