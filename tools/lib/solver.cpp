@@ -188,6 +188,43 @@ class RankBound {
   std::vector<Counts> before_;  // per draw index, the draws before it
 };
 
+// Buffers of finished searches, kept for the next search on the same thread, up to a few MiB of
+// each type: memory fresh from the system costs a page fault for each 4 KiB first written, far more
+// than writing kept memory again.
+template <class T>
+class Kept {
+  static constexpr size_t kMostBytes = size_t(16) << 20;
+
+ public:
+  // The largest buffer kept, emptied, when it has room for `size`; else a new one, and the kept
+  // ones are let go, as a search that outgrows them is a large one.
+  static std::vector<T> Take(size_t size = 0) {
+    auto& pool = Pool();
+    const auto largest = std::max_element(pool.begin(), pool.end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    if (largest == pool.end() || largest->capacity() < size) {
+      pool.clear();
+      return {};
+    }
+    std::vector<T> buffer = std::move(*largest);
+    pool.erase(largest);
+    buffer.clear();
+    return buffer;
+  }
+  static void Give(std::vector<T>&& buffer) {
+    auto& pool = Pool();
+    size_t bytes = buffer.capacity() * sizeof(T);
+    for (const auto& kept : pool) bytes += kept.capacity() * sizeof(T);
+    if (bytes <= kMostBytes && buffer.capacity() > 0) pool.push_back(std::move(buffer));
+    buffer = {};
+  }
+
+ private:
+  static std::vector<std::vector<T>>& Pool() {
+    thread_local std::vector<std::vector<T>> pool;
+    return pool;
+  }
+};
+
 // A 16-bit value for each state reached, kept in the unused top bits of `rest`: an open-addressing
 // table that stores each state whole, so two states never merge by accident. A state may instead
 // be filed by all but its bombs' deadlines, or also but its draw index: the slot then holds one
@@ -209,6 +246,11 @@ class StateTable {
     uint16_t Value() const { return static_cast<uint16_t>(rest >> 48); }
     void Keep(const S& s, uint16_t value) { rest = s.rest | (rest & (kAnyIndex | kAnyDeadline)) | static_cast<uint64_t>(value) << 48; }
   };
+
+  StateTable() = default;
+  StateTable(const StateTable&) = delete;
+  StateTable& operator=(const StateTable&) = delete;
+  ~StateTable() { Kept<Slot>::Give(std::move(slots_)); }
 
   size_t Size() const { return size_; }
   // The slot filed for `s`, made holding `s` with the value kNew when there is none.
@@ -259,11 +301,18 @@ class StateTable {
     return rest & kKey & ~loose;
   }
   void Grow() {
-    std::vector<Slot> old(std::max<size_t>(size_t(1) << 14, slots_.size() * 2));  // room for a small desk at once
+    const size_t size = std::max<size_t>(size_t(1) << 14, slots_.size() * 2);  // room for a small desk at once
+    std::vector<Slot> old = Kept<Slot>::Take(size);
+    old.assign(size, Slot{});
     old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
-      if ((slot.rest & kKey) != kEmpty) slots_[Place(slot.removed, KeyOf(slot.rest))] = slot;
+      if ((slot.rest & kKey) == kEmpty) continue;
+      size_t i = Start(slot.removed, KeyOf(slot.rest));
+      while ((slots_[i].rest & kKey) != kEmpty) i = (i + 1) & mask;  // each state is held once: no need to compare
+      slots_[i] = slot;
     }
+    Kept<Slot>::Give(std::move(old));
   }
   std::vector<Slot> slots_;
   size_t size_ = 0;
@@ -317,7 +366,10 @@ class Rounds {
   struct Item {
     S state;
     Tally tally;
-    int draws;
+    uint8_t draws;              // of the player
+    bool deferred : 1 = false;  // waited for a later round before
+    bool drawn : 1 = false;     // reached by a draw of the player
+    uint16_t passed = 0;        // drawn: the tops of positions alike searched at earlier draw indices
   };
   using Waiting = std::vector<std::vector<Item>>;  // by round
 
@@ -335,15 +387,20 @@ class Rounds {
     std::optional<S> won;
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
-      std::vector<Item> stack = std::exchange(waiting[round], {});
-      if (nearestFirst_) stack = NearestLast(std::move(stack));
-      while (!stack.empty()) {
+      if (round + 1 < waiting.size() && waiting[round + 1].capacity() == 0) waiting[round + 1] = Kept<Item>::Take();
+      std::vector<Item> seeds = std::exchange(waiting[round], {});
+      if (nearestFirst_) seeds = NearestLast(std::move(seeds));
+      std::vector<Item> stack = Kept<Item>::Take();  // above the seeds, taken up first
+      while (!stack.empty() || !seeds.empty()) {
+        if (stack.empty()) NextSeed(seeds, stack);
         const Item item = std::move(stack.back());
         stack.pop_back();
         if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
+        // A position put off before is most often put off again: the bound is asked first then.
+        if (item.deferred && Waits(item, r, waiting)) continue;
         const File file = FileOf(item);
         if (const Known known = Check(item, file); known != Known::New) {
-          if (known == Known::DrawOnly) Draw(item, r, stack, waiting);
+          if (known == Known::DrawOnly && DrawStillCounts(item)) Draw(item, r, stack, waiting);
           continue;
         }
         if (item.state.removed == rules_.Full()) {
@@ -351,12 +408,8 @@ class Rounds {
           if (won->DrawIndex() == r) break;  // no win of this round turns fewer
           continue;
         }
-        // The bound is asked only of positions not searched before (many are reached again); each
-        // draw more brings one neighbour at most, so the position waits as many rounds as it falls short.
-        if (const int wait = r + bound_.Shortfall(item.state, item.tally, r - item.draws); wait != r) {
-          if (wait < static_cast<int>(waiting.size())) waiting[static_cast<size_t>(wait)].push_back(item);
-          continue;
-        }
+        // Else the bound is asked only of positions not searched before, as many are reached again.
+        if (!item.deferred && Waits(item, r, waiting)) continue;
         seen_.Get(item.state, file).Keep(item.state, static_cast<uint16_t>(item.draws));
         ++visits_;
         if (seen_.Size() > limit_) {
@@ -365,6 +418,8 @@ class Rounds {
         }
         Expand(item, r, stack, waiting);
       }
+      Kept<Item>::Give(std::move(stack));
+      Kept<Item>::Give(std::move(seeds));
     }
     return won;
   }
@@ -389,9 +444,35 @@ class Rounds {
     if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
     return static_cast<size_t>(std::popcount(lo));
   }
+  // Moves the last seed onto the stack. The seeds were reached in rounds before, long since their
+  // slots were fetched: a few seeds ahead start fetching theirs.
+  void NextSeed(std::vector<Item>& seeds, std::vector<Item>& stack) const {
+    stack.push_back(std::move(seeds.back()));
+    seeds.pop_back();
+    if (seeds.size() > kSeedsAhead) {
+      const Item& ahead = seeds[seeds.size() - 1 - kSeedsAhead];
+      seen_.Prefetch(ahead.state, FileOf(ahead));
+    }
+  }
   // A position searched before that is alike but for the draw index does all the later one's
-  // takes; its draw is still searched, as the earlier one's way on may pass through it.
+  // takes; see `DrawStillCounts` for its draw.
   File FileOf(const Item& item) const { return likeness_.FileOf(item.state, item.tally); }
+  // The draw of a position alike to an earlier one searched is searched only when the position
+  // was reached by a draw, as it may lie on the earlier one's own draws. Else those draws reach
+  // the same position as its draw, with no more draws of the player, and with no cobweb or bomb
+  // left the card below the top is of no account.
+  static bool DrawStillCounts(const Item& item) { return item.drawn || item.tally.usingUp > 0; }
+  // Each draw more brings one neighbour at most, so a position the bound finds short waits as
+  // many rounds as it falls short.
+  bool Waits(const Item& item, int round, Waiting& waiting) const {
+    const int wait = round + bound_.Shortfall(item.state, item.tally, round - item.draws);
+    if (wait == round) return false;
+    if (wait < static_cast<int>(waiting.size())) {
+      waiting[static_cast<size_t>(wait)].push_back(item);
+      waiting[static_cast<size_t>(wait)].back().deferred = true;
+    }
+    return true;
+  }
   enum class Known { New, Searched, DrawOnly };
   // Whether a position searched already does all `item` can, or all but its draw.
   Known Check(const Item& item, File file) const {
@@ -412,8 +493,16 @@ class Rounds {
       waiting[static_cast<size_t>(item.draws)].push_back(std::move(item));
     }
   }
+  // The player's draw from `item`, and on while a draw lays a card that leaves the position alike
+  // to one searched at an earlier draw index (this one, or one those it was drawn from were alike
+  // to), with as many draws of the player left for its index: that one does all it can.
   void Draw(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
-    if (const auto drawn = rules_.Draw(item.state)) Admit({*drawn, item.tally, item.draws + 1}, round, stack, waiting);
+    const bool alike = item.tally.usingUp == 0 && FileOf(item) == File::AnyIndex;
+    const uint16_t passed = alike ? static_cast<uint16_t>(item.passed | 1u << item.state.Top()) : 0;
+    int draws = item.draws + 1;
+    auto drawn = rules_.Draw(item.state);
+    for (; drawn && (passed >> drawn->Top() & 1); ++draws) drawn = rules_.Draw(*drawn);
+    if (drawn) Admit({*drawn, item.tally, static_cast<uint8_t>(draws), false, true, passed}, round, stack, waiting);
   }
   // The positions one move on: the draw below the takes, and the takes in desk order.
   void Expand(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
@@ -433,6 +522,7 @@ class Rounds {
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
   }
 
+  static constexpr size_t kSeedsAhead = 4;
   const Rules<Mask>& rules_;
   RankBound<Mask> bound_;
   Likeness<Mask> likeness_;
