@@ -139,7 +139,7 @@ class RankBound {
     return p;
   }
   // MostUnmet, remembered for the counts seen last with the same hash: positions far apart in the
-  // search often count alike.
+  // search often count alike. Few are kept, as more would fall out of the cache the table fills.
   int Remembered(const Counts& need, const Counts& land) const {
     uint64_t words[4];
     std::memcpy(words, &need, 16);
@@ -183,7 +183,7 @@ class RankBound {
     int unmet;
     bool filled = false;
   };
-  mutable std::vector<Memo> memos_ = std::vector<Memo>(4096);
+  mutable std::vector<Memo> memos_ = std::vector<Memo>(512);
   std::vector<Part> parts_;  // per entry
   std::vector<Counts> before_;  // per draw index, the draws before it
 };
@@ -200,13 +200,14 @@ class Kept {
   // ones are let go, as a search that outgrows them is a large one.
   static std::vector<T> Take(size_t size = 0) {
     auto& pool = Pool();
-    const auto largest = std::max_element(pool.begin(), pool.end(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-    if (largest == pool.end() || largest->capacity() < size) {
+    // Of the largest, the one given last, likeliest still in the cache.
+    const auto largest = std::max_element(pool.rbegin(), pool.rend(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    if (largest == pool.rend() || largest->capacity() < size) {
       pool.clear();
       return {};
     }
     std::vector<T> buffer = std::move(*largest);
-    pool.erase(largest);
+    pool.erase(std::next(largest).base());
     buffer.clear();
     return buffer;
   }
@@ -257,7 +258,7 @@ class StateTable {
   Slot& Get(const S& s, File file = File::Whole) {
     if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
     const uint64_t key = Key(s, file);
-    Slot& slot = slots_[Place(s.removed, key)];
+    Slot& slot = slots_[found_.removed == s.removed && found_.rest == key ? found_.place : Place(s.removed, key)];
     if ((slot.rest & kKey) == kEmpty) {
       ++size_;
       slot.removed = s.removed;
@@ -273,7 +274,9 @@ class StateTable {
   // The slot filed for `s`, or none.
   const Slot* Find(const S& s, File file) const {
     if (slots_.empty()) return nullptr;
-    const Slot& slot = slots_[Place(s.removed, Key(s, file))];
+    const uint64_t key = Key(s, file);
+    found_ = {s.removed, key, Place(s.removed, key)};
+    const Slot& slot = slots_[found_.place];
     return (slot.rest & kKey) == kEmpty ? nullptr : &slot;
   }
 
@@ -301,6 +304,7 @@ class StateTable {
     return rest & kKey & ~loose;
   }
   void Grow() {
+    found_ = {};
     const size_t size = std::max<size_t>(size_t(1) << 14, slots_.size() * 2);  // room for a small desk at once
     std::vector<Slot> old = Kept<Slot>::Take(size);
     old.assign(size, Slot{});
@@ -316,6 +320,14 @@ class StateTable {
   }
   std::vector<Slot> slots_;
   size_t size_ = 0;
+  // Where `Find` looked last, for `Get` of the same state after it (as a search files a position
+  // it has found new): the key in `rest`, none after the table grew.
+  struct Found {
+    Mask removed = 0;
+    uint64_t rest = kEmpty;
+    size_t place = 0;
+  };
+  mutable Found found_;
 };
 
 // Of two positions alike but for when their bombs go off, the one with more time for each can
@@ -371,7 +383,41 @@ class Rounds {
     bool drawn : 1 = false;     // reached by a draw of the player
     uint16_t passed = 0;        // drawn: the tops of positions alike searched at earlier draw indices
   };
-  using Waiting = std::vector<std::vector<Item>>;  // by round
+  // A stack of items in buffers of one size, so that it grows without moving what it holds.
+  class Pile {
+    static constexpr size_t kBuffer = 1024;
+
+   public:
+    Pile() = default;
+    Pile(Pile&&) = default;
+    Pile& operator=(Pile&&) = default;
+    ~Pile() {
+      for (auto& buffer : buffers_) Kept<Item>::Give(std::move(buffer));
+    }
+    bool Empty() const { return buffers_.empty(); }
+    size_t Size() const { return buffers_.empty() ? 0 : (buffers_.size() - 1) * kBuffer + buffers_.back().size(); }
+    const Item& operator[](size_t i) const { return buffers_[i / kBuffer][i % kBuffer]; }
+    void Push(const Item& item) {
+      if (buffers_.empty() || buffers_.back().size() == kBuffer) {
+        buffers_.push_back(Kept<Item>::Take(kBuffer));
+        buffers_.back().reserve(kBuffer);
+      }
+      buffers_.back().push_back(item);
+    }
+    Item Pop() {
+      const Item item = buffers_.back().back();
+      buffers_.back().pop_back();
+      if (buffers_.back().empty()) {
+        Kept<Item>::Give(std::move(buffers_.back()));
+        buffers_.pop_back();
+      }
+      return item;
+    }
+
+   private:
+    std::vector<std::vector<Item>> buffers_;
+  };
+  using Waiting = std::vector<Pile>;  // by round
 
  public:
   // `nearestFirst`: each round takes up its positions with the most cards taken first.
@@ -383,15 +429,14 @@ class Rounds {
   // search gave up.
   std::optional<S> Solve(const S& start) {
     Waiting waiting(static_cast<size_t>(rules_.Draws()) + 1);
-    waiting[0].push_back({start, bound_.Count(rules_.Full() & ~start.removed), 0});
+    waiting[0].Push({start, bound_.Count(rules_.Full() & ~start.removed), 0});
     std::optional<S> won;
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
-      if (round + 1 < waiting.size() && waiting[round + 1].capacity() == 0) waiting[round + 1] = Kept<Item>::Take();
-      std::vector<Item> seeds = std::exchange(waiting[round], {});
+      Pile seeds = std::exchange(waiting[round], {});
       if (nearestFirst_) seeds = NearestLast(std::move(seeds));
       std::vector<Item> stack = Kept<Item>::Take();  // above the seeds, taken up first
-      while (!stack.empty() || !seeds.empty()) {
+      while (!stack.empty() || !seeds.Empty()) {
         if (stack.empty()) NextSeed(seeds, stack);
         const Item item = std::move(stack.back());
         stack.pop_back();
@@ -419,7 +464,6 @@ class Rounds {
         Expand(item, r, stack, waiting);
       }
       Kept<Item>::Give(std::move(stack));
-      Kept<Item>::Give(std::move(seeds));
     }
     return won;
   }
@@ -431,13 +475,15 @@ class Rounds {
  private:
   // `items` in the order of the cards they have taken, the most last, so that the stack takes up
   // the positions nearest a win first.
-  static std::vector<Item> NearestLast(std::vector<Item> items) {
+  static Pile NearestLast(Pile items) {
     std::array<uint32_t, 130> starts{};
-    for (const Item& item : items) ++starts[Taken(item) + 1];
+    for (size_t i = 0; i < items.Size(); ++i) ++starts[Taken(items[i]) + 1];
     for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    std::vector<Item> sorted(items.size());
-    for (Item& item : items) sorted[starts[Taken(item)]++] = std::move(item);
-    return sorted;
+    std::vector<Item> sorted(items.Size());
+    for (size_t i = 0; i < items.Size(); ++i) sorted[starts[Taken(items[i])]++] = items[i];
+    Pile pile;
+    for (const Item& item : sorted) pile.Push(item);
+    return pile;
   }
   static size_t Taken(const Item& item) {
     const auto lo = static_cast<uint64_t>(item.state.removed);
@@ -446,11 +492,10 @@ class Rounds {
   }
   // Moves the last seed onto the stack. The seeds were reached in rounds before, long since their
   // slots were fetched: a few seeds ahead start fetching theirs.
-  void NextSeed(std::vector<Item>& seeds, std::vector<Item>& stack) const {
-    stack.push_back(std::move(seeds.back()));
-    seeds.pop_back();
-    if (seeds.size() > kSeedsAhead) {
-      const Item& ahead = seeds[seeds.size() - 1 - kSeedsAhead];
+  void NextSeed(Pile& seeds, std::vector<Item>& stack) const {
+    stack.push_back(seeds.Pop());
+    if (seeds.Size() > kSeedsAhead) {
+      const Item& ahead = seeds[seeds.Size() - 1 - kSeedsAhead];
       seen_.Prefetch(ahead.state, FileOf(ahead));
     }
   }
@@ -468,8 +513,9 @@ class Rounds {
     const int wait = round + bound_.Shortfall(item.state, item.tally, round - item.draws);
     if (wait == round) return false;
     if (wait < static_cast<int>(waiting.size())) {
-      waiting[static_cast<size_t>(wait)].push_back(item);
-      waiting[static_cast<size_t>(wait)].back().deferred = true;
+      Item later = item;
+      later.deferred = true;
+      waiting[static_cast<size_t>(wait)].Push(later);
     }
     return true;
   }
@@ -490,7 +536,7 @@ class Rounds {
     if (item.draws <= round) {
       stack.push_back(std::move(item));
     } else if (item.draws < static_cast<int>(waiting.size())) {
-      waiting[static_cast<size_t>(item.draws)].push_back(std::move(item));
+      waiting[static_cast<size_t>(item.draws)].Push(item);
     }
   }
   // The player's draw from `item`, and on while a draw lays a card that leaves the position alike
