@@ -479,11 +479,11 @@ class Rounds {
     std::array<uint32_t, 130> starts{};
     for (size_t i = 0; i < items.Size(); ++i) ++starts[Taken(items[i]) + 1];
     for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    std::vector<Item> sorted(items.Size());
-    for (size_t i = 0; i < items.Size(); ++i) sorted[starts[Taken(items[i])]++] = items[i];
-    Pile pile;
-    for (const Item& item : sorted) pile.Push(item);
-    return pile;
+    std::vector<uint32_t> order(items.Size());  // the items' places, sorted: a round may hold millions
+    for (size_t i = 0; i < items.Size(); ++i) order[starts[Taken(items[i])]++] = static_cast<uint32_t>(i);
+    Pile sorted;
+    for (const uint32_t i : order) sorted.Push(items[i]);
+    return sorted;
   }
   static size_t Taken(const Item& item) {
     const auto lo = static_cast<uint64_t>(item.state.removed);
