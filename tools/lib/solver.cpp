@@ -388,29 +388,19 @@ class Rounds {
     static constexpr size_t kBuffer = 1024;
 
    public:
-    Pile() = default;
-    Pile(Pile&&) = default;
-    Pile& operator=(Pile&&) = default;
-    ~Pile() {
-      for (auto& buffer : buffers_) Kept<Item>::Give(std::move(buffer));
-    }
     bool Empty() const { return buffers_.empty(); }
     size_t Size() const { return buffers_.empty() ? 0 : (buffers_.size() - 1) * kBuffer + buffers_.back().size(); }
     const Item& operator[](size_t i) const { return buffers_[i / kBuffer][i % kBuffer]; }
     void Push(const Item& item) {
       if (buffers_.empty() || buffers_.back().size() == kBuffer) {
-        buffers_.push_back(Kept<Item>::Take(kBuffer));
-        buffers_.back().reserve(kBuffer);
+        buffers_.emplace_back().reserve(kBuffer);
       }
       buffers_.back().push_back(item);
     }
     Item Pop() {
       const Item item = buffers_.back().back();
       buffers_.back().pop_back();
-      if (buffers_.back().empty()) {
-        Kept<Item>::Give(std::move(buffers_.back()));
-        buffers_.pop_back();
-      }
+      if (buffers_.back().empty()) buffers_.pop_back();
       return item;
     }
 
