@@ -146,7 +146,7 @@ class RankBound {
     return p;
   }
   // MostUnmet, remembered for the counts seen last with the same hash: positions far apart in the
-  // search often count alike.
+  // search often count alike. Few are kept, as more would fall out of the cache the table fills.
   int Remembered(const Counts& need, const Counts& land) const {
     uint64_t words[4];
     std::memcpy(words, &need, 16);
@@ -190,9 +190,47 @@ class RankBound {
     int unmet;
     bool filled = false;
   };
-  mutable std::vector<Memo> memos_ = std::vector<Memo>(4096);
+  mutable std::vector<Memo> memos_ = std::vector<Memo>(512);
   std::vector<Part> parts_;  // per entry
   std::vector<Counts> before_;  // per draw index, the draws before it
+};
+
+// Buffers of finished searches, kept for the next search on the same thread, up to a few MiB of
+// each type: memory fresh from the system costs a page fault for each 4 KiB first written, far more
+// than writing kept memory again.
+template <class T>
+class Kept {
+  static constexpr size_t kMostBytes = size_t(16) << 20;
+
+ public:
+  // The largest buffer kept, emptied, when it has room for `size`; else a new one, and the kept
+  // ones are let go, as a search that outgrows them is a large one.
+  static std::vector<T> Take(size_t size = 0) {
+    auto& pool = Pool();
+    // Of the largest, the one given last, likeliest still in the cache.
+    const auto largest = std::max_element(pool.rbegin(), pool.rend(), [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    if (largest == pool.rend() || largest->capacity() < size) {
+      pool.clear();
+      return {};
+    }
+    std::vector<T> buffer = std::move(*largest);
+    pool.erase(std::next(largest).base());
+    buffer.clear();
+    return buffer;
+  }
+  static void Give(std::vector<T>&& buffer) {
+    auto& pool = Pool();
+    size_t bytes = buffer.capacity() * sizeof(T);
+    for (const auto& kept : pool) bytes += kept.capacity() * sizeof(T);
+    if (bytes <= kMostBytes && buffer.capacity() > 0) pool.push_back(std::move(buffer));
+    buffer = {};
+  }
+
+ private:
+  static std::vector<std::vector<T>>& Pool() {
+    thread_local std::vector<std::vector<T>> pool;
+    return pool;
+  }
 };
 
 // A 16-bit value for each state reached, kept in the unused top bits of `rest`: an open-addressing
@@ -217,12 +255,17 @@ class StateTable {
     void Keep(const S& s, uint16_t value) { rest = s.rest | (rest & (kAnyIndex | kAnyDeadline)) | static_cast<uint64_t>(value) << 48; }
   };
 
+  StateTable() = default;
+  StateTable(const StateTable&) = delete;
+  StateTable& operator=(const StateTable&) = delete;
+  ~StateTable() { Kept<Slot>::Give(std::move(slots_)); }
+
   size_t Size() const { return size_; }
   // The slot filed for `s`, made holding `s` with the value kNew when there is none.
   Slot& Get(const S& s, File file = File::Whole) {
     if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
     const uint64_t key = Key(s, file);
-    Slot& slot = slots_[Place(s.removed, key)];
+    Slot& slot = slots_[found_.removed == s.removed && found_.rest == key ? found_.place : Place(s.removed, key)];
     if ((slot.rest & kKey) == kEmpty) {
       ++size_;
       slot.removed = s.removed;
@@ -238,7 +281,9 @@ class StateTable {
   // The slot filed for `s`, or none.
   const Slot* Find(const S& s, File file) const {
     if (slots_.empty()) return nullptr;
-    const Slot& slot = slots_[Place(s.removed, Key(s, file))];
+    const uint64_t key = Key(s, file);
+    found_ = {s.removed, key, Place(s.removed, key)};
+    const Slot& slot = slots_[found_.place];
     return (slot.rest & kKey) == kEmpty ? nullptr : &slot;
   }
 
@@ -266,14 +311,30 @@ class StateTable {
     return rest & kKey & ~loose;
   }
   void Grow() {
-    std::vector<Slot> old(std::max<size_t>(size_t(1) << 14, slots_.size() * 2));  // room for a small desk at once
+    found_ = {};
+    const size_t size = std::max<size_t>(size_t(1) << 14, slots_.size() * 2);  // room for a small desk at once
+    std::vector<Slot> old = Kept<Slot>::Take(size);
+    old.assign(size, Slot{});
     old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
-      if ((slot.rest & kKey) != kEmpty) slots_[Place(slot.removed, KeyOf(slot.rest))] = slot;
+      if ((slot.rest & kKey) == kEmpty) continue;
+      size_t i = Start(slot.removed, KeyOf(slot.rest));
+      while ((slots_[i].rest & kKey) != kEmpty) i = (i + 1) & mask;  // each state is held once: no need to compare
+      slots_[i] = slot;
     }
+    Kept<Slot>::Give(std::move(old));
   }
   std::vector<Slot> slots_;
   size_t size_ = 0;
+  // Where `Find` looked last, for `Get` of the same state after it (as a search files a position
+  // it has found new): the key in `rest`, none after the table grew.
+  struct Found {
+    Mask removed = 0;
+    uint64_t rest = kEmpty;
+    size_t place = 0;
+  };
+  mutable Found found_;
 };
 
 // Of two positions alike but for when their bombs go off, the one with more time for each can
@@ -324,9 +385,36 @@ class Rounds {
   struct Item {
     S state;
     Tally tally;
-    int draws;
+    uint8_t draws;              // of the player
+    bool deferred : 1 = false;  // waited for a later round before
+    bool drawn : 1 = false;     // reached by a draw of the player
+    uint16_t passed = 0;        // drawn: the tops of positions alike searched at earlier draw indices
   };
-  using Waiting = std::vector<std::vector<Item>>;  // by round
+  // A stack of items in buffers of one size, so that it grows without moving what it holds.
+  class Pile {
+    static constexpr size_t kBuffer = 1024;
+
+   public:
+    bool Empty() const { return buffers_.empty(); }
+    size_t Size() const { return buffers_.empty() ? 0 : (buffers_.size() - 1) * kBuffer + buffers_.back().size(); }
+    const Item& operator[](size_t i) const { return buffers_[i / kBuffer][i % kBuffer]; }
+    void Push(const Item& item) {
+      if (buffers_.empty() || buffers_.back().size() == kBuffer) {
+        buffers_.emplace_back().reserve(kBuffer);
+      }
+      buffers_.back().push_back(item);
+    }
+    Item Pop() {
+      const Item item = buffers_.back().back();
+      buffers_.back().pop_back();
+      if (buffers_.back().empty()) buffers_.pop_back();
+      return item;
+    }
+
+   private:
+    std::vector<std::vector<Item>> buffers_;
+  };
+  using Waiting = std::vector<Pile>;  // by round
 
  public:
   // `nearestFirst`: each round takes up its positions with the most cards taken first.
@@ -338,19 +426,23 @@ class Rounds {
   // search gave up.
   std::optional<S> Solve(const S& start) {
     Waiting waiting(static_cast<size_t>(rules_.Draws()) + 1);
-    waiting[0].push_back({start, bound_.Count(rules_.Full() & ~start.removed), 0});
+    waiting[0].Push({start, bound_.Count(rules_.Full() & ~start.removed), 0});
     std::optional<S> won;
     for (size_t round = 0; round < waiting.size() && !won; ++round, ++finished_) {
       const int r = static_cast<int>(round);
-      std::vector<Item> stack = std::exchange(waiting[round], {});
-      if (nearestFirst_) stack = NearestLast(std::move(stack));
-      while (!stack.empty()) {
+      Pile seeds = std::exchange(waiting[round], {});
+      if (nearestFirst_) seeds = NearestLast(std::move(seeds));
+      std::vector<Item> stack = Kept<Item>::Take();  // above the seeds, taken up first
+      while (!stack.empty() || !seeds.Empty()) {
+        if (stack.empty()) NextSeed(seeds, stack);
         const Item item = std::move(stack.back());
         stack.pop_back();
         if (won && item.state.DrawIndex() >= won->DrawIndex()) continue;
+        // A position put off before is most often put off again: the bound is asked first then.
+        if (item.deferred && Waits(item, r, waiting)) continue;
         const File file = FileOf(item);
         if (const Known known = Check(item, file); known != Known::New) {
-          if (known == Known::DrawOnly) Draw(item, r, stack, waiting);
+          if (known == Known::DrawOnly && DrawStillCounts(item)) Draw(item, r, stack, waiting);
           continue;
         }
         if (item.state.removed == rules_.Full()) {
@@ -358,12 +450,8 @@ class Rounds {
           if (won->DrawIndex() == r) break;  // no win of this round turns fewer
           continue;
         }
-        // The bound is asked only of positions not searched before (many are reached again); each
-        // draw more brings one neighbour at most, so the position waits as many rounds as it falls short.
-        if (const int wait = r + bound_.Shortfall(item.state, item.tally, r - item.draws); wait != r) {
-          if (wait < static_cast<int>(waiting.size())) waiting[static_cast<size_t>(wait)].push_back(item);
-          continue;
-        }
+        // Else the bound is asked only of positions not searched before, as many are reached again.
+        if (!item.deferred && Waits(item, r, waiting)) continue;
         seen_.Get(item.state, file).Keep(item.state, static_cast<uint16_t>(item.draws));
         ++visits_;
         if (seen_.Size() > limit_) {
@@ -372,6 +460,7 @@ class Rounds {
         }
         Expand(item, r, stack, waiting);
       }
+      Kept<Item>::Give(std::move(stack));
     }
     return won;
   }
@@ -383,12 +472,14 @@ class Rounds {
  private:
   // `items` in the order of the cards they have taken, the most last, so that the stack takes up
   // the positions nearest a win first.
-  static std::vector<Item> NearestLast(std::vector<Item> items) {
+  static Pile NearestLast(Pile items) {
     std::array<uint32_t, 130> starts{};
-    for (const Item& item : items) ++starts[Taken(item) + 1];
+    for (size_t i = 0; i < items.Size(); ++i) ++starts[Taken(items[i]) + 1];
     for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    std::vector<Item> sorted(items.size());
-    for (Item& item : items) sorted[starts[Taken(item)]++] = std::move(item);
+    std::vector<uint32_t> order(items.Size());  // the items' places, sorted: a round may hold millions
+    for (size_t i = 0; i < items.Size(); ++i) order[starts[Taken(items[i])]++] = static_cast<uint32_t>(i);
+    Pile sorted;
+    for (const uint32_t i : order) sorted.Push(items[i]);
     return sorted;
   }
   static size_t Taken(const Item& item) {
@@ -396,9 +487,35 @@ class Rounds {
     if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
     return static_cast<size_t>(std::popcount(lo));
   }
+  // Moves the last seed onto the stack. The seeds were reached in rounds before, long since their
+  // slots were fetched: a few seeds ahead start fetching theirs.
+  void NextSeed(Pile& seeds, std::vector<Item>& stack) const {
+    stack.push_back(seeds.Pop());
+    if (seeds.Size() > kSeedsAhead) {
+      const Item& ahead = seeds[seeds.Size() - 1 - kSeedsAhead];
+      seen_.Prefetch(ahead.state, FileOf(ahead));
+    }
+  }
   // A position searched before that is alike but for the draw index does all the later one's
-  // takes; its draw is still searched, as the earlier one's way on may pass through it.
+  // takes; see `DrawStillCounts` for its draw.
   File FileOf(const Item& item) const { return likeness_.FileOf(item.state, item.tally); }
+  // The draw of a position alike to an earlier one searched is searched only when the position
+  // was reached by a draw, as it may lie on the earlier one's own draws. Else those draws reach
+  // the same position as its draw, with no more draws of the player, and with no cobweb or bomb
+  // left the card below the top is of no account.
+  static bool DrawStillCounts(const Item& item) { return item.drawn || item.tally.usingUp > 0; }
+  // Each draw more brings one neighbour at most, so a position the bound finds short waits as
+  // many rounds as it falls short.
+  bool Waits(const Item& item, int round, Waiting& waiting) const {
+    const int wait = round + bound_.Shortfall(item.state, item.tally, round - item.draws);
+    if (wait == round) return false;
+    if (wait < static_cast<int>(waiting.size())) {
+      Item later = item;
+      later.deferred = true;
+      waiting[static_cast<size_t>(wait)].Push(later);
+    }
+    return true;
+  }
   enum class Known { New, Searched, DrawOnly };
   // Whether a position searched already does all `item` can, or all but its draw.
   Known Check(const Item& item, File file) const {
@@ -416,11 +533,19 @@ class Rounds {
     if (item.draws <= round) {
       stack.push_back(std::move(item));
     } else if (item.draws < static_cast<int>(waiting.size())) {
-      waiting[static_cast<size_t>(item.draws)].push_back(std::move(item));
+      waiting[static_cast<size_t>(item.draws)].Push(item);
     }
   }
+  // The player's draw from `item`, and on while a draw lays a card that leaves the position alike
+  // to one searched at an earlier draw index (this one, or one those it was drawn from were alike
+  // to), with as many draws of the player left for its index: that one does all it can.
   void Draw(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
-    if (const auto drawn = rules_.Draw(item.state)) Admit({*drawn, item.tally, item.draws + 1}, round, stack, waiting);
+    const bool alike = item.tally.usingUp == 0 && FileOf(item) == File::AnyIndex;
+    const uint16_t passed = alike ? static_cast<uint16_t>(item.passed | 1u << item.state.Top()) : 0;
+    int draws = item.draws + 1;
+    auto drawn = rules_.Draw(item.state);
+    for (; drawn && (passed >> drawn->Top() & 1); ++draws) drawn = rules_.Draw(*drawn);
+    if (drawn) Admit({*drawn, item.tally, static_cast<uint8_t>(draws), false, true, passed}, round, stack, waiting);
   }
   // The positions one move on: the draw below the takes, and the takes in desk order.
   void Expand(const Item& item, int round, std::vector<Item>& stack, Waiting& waiting) const {
@@ -440,6 +565,7 @@ class Rounds {
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
   }
 
+  static constexpr size_t kSeedsAhead = 4;
   const Rules<Mask>& rules_;
   RankBound<Mask> bound_;
   Likeness<Mask> likeness_;
