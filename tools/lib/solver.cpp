@@ -29,6 +29,7 @@ int TopOfDraw(int code) {
 
 namespace {
 
+using rules::Entries;
 using rules::Rules;
 using rules::State;
 
@@ -40,13 +41,6 @@ int Lowest(Mask m) {
     return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<uint64_t>(m >> 64));
   }
   return std::countr_zero(static_cast<uint64_t>(m));
-}
-
-// How many entries `m` holds.
-template <class Mask>
-int Entries(Mask m) {
-  if constexpr (sizeof(Mask) > 8) return std::popcount(static_cast<uint64_t>(m)) + std::popcount(static_cast<uint64_t>(m >> 64));
-  return std::popcount(static_cast<uint64_t>(m));
 }
 
 using Counts = uint8_t __attribute__((vector_size(16)));  // by rank, and (the bound's draws) wild ones
@@ -482,11 +476,7 @@ class Rounds {
     for (const uint32_t i : order) sorted.Push(items[i]);
     return sorted;
   }
-  static size_t Taken(const Item& item) {
-    const auto lo = static_cast<uint64_t>(item.state.removed);
-    if constexpr (sizeof(Mask) > 8) return static_cast<size_t>(std::popcount(lo) + std::popcount(static_cast<uint64_t>(item.state.removed >> 64)));
-    return static_cast<size_t>(std::popcount(lo));
-  }
+  static size_t Taken(const Item& item) { return static_cast<size_t>(Entries(item.state.removed)); }
   // Moves the last seed onto the stack. The seeds were reached in rounds before, long since their
   // slots were fetched: a few seeds ahead start fetching theirs.
   void NextSeed(Pile& seeds, std::vector<Item>& stack) const {

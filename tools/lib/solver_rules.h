@@ -27,6 +27,13 @@ int TopOfDraw(int code);
 
 inline constexpr int kEmpty = 16;  // below the top: nothing, so using the top up makes the game draw
 
+// How many entries `m` holds.
+template <class Mask>
+int Entries(Mask m) {
+  if constexpr (sizeof(Mask) > 8) return std::popcount(static_cast<uint64_t>(m)) + std::popcount(static_cast<uint64_t>(m >> 64));
+  return std::popcount(static_cast<uint64_t>(m));
+}
+
 // `rest` packs the top (bits 0-3), the card below it (bits 4-8: a top value or `kEmpty`), each
 // tracked bomb's last safe move (8 bits each from bit 12, 0 while it lies covered) and the index of
 // the last card drawn (from bit 40).
@@ -267,7 +274,7 @@ class Rules {
     // a cobweb or bomb that fits the top is left.
     if ((usingUp_ & ~s.removed & fitting_[static_cast<size_t>(s.Top())]) == 0) s.SetBelow(0);
     if (bombs_.empty()) return s;
-    const int move = std::popcount(static_cast<uint64_t>(s.removed)) + PopHigh(s.removed) + s.DrawIndex();
+    const int move = Entries(s.removed) + s.DrawIndex();
     for (size_t b = 0; b < bombs_.size(); ++b) {
       const size_t card = static_cast<size_t>(bombs_[b]);
       const int deadline = s.Deadline(static_cast<int>(b));
@@ -280,10 +287,6 @@ class Rules {
       }
     }
     return s;
-  }
-  static int PopHigh(Mask m) {
-    if constexpr (sizeof(Mask) > 8) return std::popcount(static_cast<uint64_t>(m >> 64));
-    return 0;
   }
 
   int bombMoves_;
